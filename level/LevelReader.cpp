@@ -1,0 +1,67 @@
+// Parsing a level file from memory.
+#include "LevelFile.h"
+#include "LevelTransfer.h"
+
+namespace dov {
+
+namespace {
+
+using layout::LayoutReader;
+
+// Fields 9..12: the mesh block and the mesh pointers. The pointers lie after the block, so they are
+// read first; the meshes are then parsed from the block's start in pointer order, and reading goes on
+// after the pointers whatever the mesh parse consumed.
+void ReadMeshes(LayoutReader& io, LevelData& level) {
+    ByteReader& r = io.r;
+    io(level.NumMeshDataWords);
+    const std::size_t blockStart = r.pos();
+    const std::uint64_t blockBytes = 2ull * level.NumMeshDataWords;
+    if (blockBytes > r.remaining())
+        r.fail("mesh block runs past the end of the file");
+    level.MeshBlock.clear();
+    if (asSigned(level.NumMeshDataWords) >= 1)
+        io.raw(static_cast<std::int64_t>(blockBytes), level.MeshBlock, "mesh block");
+    r.seek(blockStart + blockBytes);
+
+    io(level.NumMeshPointers);
+    layout::List(io, asSigned(level.NumMeshPointers), level.MeshPointers, 4, "mesh pointers");
+    const std::size_t afterPointers = r.pos();
+
+    level.Meshes.clear();
+    if (asSigned(level.NumMeshDataWords) >= 1) {
+        // Without a pointer no mesh can be parsed, and the block could not be written back.
+        if (level.MeshPointers.empty())
+            r.fail("mesh block without mesh pointers");
+        level.Meshes.resize(level.MeshPointers.size());
+        r.seek(blockStart);
+        for (int i = 1; i <= level.Meshes.size(); ++i) {
+            if (i == 1 || level.MeshPointers(i) > 0)
+                layout::MeshWithPad(io, level.Meshes(i), r.pos());
+        }
+    }
+    r.seek(afterPointers);
+}
+
+} // namespace
+
+bool ParseLevel(const uint8_t* data, std::size_t size, LevelData& out, LevelError* error) {
+    ByteReader reader(data, size);
+    LayoutReader io(reader);
+    try {
+        layout::PagesAndRooms(io, out);
+        ReadMeshes(io, out);
+        layout::MiddleLists(io, out);
+        layout::Tail(io, out);
+        return true;
+    } catch (const ReadError& e) {
+        if (error)
+            *error = {e.offset, e.what()};
+    } catch (const std::exception& e) {
+        // Allocation failures and the like: report where reading stood.
+        if (error)
+            *error = {reader.pos(), e.what()};
+    }
+    return false;
+}
+
+} // namespace dov

@@ -1,0 +1,61 @@
+#pragma once
+// File dialogs and message boxes, all through one replaceable implementation: the real one shows Qt
+// dialogs, tests install a scripted one (ScriptedDialogs.h) so that nothing modal ever waits for a user.
+#include <QString>
+#include <QStringList>
+
+namespace dov {
+
+// What a file dialog is asked to show.
+struct FileDialogRequest {
+    QString title;      // window title
+    QString filter;     // "Description|*.ext|Description 2|*.*"; patterns of one entry joined by ';'
+    QString defaultExt; // extension given to a name typed without one, with or without its dot
+    QString initDir;    // folder shown first
+    QString fileName;   // name proposed in the dialog
+    bool save = false;  // a save dialog (true) or an open dialog (false)
+};
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // The chosen file's path, or empty when the user cancelled.
+    virtual QString ChooseFile(const FileDialogRequest& request) = 0;
+    // Shows a message with an OK button and returns when it is closed.
+    virtual void ShowMessage(const QString& text) = 0;
+};
+
+// The implementation in use.
+Dialogs& ActiveDialogs();
+
+// Puts an implementation in use (null: the real one again); yields the one used before (null when that
+// was the real one). The caller keeps ownership.
+Dialogs* InstallDialogs(Dialogs* dialogs);
+
+// A message box with the text and an OK button.
+void MsgBox(const QString& text);
+
+// The file dialog control: its properties, then ShowOpen or ShowSave.
+class CommonDialog {
+  public:
+    QString FileName;    // proposed name before, chosen name after a dialog (kept when cancelled)
+    QString DialogTitle; // window title
+    QString Filter;      // "Description|*.ext|..."
+    QString DefaultExt;  // extension for names typed without one
+    QString InitDir;     // folder shown first
+
+    // Show the dialog; yield the chosen name (also stored in FileName) or empty when cancelled.
+    QString ShowOpen() { return Show(false); }
+    QString ShowSave() { return Show(true); }
+
+  private:
+    QString Show(bool save);
+};
+
+// A classic filter ("Bitmap|*.bmp|All Files|*.*") as Qt name filters ("Bitmap (*.bmp)", "All Files (*.*)").
+QStringList QtNameFilters(const QString& filter);
+
+// The name with the default extension added when the name's last part has no extension.
+QString WithDefaultExt(const QString& fileName, const QString& defaultExt);
+
+} // namespace dov

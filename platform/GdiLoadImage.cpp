@@ -1,0 +1,49 @@
+// Reading bitmap files into bitmaps: 8-bit files stay indexed, so tiles keep their palette indices.
+#include "BmpHeader.h"
+#include "Gdi.h"
+#include "GdiTable.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace dov {
+namespace {
+
+// Colour tables of indexed bitmaps always have 256 entries; a file with fewer gets black for the rest.
+constexpr int kTableSize = 256;
+
+QImage ReadBitmap(const QByteArray& file) {
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer, "BMP");
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
+} // namespace
+
+HBITMAP LoadImageA(int /*instance*/, const QString& path, uint32_t type, int /*width*/, int /*height*/,
+                   uint32_t flags) {
+    if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0)
+        return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    QImage image = ReadBitmap(bytes);
+    if (image.isNull())
+        return 0;
+    if (BmpBitsPerPixel(bytes) == 8 && image.format() == QImage::Format_Indexed8) {
+        QList<QRgb> table = image.colorTable();
+        table.resize(kTableSize, qRgb(0, 0, 0));
+        image.setColorTable(table);
+    } else {
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    if (image.isNull())
+        return 0;
+    return gdi::Objects().Add(gdi::Bitmap{std::move(image), 0});
+}
+
+} // namespace dov

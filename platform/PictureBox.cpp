@@ -1,0 +1,229 @@
+#include "PictureBox.h"
+
+#include "NumberText.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace dov {
+namespace {
+
+// Coordinates far outside any picture are pulled in to this, so that loops over them stay short.
+constexpr double kCoordinateLimit = 1 << 20;
+
+int Pixel(double coordinate) {
+    return static_cast<int>(RoundHalfEven(std::clamp(coordinate, -kCoordinateLimit, kCoordinateLimit)));
+}
+
+int ClassicButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return PictureBox::kLeftButton;
+    case Qt::RightButton:
+        return PictureBox::kRightButton;
+    case Qt::MiddleButton:
+        return PictureBox::kMiddleButton;
+    default:
+        return 0;
+    }
+}
+
+int ClassicButtons(Qt::MouseButtons buttons) {
+    int held = 0;
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (buttons & b)
+            held |= ClassicButton(b);
+    return held;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::NoFrame);
+    setMouseTracking(true);
+    FitImage();
+}
+
+PictureBox::~PictureBox() {
+    ReleaseSurfaceDC(hdc_);
+}
+
+void PictureBox::SetLeft(int pixels) {
+    move(pixels, y());
+}
+void PictureBox::SetTop(int pixels) {
+    move(x(), pixels);
+}
+void PictureBox::SetWidth(int pixels) {
+    resize(std::max(0, pixels), height());
+}
+void PictureBox::SetHeight(int pixels) {
+    resize(width(), std::max(0, pixels));
+}
+
+void PictureBox::SetBorderStyle(int style) {
+    if (style == 1) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    FitImage();
+}
+
+void PictureBox::SetBackColor(const QColor& colour) {
+    backColor_ = colour;
+    Cls();
+}
+
+void PictureBox::Cls() {
+    FitImage();
+    image_.fill(backColor_);
+    update();
+}
+
+void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QColor& colour) {
+    const int left = std::min(Pixel(x1), Pixel(x2));
+    const int right = std::max(Pixel(x1), Pixel(x2));
+    const int top = std::min(Pixel(y1), Pixel(y2));
+    const int bottom = std::max(Pixel(y1), Pixel(y2));
+    FitImage();
+    if (image_.isNull())
+        return;
+    QPainter painter(&image_);
+    painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& colour) {
+    // Bresenham's walk from the first point up to, not including, the second.
+    int x = Pixel(x1);
+    int y = Pixel(y1);
+    const int xEnd = Pixel(x2);
+    const int yEnd = Pixel(y2);
+    const int dx = std::abs(xEnd - x);
+    const int dy = -std::abs(yEnd - y);
+    const int stepX = x < xEnd ? 1 : -1;
+    const int stepY = y < yEnd ? 1 : -1;
+    int error = dx + dy;
+    const QRgb rgb = colour.rgb();
+    FitImage();
+    while (x != xEnd || y != yEnd) {
+        if (image_.rect().contains(x, y))
+            image_.setPixel(x, y, rgb);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void PictureBox::PSet(double x, double y, const QColor& colour) {
+    const int px = Pixel(x);
+    const int py = Pixel(y);
+    FitImage();
+    if (image_.rect().contains(px, py))
+        image_.setPixel(px, py, colour.rgb());
+}
+
+void PictureBox::Refresh() {
+    if (isVisible())
+        repaint();
+    else
+        update();
+}
+
+bool PictureBox::LoadPicture(const QString& path) {
+    const QImage picture(path);
+    if (picture.isNull())
+        return false;
+    if (autoSize_) {
+        const QMargins border = contentsMargins();
+        resize(picture.width() + border.left() + border.right(),
+               picture.height() + border.top() + border.bottom());
+    }
+    FitImage();
+    if (image_.isNull())
+        return true;
+    image_.fill(backColor_);
+    QPainter(&image_).drawImage(0, 0, picture);
+    update();
+    return true;
+}
+
+bool PictureBox::SavePicture(const QString& path) const {
+    return Image().save(path, "BMP");
+}
+
+const QImage& PictureBox::Image() const {
+    FitImage();
+    return image_;
+}
+
+QImage& PictureBox::SurfaceImage() {
+    FitImage();
+    return image_;
+}
+
+HDC PictureBox::hDC() {
+    if (hdc_ == 0)
+        hdc_ = RegisterSurfaceDC(*this);
+    return hdc_;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        const QRect inner = contentsRect();
+        painter.fillRect(inner, backColor_);
+        painter.drawImage(inner.topLeft(), Image());
+    }
+    QFrame::paintEvent(event);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    FitImage();
+    update();
+}
+
+void PictureBox::FitImage() const {
+    // What was drawn stays at the top left; new area shows the background colour.
+    const QSize size = contentsRect().size().expandedTo(QSize(0, 0));
+    if (size == image_.size())
+        return;
+    QImage fitted(size, QImage::Format_RGB32); // null while the inner area is empty
+    if (!fitted.isNull()) {
+        fitted.fill(backColor_);
+        if (!image_.isNull())
+            QPainter(&fitted).drawImage(0, 0, image_);
+    }
+    image_ = fitted;
+}
+
+QPointF PictureBox::ImagePosition(const QMouseEvent& event) const {
+    return event.position() - QPointF(contentsRect().topLeft());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = ImagePosition(*event);
+    emit MouseDown(ClassicButton(event->button()), at.x(), at.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = ImagePosition(*event);
+    emit MouseMove(ClassicButtons(event->buttons()), at.x(), at.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = ImagePosition(*event);
+    emit MouseUp(ClassicButton(event->button()), at.x(), at.y());
+}
+
+} // namespace dov

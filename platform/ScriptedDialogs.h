@@ -1,0 +1,48 @@
+#pragma once
+// Dialogs for tests: file dialogs answer with queued names (an empty name, or an empty queue, is a
+// cancel), and every request and message is recorded for the test to check. Nothing ever waits.
+#include "Dialogs.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace dov {
+
+class ScriptedDialogs : public Dialogs {
+  public:
+    // The answer to the next file dialog not yet answered; the default extension is added to it as the
+    // real dialog would.
+    void QueueFileName(const QString& fileName) { answers_.push_back(fileName); }
+    int PendingAnswers() const { return static_cast<int>(answers_.size()); }
+
+    const std::vector<FileDialogRequest>& Requests() const { return requests_; }
+    const QStringList& Messages() const { return messages_; }
+
+    QString ChooseFile(const FileDialogRequest& request) override;
+    void ShowMessage(const QString& text) override { messages_.append(text); }
+
+  private:
+    std::deque<QString> answers_;
+    std::vector<FileDialogRequest> requests_;
+    QStringList messages_;
+};
+
+// Scripted dialogs in use for the lifetime of this object; the implementation used before comes back
+// when it ends.
+class ScopedScriptedDialogs {
+  public:
+    ScopedScriptedDialogs() : previous_(InstallDialogs(&dialogs_)) {}
+    ~ScopedScriptedDialogs() { InstallDialogs(previous_); }
+    ScopedScriptedDialogs(const ScopedScriptedDialogs&) = delete;
+    ScopedScriptedDialogs& operator=(const ScopedScriptedDialogs&) = delete;
+
+    ScriptedDialogs& operator*() { return dialogs_; }
+    ScriptedDialogs* operator->() { return &dialogs_; }
+
+  private:
+    ScriptedDialogs dialogs_;
+    Dialogs* previous_;
+};
+
+} // namespace dov

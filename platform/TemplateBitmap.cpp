@@ -1,0 +1,32 @@
+#include "TemplateBitmap.h"
+
+#include "LevelData.h"
+
+#include <QBuffer>
+
+namespace dov {
+
+QImage TemplateBitmapImage() {
+    QImage image(kTileSize, kTileSize, QImage::Format_Indexed8);
+    QList<QRgb> greys;
+    for (int i = 0; i < 256; ++i)
+        greys.append(qRgb(i, i, i));
+    image.setColorTable(greys);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = static_cast<uchar>(x);
+    }
+    return image;
+}
+
+QByteArray TemplateBitmapFile() {
+    // Qt writes an indexed image as an 8-bit bitmap file with its colour table.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TemplateBitmapImage().save(&buffer, "BMP");
+    return bytes;
+}
+
+} // namespace dov

@@ -1,0 +1,15 @@
+#pragma once
+// The template bitmap the program carries with it: tiles take their format from it.
+#include <QByteArray>
+#include <QImage>
+
+namespace dov {
+
+// 256 x 256 pixels, 8 bits per pixel, a 256-entry grey colour table (entry i is red = green = blue = i),
+// pixel (x, y) = x: a grey ramp from left to right.
+QImage TemplateBitmapImage();
+
+// The same as the bytes of a bitmap file.
+QByteArray TemplateBitmapFile();
+
+} // namespace dov

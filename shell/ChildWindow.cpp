@@ -1,0 +1,87 @@
+#include "ChildWindow.h"
+
+#include "ShellHost.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace dov {
+
+ChildWindow::ChildWindow(std::optional<RegistryEntry> entry) : entry_(entry) {}
+
+QMdiSubWindow* ChildWindow::Frame() {
+    if (!frame_) {
+        if (ShellHost* host = Host())
+            frame_ = host->AddChildWindow(this);
+        if (frame_) {
+            frame_->setAttribute(Qt::WA_DeleteOnClose);
+            frame_->setWindowTitle(windowTitle());
+        }
+    }
+    return frame_;
+}
+
+void ChildWindow::ShowChild() {
+    if (QMdiSubWindow* frame = Frame()) {
+        frame->show();
+        show();
+        frame->raise();
+        if (frame->mdiArea())
+            frame->mdiArea()->setActiveSubWindow(frame);
+    } else {
+        show();
+        raise();
+    }
+}
+
+void ChildWindow::HideChild() {
+    if (QMdiSubWindow* frame = Frame())
+        frame->hide();
+    else
+        hide();
+}
+
+bool ChildWindow::IsShown() const { return frame_ ? frame_->isVisible() : isVisible(); }
+
+int ChildWindow::TopTwips() {
+    QWidget* outer = Frame() ? static_cast<QWidget*>(Frame()) : this;
+    return PixelsToTwips(outer->pos().y());
+}
+
+int ChildWindow::LeftTwips() {
+    QWidget* outer = Frame() ? static_cast<QWidget*>(Frame()) : this;
+    return PixelsToTwips(outer->pos().x());
+}
+
+void ChildWindow::MoveToTwips(int topTwips, int leftTwips) {
+    QWidget* outer = Frame() ? static_cast<QWidget*>(Frame()) : this;
+    outer->move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+}
+
+void ChildWindow::ResizeTwips(int widthTwips, int heightTwips) {
+    QWidget* outer = Frame() ? static_cast<QWidget*>(Frame()) : this;
+    outer->resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
+void ChildWindow::Unload() {
+    if (frame_)
+        frame_->close();
+    else
+        close();
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+    if (!unloading_) {
+        unloading_ = true;
+        Form_Unload();
+        if (entry_)
+            Registry().Unloaded(*entry_, TopTwips(), LeftTwips());
+    }
+    event->accept();
+    if (!frame_)
+        deleteLater();
+}
+
+} // namespace dov

@@ -1,0 +1,115 @@
+#pragma once
+// The main window: a multiple-document window holding every other window, its menus, the status bar
+// and the one file dialog that loading and saving a level share.
+#include "Dialogs.h"
+#include "ShellHost.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+
+namespace dov {
+
+class StatusBar;
+
+class Mainform : public QMainWindow, public ShellHost {
+    Q_OBJECT
+public:
+    Mainform();
+    ~Mainform() override;
+
+    // ShellHost
+    QMdiSubWindow* AddChildWindow(QWidget* window) override;
+    void SetZoomMenuEnabled(bool enabled) override;
+    bool DrawTextureExtentsChecked() const override;
+    void SetDrawTextureExtentsChecked(bool checked) override;
+    bool DrawLevelChecked() const override;
+    void SetGraphicSetFileEntriesVisible(bool visible) override;
+    void SetStatusPanel(int panel, const QString& text) override;
+
+    QMdiArea* MdiArea() const { return mdi_; }
+    // Whether a level has been loaded since the program started.
+    bool LevelLoaded() const { return levelLoaded_; }
+
+    // Menus, under their control names.
+    QMenu* FileMenu = nullptr;
+    QAction* fileload = nullptr;
+    QAction* FileSaveAS = nullptr;
+    QAction* sep1 = nullptr;
+    QAction* fileloadbmp = nullptr;
+    QAction* filesavebmp = nullptr;
+    QAction* sep2 = nullptr;
+    QMenu* hidemenu = nullptr;
+    QAction* Filehideview = nullptr;
+    QAction* filehideinfo = nullptr;
+    QAction* sep3 = nullptr;
+    QAction* FileExit = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QAction* VFileInfo = nullptr;
+    QMenu* M_palette = nullptr;
+    QAction* viewPal = nullptr;
+    QAction* M_editPalette = nullptr;
+    QAction* M_savePal = nullptr;
+    QAction* M_loadPalette = nullptr;
+    QMenu* M_Graphics = nullptr;
+    QAction* M_GraphicsSet = nullptr;
+    QAction* graphsep1 = nullptr;
+    QAction* M_AddTile = nullptr;
+    QAction* M_delete_tile = nullptr;
+    QAction* M_CopyTile = nullptr;
+    QAction* M_saveTile = nullptr;
+    QAction* M_LoadTile = nullptr;
+    QMenu* TextureMenu = nullptr;
+    QAction* ViewTextures = nullptr;
+    QMenu* textzoom = nullptr;
+    QAction* VZ200 = nullptr;
+    QAction* vz300 = nullptr;
+    QAction* vz400 = nullptr;
+    QAction* VZ500 = nullptr;
+    QAction* vz1000 = nullptr;
+    QAction* M_editTextExtent = nullptr;
+    QAction* M_TextAnim = nullptr;
+    QAction* viewsep1 = nullptr;
+    QAction* M_TextExtent = nullptr;
+    QMenu* M_RoomMenu = nullptr;
+    QAction* M_DrawRoom = nullptr;
+    QAction* M_RoomSep = nullptr;
+    QAction* M_RoomDrawLevel = nullptr;
+    StatusBar* StatusBar1 = nullptr;
+    // The file dialog that loading and saving a level share.
+    CommonDialog CommonDialog1;
+
+    // Commands.
+    void fileload_Click();
+    void FileSaveAS_Click();
+    void FileExit_Click();
+    void filehideinfo_Click();
+    void Filehideview_Click();
+    void VFileInfo_Click();
+    void M_GraphicsSet_Click();
+
+signals:
+    // Emitted when Exit has written the settings and the program is to end.
+    void ExitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    // Sets up the level file dialog: name emptied, the title, the level filter and folder.
+    void PrepareLevelDialog(const QString& title);
+    void RegisterWindows();
+    // The registered windows brought up to date after a load, in the order the load requires.
+    void RefreshAfterLoad();
+    // Releases what the level holds outside its data (tile bitmaps) and writes the settings record.
+    void Shutdown();
+
+    QMdiArea* mdi_ = nullptr;
+    bool levelLoaded_ = false;
+    bool shutDown_ = false;
+};
+
+} // namespace dov

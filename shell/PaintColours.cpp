@@ -1,0 +1,10 @@
+#include "PaintColours.h"
+
+namespace dov {
+
+PaintColours& Colours() {
+    static PaintColours colours;
+    return colours;
+}
+
+} // namespace dov

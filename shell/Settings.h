@@ -1,0 +1,27 @@
+#pragma once
+// The settings record: the registry's six triples (top, left, open flag) as 36 raw bytes, little-endian
+// signed 16-bit values, at the start of the settings file.
+#include "DriveRoot.h"
+#include "WindowRegistry.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace dov {
+
+constexpr int kSettingsRecordBytes = 36;
+
+// Decodes the record from the start of a file's bytes. A file shorter than the record reads as all
+// zeros (every window at the top-left corner, closed).
+WindowPlaces DecodeSettingsRecord(const QByteArray& bytes);
+// The 36 bytes of the record.
+QByteArray EncodeSettingsRecord(const WindowPlaces& places);
+
+// Reads the record into the registry; a missing file is created empty. Errors are ignored: the record
+// then keeps what it held.
+void ReadSettings(const QString& path = SettingsFilePath());
+// Writes the registry's record over the first 36 bytes of the file, keeping any later bytes. Errors are
+// ignored.
+void WriteSettings(const QString& path = SettingsFilePath());
+
+} // namespace dov

@@ -1,0 +1,35 @@
+#pragma once
+// What child windows may ask of the main window: a place among its child windows and the few menu
+// states they touch. The main window implements it; tests install a small stand-in.
+#include <QString>
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace dov {
+
+class ShellHost {
+public:
+    virtual ~ShellHost() = default;
+
+    // Puts a window into the main window's child area, unshown; returns its frame.
+    virtual QMdiSubWindow* AddChildWindow(QWidget* window) = 0;
+    // The "Zoom" submenu of the Textures menu.
+    virtual void SetZoomMenuEnabled(bool enabled) = 0;
+    // The check mark of "Draw Texture Extents".
+    virtual bool DrawTextureExtentsChecked() const = 0;
+    virtual void SetDrawTextureExtentsChecked(bool checked) = 0;
+    // The check mark of "Draw Level".
+    virtual bool DrawLevelChecked() const = 0;
+    // The File menu entries that belong to the graphics set window: its separator, "Import Graphic Set"
+    // and "Export Graphic Set".
+    virtual void SetGraphicSetFileEntriesVisible(bool visible) = 0;
+    // Text of a status bar panel, 1-based.
+    virtual void SetStatusPanel(int panel, const QString& text) = 0;
+};
+
+// The host in charge; null until the main window (or a test) installs one.
+ShellHost* Host();
+void SetHost(ShellHost* host);
+
+} // namespace dov

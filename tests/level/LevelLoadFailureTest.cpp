@@ -1,0 +1,147 @@
+// Damaged files: every load fails, never crashes, and leaves the level loaded before exactly as it was.
+#include "LevelBuilder.h"
+#include "LevelFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace dov::test {
+namespace {
+
+// The level in memory before each failing load; it differs from every damaged file at its start, in
+// its middle and at its end, so a load that replaced any part of it shows.
+LevelSpec PreviousLevel() {
+    LevelSpec level = RichLevel();
+    level.Version = 0x0BAD;
+    level.SetTilePixel(1, 0, 0, 0xEE);
+    level.Rooms.Items.pop_back();
+    level.TextureAnims.pop_back();
+    level.SetPaletteEntry(256, 1, 2, 3);
+    level.LongList1.Items = {42};
+    return level;
+}
+
+class LoadFailure : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        previousPath_ = WriteLevelFile(dir_, "previous.lvx", PreviousLevel());
+        LoadPrevious();
+    }
+
+    void LoadPrevious() {
+        ResetCurrentLevel();
+        ASSERT_TRUE(LoadLevel(previousPath_));
+        previous_ = CurrentLevel();
+    }
+
+    // Loads path, which must fail and leave the previous level untouched.
+    void ExpectLoadFails(const QString& path) {
+        EXPECT_FALSE(LoadLevel(path)) << "the damaged file loaded";
+        EXPECT_TRUE(CurrentLevel() == previous_) << "the failed load changed the level in memory";
+        if (!(CurrentLevel() == previous_))
+            LoadPrevious();
+    }
+
+    QTemporaryDir dir_;
+    QString previousPath_;
+    LevelData previous_;
+};
+
+// Cut at the start of every field and at bytes inside them: whatever is missing, the load fails.
+TEST_F(LoadFailure, TruncatedFileFailsWhereverItEnds) {
+    const BuiltLevel built = Build(RichLevel());
+    const std::size_t end = built.EndOfLongList1;
+    std::set<std::size_t> cuts{end - 1};
+    for (const Field& field : built.Fields)
+        for (std::size_t cut : {field.Offset, field.Offset + field.Size / 2, field.Offset + field.Size - 1})
+            if (cut < end)
+                cuts.insert(cut);
+    ASSERT_GT(cuts.size(), 200u);
+    for (std::size_t cut : cuts) {
+        SCOPED_TRACE("file cut to " + std::to_string(cut) + " bytes, inside " + built.FieldAt(cut));
+        const std::vector<uint8_t> bytes(built.Bytes.begin(), built.Bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        LevelData level;
+        LevelError error;
+        EXPECT_FALSE(ParseLevel(bytes.data(), bytes.size(), level, &error));
+        ExpectLoadFails(WriteFile(dir_, "cut.lvx", bytes));
+    }
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(LevelSpec&)> damage; // applied to the rich level
+};
+
+// A count that reaches past the end of the file, one whose byte size overflows 32 bits, and the
+// derived counts that overflow the widths they are formed in.
+const DamageCase kDamageCases[] = {
+    {"NumTilesPageProductOverflows", [](LevelSpec& l) { l.NumTiles = 0x7FFFFFFF; }},
+    {"NumTilesPageProductReachesTopBit", [](LevelSpec& l) { l.NumTiles = 0x00800000; }},
+    {"NumTilesTopBitSet", [](LevelSpec& l) { l.NumTiles = 0x80000000; }},
+    {"NumTilesAllBitsSet", [](LevelSpec& l) { l.NumTiles = 0xFFFFFFFF; }},
+    {"NumTilesPastTheEnd", [](LevelSpec& l) { l.NumTiles = 0xFFFF; }},
+    {"NumTilesOnePageShort", [](LevelSpec& l) { l.NumTiles = 4; }},
+    {"NumRoomsPastTheEnd", [](LevelSpec& l) { l.Rooms.Count = 32767; }},
+    {"RoomVerticesPastTheEnd", [](LevelSpec& l) { l.Rooms.Items[0].Vertices.Count = 32767; }},
+    {"RoomRecordsPastTheEnd", [](LevelSpec& l) { l.Rooms.Items[0].RoomRecords1.Count = 32767; }},
+    {"SectorProduct200x200", [](LevelSpec& l) { l.Rooms.Items[0].SetSectorGrid(200, 200); }},
+    {"SectorProductMinus200x200", [](LevelSpec& l) { l.Rooms.Items[0].SetSectorGrid(-200, 200); }},
+    {"SectorProduct2x16384", [](LevelSpec& l) { l.Rooms.Items[0].SetSectorGrid(2, 16384); }},
+    {"NumWordList1PastTheEnd", [](LevelSpec& l) { l.WordList1.Count = 0x7FFFFFFF; }},
+    {"NumMeshDataWordsPastTheEnd", [](LevelSpec& l) { l.NumMeshDataWords = 0x7FFFFFFF; }},
+    {"MeshDataWithoutPointers", [](LevelSpec& l) { l.MeshPointers = {}; }},
+    {"MeshVerticesPastTheEnd", [](LevelSpec& l) { l.Meshes[0].Vertices.Count = 32767; }},
+    {"NumMeshPointersPastTheEnd", [](LevelSpec& l) { l.MeshPointers.Count = 0x7FFFFFFF; }},
+    {"NumRecordList1PastTheEnd", [](LevelSpec& l) { l.RecordList1.Count = 0x7FFFFFFF; }},
+    {"NumRecordList1SizeWrapsTo0", [](LevelSpec& l) { l.RecordList1.Count = 0x08000000; }},
+    {"NumTextureExtentsSizeWrapsTo4", [](LevelSpec& l) { l.TextureExtents.Count = 0x0CCCCCCD; }},
+    {"NumRecordList10PastTheEnd", [](LevelSpec& l) { l.RecordList10.Count = 0x7FFFFFFF; }},
+    {"NumTextureAnimsPastTheEnd", [](LevelSpec& l) { l.NumTextureAnims = 32767; }},
+    {"LastIndexPlusOneOverflows", [](LevelSpec& l) { l.AddAnimRange(std::vector<uint16_t>(32768, 1)); }},
+    {"NumRecordList12PastTheEnd", [](LevelSpec& l) { l.RecordList12.Count = 0x7FFFFFFF; }},
+    {"NumRecordList13PastTheEnd", [](LevelSpec& l) { l.RecordList13.Count = 0x7FFF; }},
+    {"NumByteList1PastTheEnd", [](LevelSpec& l) { l.ByteList1.Count = 0x7FFF; }},
+    {"NumByteList2PastTheEnd", [](LevelSpec& l) { l.ByteList2.Count = 0x7FFFFFFF; }},
+    {"NumLongList1PastTheEnd", [](LevelSpec& l) { l.LongList1.Count = 0x7FFFFFF0; }},
+    {"NumLongList1SizeWrapsTo0", [](LevelSpec& l) { l.LongList1.Count = 0x40000000; }},
+    {"NumLongList1OneShort", [](LevelSpec& l) { l.LongList1.Count = 4; }},
+};
+
+class LevelDamage : public LoadFailure, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(LevelDamage, LoadFailsAndKeepsThePreviousLevel) {
+    LevelSpec spec = RichLevel();
+    GetParam().damage(spec);
+    const std::vector<uint8_t> bytes = LevelBytes(spec);
+
+    LevelData level;
+    LevelError error;
+    EXPECT_FALSE(ParseLevel(bytes.data(), bytes.size(), level, &error));
+    EXPECT_FALSE(error.message.empty()) << "a failed parse gives no reason";
+    ExpectLoadFails(WriteFile(dir_, "damaged.lvx", bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelDamage, testing::ValuesIn(kDamageCases),
+                         [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST_F(LoadFailure, UnreadablePathsFail) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.lvx"));
+    const QString paths[] = {
+        dir_.filePath("missing.lvx"),
+        dir_.filePath("no-such-folder/level.lvx"),
+        dir_.filePath("folder.lvx"),
+        WriteFile(dir_, "empty.lvx", {}),
+        WriteFile(dir_, "three-bytes.lvx", {1, 0, 0}),
+    };
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        ExpectLoadFails(path);
+    }
+}
+
+} // namespace
+} // namespace dov::test

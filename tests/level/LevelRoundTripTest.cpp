@@ -1,0 +1,199 @@
+// Reading a level and writing it back gives the bytes that were read, up to the end of LongList1, for the
+// rich level and for every empty, negative and odd section the format allows.
+#include "LevelBuilder.h"
+#include "LevelFile.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace dov::test {
+namespace {
+
+struct RoundTripCase {
+    const char* name;
+    std::function<void(LevelSpec&)> change; // applied to the rich level
+};
+
+void Clear(LevelSpec& l) { l.Rooms.Items.clear(); }
+
+const RoundTripCase kRoundTripCases[] = {
+    {"RichLevel", [](LevelSpec&) {}},
+    {"MinimalLevel", [](LevelSpec& l) { l = MinimalLevel(); }},
+    {"NoTiles", [](LevelSpec& l) { l.Tiles.clear(); }},
+    {"NoRooms", Clear},
+    {"NegativeRoomCount",
+     [](LevelSpec& l) {
+         Clear(l);
+         l.Rooms.Count = -3;
+     }},
+    {"EmptyOpaqueLists",
+     [](LevelSpec& l) {
+         l.WordList1 = {};
+         l.RecordList1 = {};
+         l.RecordList2 = {};
+         l.RecordList3 = {};
+         l.WordList2 = {};
+         l.RecordList4 = {};
+         l.WordList3 = {};
+         l.RecordList5 = {};
+         l.RecordList6 = {};
+         l.SpriteTextures = {};
+         l.RecordList7 = {};
+         l.RecordList8 = {};
+         l.RecordList9 = {};
+         l.RecordList10 = {};
+         l.WordList4 = {};
+         l.RecordList11.clear();
+         l.RecordList12 = {};
+         l.RecordList13 = {};
+         l.ByteList1 = {};
+         l.RecordList14 = {};
+         l.ByteList2 = {};
+         l.LongList1 = {};
+     }},
+    {"NoTextureExtents", [](LevelSpec& l) { l.TextureExtents = {}; }},
+    {"NegativeListCounts",
+     [](LevelSpec& l) {
+         l.WordList1 = {{}, 0x80000000};
+         l.RecordList1 = {{}, 0xFFFFFFFF};
+         l.TextureExtents = {{}, 0xFFFFFFFE};
+         l.RecordList10 = {{}, 0xFFFFFFFF};
+         l.RecordList11.clear();
+         l.RecordList13 = {{}, -1};
+         l.ByteList1 = {{}, -7};
+         l.ByteList2 = {{}, 0xFFFFFF00};
+         l.LongList1 = {{}, 0xFFFFFFF0};
+     }},
+    {"NegativeRoomListCounts",
+     [](LevelSpec& l) {
+         RoomSpec& room = l.Rooms.Items[0];
+         room.Vertices = {{}, -1};
+         room.Rectangles = {{}, -2};
+         room.Triangles = {{}, -3};
+         room.Sprites = {{}, -4};
+         room.Portals = {{}, -5};
+         room.RoomRecords1 = {{}, -6};
+         room.RoomRecords2 = {{}, -32768};
+     }},
+    {"NegativeSectorGrid", [](LevelSpec& l) { l.Rooms.Items[2].SetSectorGrid(-2, 3); }},
+    {"EmptySectorGrid", [](LevelSpec& l) { l.Rooms.Items[2].SetSectorGrid(0, 5); }},
+    {"BothSectorSizesNegative", [](LevelSpec& l) { l.Rooms.Items[2].SetSectorGrid(-2, -3); }},
+    {"LargestSectorGrid", [](LevelSpec& l) { l.Rooms.Items[2].SetSectorGrid(1, 32767); }},
+    {"NoAnimTextureBlock",
+     [](LevelSpec& l) {
+         l.TextureAnims.clear();
+         l.NumAnimTextureWords = 0;
+     }},
+    {"AnimTextureBlockWithoutRanges",
+     [](LevelSpec& l) {
+         l.TextureAnims.clear();
+         l.NumAnimTextureWords = 1;
+     }},
+    {"NegativeTextureAnimCount",
+     [](LevelSpec& l) {
+         l.TextureAnims.clear();
+         l.NumAnimTextureWords = 3;
+         l.NumTextureAnims = -4;
+     }},
+    {"LongestAnimRange", [](LevelSpec& l) { l.AddAnimRange(std::vector<uint16_t>(32767, 4)); }},
+    {"StoredSizesNotRecomputed",
+     [](LevelSpec& l) {
+         l.NumAnimTextureWords = 500;
+         l.Rooms.Items[0].NumDataWords = 12345;
+         l.Rooms.Items[1].NumDataWords = 0;
+     }},
+    {"NoMeshDataWithPointers",
+     [](LevelSpec& l) {
+         l.Meshes.clear();
+         l.MeshPointers.Items = {0, 64, 0, 116};
+     }},
+    {"NoMeshDataNoPointers",
+     [](LevelSpec& l) {
+         l.Meshes.clear();
+         l.MeshPointers = {};
+     }},
+    {"MeshBlockLongerThanItsMeshes", [](LevelSpec& l) { l.MeshBlockTail = {1, 2, 3, 4}; }},
+    {"MeshPointersZeroZeroTwelve",
+     [](LevelSpec& l) {
+         l.Meshes.pop_back();
+         l.MeshPointers.Items = {0, 0, 12};
+     }},
+    {"TrailingBytesAfterLongList1", [](LevelSpec& l) { l.Trailer = std::vector<uint8_t>(100, 0x5A); }},
+};
+
+class LevelRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(LevelRoundTrip, WritesBackTheBytesItRead) {
+    LevelSpec spec = RichLevel();
+    GetParam().change(spec);
+    const BuiltLevel built = Build(spec);
+
+    LevelData level;
+    LevelError error;
+    ASSERT_TRUE(ParseLevel(built.Bytes.data(), built.Bytes.size(), level, &error))
+        << "offset " << error.offset << " (field " << built.FieldAt(error.offset) << "): " << error.message;
+    const std::vector<uint8_t> saved = SerializeLevel(level);
+    EXPECT_TRUE(SameBytesUpToLongList1(saved, built));
+
+    // What was written reads back as the same level.
+    LevelData again;
+    ASSERT_TRUE(ParseLevel(saved.data(), saved.size(), again));
+    EXPECT_TRUE(again == level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelRoundTrip, testing::ValuesIn(kRoundTripCases),
+                         [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+
+// The same through the files: load, save under a new name, and the new file holds the level's bytes
+// without what followed LongList1.
+TEST(LevelFileRoundTrip, SavedFileEqualsLoadedFileUpToLongList1) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LevelSpec spec = RichLevel();
+    spec.Trailer = {9, 8, 7, 6, 5};
+    const BuiltLevel built = Build(spec);
+    const QString in = WriteFile(dir, "in.lvx", built.Bytes);
+    const QString out = dir.filePath("out.lvx");
+
+    ResetCurrentLevel();
+    ASSERT_TRUE(LoadLevel(in));
+    const LevelData loaded = CurrentLevel();
+    ASSERT_TRUE(SaveLevel(out));
+
+    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), built));
+    EXPECT_TRUE(CurrentLevel() == loaded) << "saving changed the level in memory";
+    EXPECT_EQ(ReadFileBytes(in), built.Bytes) << "saving under a new name touched the loaded file";
+}
+
+// The writer takes the values as they stand in memory: edited pages, palette, extents and room flags,
+// and a page count that grew with the pages, are what the saved file holds.
+TEST(LevelFileRoundTrip, SavesEditedValues) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LevelSpec spec = RichLevel();
+    ResetCurrentLevel();
+    ASSERT_TRUE(LoadLevel(WriteLevelFile(dir, "in.lvx", spec)));
+
+    LevelData& level = CurrentLevel();
+    level.TilePage(2)[5 * kTileSize + 7] = 0xEE;
+    spec.SetTilePixel(2, 7, 5, 0xEE);
+    level.Tiles.resize(level.Tiles.size() + kTileBytes, 0x33);
+    level.NumTiles += 1;
+    spec.AddTile([](int, int) { return uint8_t{0x33}; });
+    level.PaletteColour(17) = PaletteEntry{63, 0, 31};
+    spec.SetPaletteEntry(17, 63, 0, 31);
+    level.TextureExtents(2).Attribute = 0x7777;
+    level.TextureExtents(2).Corner(3).YPixel = 42;
+    spec.TextureExtents.Items[1].Attribute = 0x7777;
+    spec.TextureExtents.Items[1].Corners[2].YPixel = 42;
+    level.Rooms(2).Flags = 1;
+    spec.Rooms.Items[1].Flags = 1;
+
+    const QString out = dir.filePath("out.lvx");
+    ASSERT_TRUE(SaveLevel(out));
+    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), Build(spec)));
+}
+
+} // namespace
+} // namespace dov::test

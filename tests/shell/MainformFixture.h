@@ -1,0 +1,59 @@
+#pragma once
+// A main window on a scratch drive root with scripted dialogs: the program as a person drives it,
+// with nothing modal and nothing outside a temporary folder.
+#include "DriveRoot.h"
+#include "LevelBuilder.h"
+#include "LevelFile.h"
+#include "Mainform.h"
+#include "PaintColours.h"
+#include "ScriptedDialogs.h"
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace dov::test {
+
+class MainformFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(drive.isValid());
+        SetDriveRoot(drive.path());
+        ResetCurrentLevel();
+        Registry().Places = {};
+        Colours() = {};
+        StartMainform();
+    }
+
+    void TearDown() override {
+        main.reset();
+        SetDriveRoot(QString());
+    }
+
+    // A fresh main window, as at program start (the settings record is read again).
+    void StartMainform() {
+        main.reset();
+        main = std::make_unique<Mainform>();
+        main->show();
+        QApplication::processEvents();
+    }
+
+    // Loads a level through the menu and the dialog, answering with path.
+    void LoadThroughMenu(const QString& path) {
+        dialogs->QueueFileName(path);
+        main->fileload->trigger();
+        QApplication::processEvents();
+    }
+
+    QString WriteLevel(const QString& name, const LevelSpec& spec) { return WriteLevelFile(files, name, spec); }
+
+    QTemporaryDir drive;
+    QTemporaryDir files;
+    ScopedScriptedDialogs dialogs;
+    std::unique_ptr<Mainform> main;
+};
+
+} // namespace dov::test

@@ -1,0 +1,89 @@
+#include "ChildWindow.h"
+#include "MainformFixture.h"
+#include "Settings.h"
+
+#include <QFile>
+#include <QMdiSubWindow>
+
+namespace dov::test {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(SettingsRecordTest, EncodesSixLittleEndianTriples) {
+    WindowPlaces places{};
+    places[0] = {-2, 258, -1};
+    places[5] = {32767, -32768, 0};
+    const QByteArray bytes = EncodeSettingsRecord(places);
+    ASSERT_EQ(bytes.size(), 36);
+    EXPECT_EQ(bytes.left(6), QByteArray("\xFE\xFF\x02\x01\xFF\xFF", 6));
+    EXPECT_EQ(bytes.mid(30), QByteArray("\xFF\x7F\x00\x80\x00\x00", 6));
+    EXPECT_EQ(DecodeSettingsRecord(bytes), places);
+    // Bytes after the record do not matter.
+    EXPECT_EQ(DecodeSettingsRecord(bytes + QByteArray("tail")), places);
+}
+
+TEST(SettingsRecordTest, ShortFilesReadAsAllZeros) {
+    const QByteArray full = EncodeSettingsRecord({WindowPlace{1, 2, -1}, {}, {}, {}, {}, {3, 4, -1}});
+    for (int length : {0, 1, 18, 35})
+        EXPECT_EQ(DecodeSettingsRecord(full.left(length)), WindowPlaces{}) << length;
+}
+
+using SettingsTest = MainformFixture;
+
+TEST_F(SettingsTest, FirstRunCreatesAnEmptyFileAndLeavesEveryWindowClosedAtTheCorner) {
+    // The fixture's main window has read the settings of a drive that had none.
+    EXPECT_TRUE(QFile::exists(SettingsFilePath()));
+    EXPECT_EQ(ReadAll(SettingsFilePath()).size(), 0);
+    EXPECT_EQ(Registry().Places, WindowPlaces{});
+}
+
+TEST_F(SettingsTest, WritingKeepsBytesAfterTheRecord) {
+    WriteAll(SettingsFilePath(), QByteArray(40, 'x'));
+    Registry().Places[1] = {15, 30, -1};
+    WriteSettings();
+    const QByteArray bytes = ReadAll(SettingsFilePath());
+    ASSERT_EQ(bytes.size(), 40);
+    EXPECT_EQ(bytes.left(36), EncodeSettingsRecord(Registry().Places));
+    EXPECT_EQ(bytes.mid(36), QByteArray(4, 'x'));
+}
+
+TEST_F(SettingsTest, AWindowMovedAndClosedComesBackAtItsPlaceInTheNextRun) {
+    LoadThroughMenu(WriteLevel("a.lvx", MinimalLevel()));
+    ChildWindow* info = Registry().Window(RegistryEntry::Info);
+    ASSERT_NE(info, nullptr);
+    info->MoveToTwips(600, 1200);
+    info->Unload();
+    QApplication::processEvents();
+    main->FileExit->trigger();
+
+    Registry().Places = {};
+    StartMainform();
+    EXPECT_EQ(Registry().Place(RegistryEntry::Info), (WindowPlace{600, 1200, 0}));
+    main->VFileInfo->setEnabled(true);
+    main->VFileInfo->trigger();
+    info = Registry().Window(RegistryEntry::Info);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->TopTwips(), 600);
+    EXPECT_EQ(info->LeftTwips(), 1200);
+}
+
+TEST_F(SettingsTest, AWindowOpenAtExitIsRecordedOpenWithItsLastStoredPlace) {
+    Registry().Place(RegistryEntry::Info) = {90, 45, 0};
+    LoadThroughMenu(WriteLevel("a.lvx", MinimalLevel()));
+    Registry().Window(RegistryEntry::Info)->MoveToTwips(900, 900);
+    main->FileExit->trigger();
+    EXPECT_EQ(DecodeSettingsRecord(ReadAll(SettingsFilePath()))[1], (WindowPlace{90, 45, -1}));
+}
+
+} // namespace
+} // namespace dov::test
