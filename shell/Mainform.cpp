@@ -8,6 +8,7 @@
 #include "PaintColours.h"
 #include "Settings.h"
 #include "StatusBar.h"
+#include "TileStore.h"
 #include "WindowRegistry.h"
 
 #include <QAction>
@@ -38,6 +39,10 @@ Mainform::Mainform() {
 
     SetHost(this);
     RegisterWindows();
+    SetUpTileCommands();
+    SetUpPaletteCommands();
+    SetUpTextureCommands();
+    SetUpRoomCommands();
     EnsureDriveRoot();
     ReadSettings();
 }
@@ -77,13 +82,23 @@ void Mainform::fileload_Click() {
     const QString name = CommonDialog1.ShowOpen();
     if (name.isEmpty())
         return;
-    // The new level is read aside and replaces the current one only when reading succeeded.
+    // The new level and its tile store are built aside and replace the current ones only when both
+    // succeeded; otherwise everything stays as it was.
     LevelData fresh;
     if (!ReadLevelFile(name, fresh)) {
         MsgBox("Error Loading file");
         return;
     }
+    TileStore built;
+    try {
+        BuildTileBitmaps(fresh, built);
+    } catch (const GdiError& error) {
+        ReportGdiError(error);
+        MsgBox("Error Loading file");
+        return;
+    }
     CurrentLevel() = std::move(fresh);
+    ReplaceStore(std::move(built));
     levelLoaded_ = true;
 
     Registry().Open(RegistryEntry::Info);
@@ -160,6 +175,7 @@ void Mainform::Shutdown() {
         return;
     shutDown_ = true;
     WriteSettings();
+    Store().Release();
 }
 
 void Mainform::filehideinfo_Click() {

@@ -99,6 +99,11 @@ protected:
 
 private:
     void BuildMenus();
+    // Each area registers its windows and wires its menu commands (one file each).
+    void SetUpTileCommands();
+    void SetUpPaletteCommands();
+    void SetUpTextureCommands();
+    void SetUpRoomCommands();
     // Sets up the level file dialog: name emptied, the title, the level filter and folder.
     void PrepareLevelDialog(const QString& title);
     void RegisterWindows();

@@ -25,7 +25,7 @@ LevelSpec PreviousLevel() {
 }
 
 class LoadFailure : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         previousPath_ = WriteLevelFile(dir_, "previous.lvx", PreviousLevel());
@@ -63,7 +63,8 @@ TEST_F(LoadFailure, TruncatedFileFailsWhereverItEnds) {
     ASSERT_GT(cuts.size(), 200u);
     for (std::size_t cut : cuts) {
         SCOPED_TRACE("file cut to " + std::to_string(cut) + " bytes, inside " + built.FieldAt(cut));
-        const std::vector<uint8_t> bytes(built.Bytes.begin(), built.Bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        const std::vector<uint8_t> bytes(built.Bytes.begin(),
+                                         built.Bytes.begin() + static_cast<std::ptrdiff_t>(cut));
         LevelData level;
         LevelError error;
         EXPECT_FALSE(ParseLevel(bytes.data(), bytes.size(), level, &error));
@@ -75,6 +76,11 @@ struct DamageCase {
     const char* name;
     std::function<void(LevelSpec&)> damage; // applied to the rich level
 };
+
+// Cases show by their names in test listings.
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // A count that reaches past the end of the file, one whose byte size overflows 32 bits, and the
 // derived counts that overflow the widths they are formed in.

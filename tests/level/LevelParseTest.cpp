@@ -10,15 +10,6 @@
 namespace dov::test {
 namespace {
 
-LevelData Parse(const LevelSpec& spec) {
-    const BuiltLevel built = Build(spec);
-    LevelData level;
-    LevelError error;
-    EXPECT_TRUE(ParseLevel(built.Bytes.data(), built.Bytes.size(), level, &error))
-        << "offset " << error.offset << " (field " << built.FieldAt(error.offset) << "): " << error.message;
-    return level;
-}
-
 // A list read by its count: the entries when the count is above 0, nothing otherwise.
 template <typename T, typename CountT> std::vector<T> Expected(const Counted<T, CountT>& list) {
     return list.count() > 0 ? list.Items : std::vector<T>{};
@@ -73,7 +64,7 @@ void ExpectMesh(const Mesh& mesh, const MeshSpec& spec) {
 
 TEST(LevelParse, RichLevelHoldsWhatWasWritten) {
     const LevelSpec spec = RichLevel();
-    const LevelData level = Parse(spec);
+    const LevelData level = ParseSpec(spec);
 
     EXPECT_EQ(level.Version, spec.Version);
     ASSERT_EQ(level.NumTiles, 3u);
@@ -162,7 +153,7 @@ TEST(LevelParse, CountsOfZeroOrBelowAreKeptWithEmptyLists) {
     spec.RecordList13 = {{}, -1};
     spec.ByteList1 = {{}, -7};
     spec.LongList1 = {{}, 0xFFFFFFF0};
-    const LevelData level = Parse(spec);
+    const LevelData level = ParseSpec(spec);
 
     EXPECT_EQ(level.NumTiles, 0u);
     EXPECT_TRUE(level.Tiles.empty());
@@ -193,7 +184,7 @@ TEST(LevelParse, SectorGridsHoldTheProductOfTheirSizes) {
         SCOPED_TRACE(std::to_string(z) + " x " + std::to_string(x));
         LevelSpec spec = RichLevel();
         spec.Rooms.Items[1].SetSectorGrid(z, x, 3);
-        const LevelData level = Parse(spec);
+        const LevelData level = ParseSpec(spec);
         ASSERT_EQ(level.Rooms.size(), 3);
         ExpectRoom(level.Rooms(2), spec.Rooms.Items[1]);
         ExpectRoom(level.Rooms(3), spec.Rooms.Items[2]);
@@ -214,6 +205,11 @@ struct MeshSlotCase {
     std::vector<uint32_t> pointers;
     std::vector<int> slotMesh; // per slot, the 0-based mesh of the block read into it; -1 for none
 };
+
+// Cases show by their names in test listings.
+void PrintTo(const MeshSlotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const MeshSlotCase kMeshSlotCases[] = {
     {"ZeroZeroTwelve", {0, 0, 12}, {0, -1, 1}},
@@ -244,7 +240,7 @@ TEST_P(LevelMeshSlots, MeshesGoToTheirPointerSlots) {
     spec.MeshPointers.Items = c.pointers;
 
     const BuiltLevel built = Build(spec);
-    const LevelData level = Parse(spec);
+    const LevelData level = ParseSpec(spec);
     ASSERT_EQ(level.Meshes.size(), static_cast<int>(c.pointers.size()));
     for (std::size_t slot = 0; slot < c.slotMesh.size(); ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot + 1));
@@ -266,13 +262,29 @@ struct MeshLayoutCase {
     bool padWord;                         // whether the shaped mesh is followed by a pad word
 };
 
+// Cases show by their names in test listings.
+void PrintTo(const MeshLayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const MeshLayoutCase kMeshLayoutCases[] = {
     {"EndsPastBoundaryHasPadWord", [](MeshSpec&) {}, true},
-    {"EndsOnBoundaryHasNoPadWord", [](MeshSpec& m) { m.Vertices.Items = {dov::Vertex{1, 2, 3}}; }, false},
-    {"NumVectorsMinusFiveHasFiveValues", [](MeshSpec& m) { m.Values = {-1, 2, -3, 4, -5}; }, false},
+    {"EndsOnBoundaryHasNoPadWord",
+     [](MeshSpec& m) {
+         m.Vertices.Items = {dov::Vertex{1, 2, 3}};
+     },
+     false},
+    {"NumVectorsMinusFiveHasFiveValues",
+     [](MeshSpec& m) {
+         m.Values = {-1, 2, -3, 4, -5};
+     },
+     false},
     {"NumVectorsMinusOne", [](MeshSpec& m) { m.Values = {300}; }, false},
     {"NumVectorsZeroHasNeither", [](MeshSpec& m) { m.NumVectors = 0; }, true},
-    {"NumVectorsTwoHasTwoVectors", [](MeshSpec& m) { m.Vectors = {dov::Vertex{1, 0, 0}, dov::Vertex{0, 1, 0}}; },
+    {"NumVectorsTwoHasTwoVectors",
+     [](MeshSpec& m) {
+         m.Vectors = {dov::Vertex{1, 0, 0}, dov::Vertex{0, 1, 0}};
+     },
      true},
     {"EveryFaceList",
      [](MeshSpec& m) {
@@ -301,7 +313,7 @@ TEST_P(LevelMeshLayout, ReadsTheMeshAndTheNextOne) {
     spec.Meshes = {shaped, Sentinel()};
     spec.MeshPointers.Items = {0, static_cast<uint32_t>(shaped.Bytes())};
     const BuiltLevel built = Build(spec);
-    const LevelData level = Parse(spec);
+    const LevelData level = ParseSpec(spec);
     ASSERT_EQ(level.Meshes.size(), 2);
     ExpectMesh(level.Meshes(1), shaped);
     ExpectMesh(level.Meshes(2), Sentinel());
@@ -316,7 +328,7 @@ TEST(LevelParse, MeshBlockLongerThanItsMeshes) {
     LevelSpec spec = RichLevel();
     spec.MeshBlockTail = {0xDE, 0xAD, 0xBE, 0xEF};
     const BuiltLevel built = Build(spec);
-    const LevelData level = Parse(spec);
+    const LevelData level = ParseSpec(spec);
     ASSERT_EQ(level.Meshes.size(), 4);
     ExpectMesh(level.Meshes(4), spec.Meshes[2]);
     EXPECT_EQ(Items(level.LongList1), spec.LongList1.Items);
@@ -328,7 +340,7 @@ TEST(LevelParse, NoMeshDataStillReadsThePointers) {
     LevelSpec spec = RichLevel();
     spec.Meshes.clear();
     spec.MeshPointers.Items = {0, 24, 0, 48};
-    const LevelData level = Parse(spec);
+    const LevelData level = ParseSpec(spec);
     EXPECT_EQ(level.NumMeshDataWords, 0u);
     EXPECT_EQ(Items(level.MeshPointers), spec.MeshPointers.Items);
     for (const Mesh& mesh : level.Meshes)
@@ -340,6 +352,11 @@ struct SecondLoadCase {
     const char* name;
     std::function<void(LevelSpec&)> change; // applied to the minimal level
 };
+
+// Cases show by their names in test listings.
+void PrintTo(const SecondLoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const SecondLoadCase kSecondLoadCases[] = {
     {"NoAnimTextureBlock", [](LevelSpec&) {}},
@@ -372,7 +389,7 @@ TEST_P(LevelSecondLoad, NewLevelReplacesTheOldOneWhole) {
     EXPECT_TRUE(level.Rooms.empty());
     EXPECT_TRUE(level.Meshes.empty());
     EXPECT_TRUE(level.TextureExtents.empty());
-    EXPECT_TRUE(level == Parse(second)) << "the second load differs from the same file read afresh";
+    EXPECT_TRUE(level == ParseSpec(second)) << "the second load differs from the same file read afresh";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelSecondLoad, testing::ValuesIn(kSecondLoadCases),

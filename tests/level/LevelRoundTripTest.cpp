@@ -15,17 +15,23 @@ struct RoundTripCase {
     std::function<void(LevelSpec&)> change; // applied to the rich level
 };
 
-void Clear(LevelSpec& l) { l.Rooms.Items.clear(); }
+// Cases show by their names in test listings.
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void Clear(LevelSpec& l) {
+    l.Rooms.Items.clear();
+}
 
 const RoundTripCase kRoundTripCases[] = {
     {"RichLevel", [](LevelSpec&) {}},
     {"MinimalLevel", [](LevelSpec& l) { l = MinimalLevel(); }},
     {"NoTiles", [](LevelSpec& l) { l.Tiles.clear(); }},
-    {"NoRooms", Clear},
+    {"NoRooms", [](LevelSpec& l) { l.Rooms = {}; }},
     {"NegativeRoomCount",
      [](LevelSpec& l) {
-         Clear(l);
-         l.Rooms.Count = -3;
+         l.Rooms = {{}, -3};
      }},
     {"EmptyOpaqueLists",
      [](LevelSpec& l) {
@@ -113,7 +119,10 @@ const RoundTripCase kRoundTripCases[] = {
          l.Meshes.clear();
          l.MeshPointers = {};
      }},
-    {"MeshBlockLongerThanItsMeshes", [](LevelSpec& l) { l.MeshBlockTail = {1, 2, 3, 4}; }},
+    {"MeshBlockLongerThanItsMeshes",
+     [](LevelSpec& l) {
+         l.MeshBlockTail = {1, 2, 3, 4};
+     }},
     {"MeshPointersZeroZeroTwelve",
      [](LevelSpec& l) {
          l.Meshes.pop_back();

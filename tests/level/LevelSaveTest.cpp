@@ -29,7 +29,7 @@ Entries Snapshot(const QString& root) {
 }
 
 class LevelSave : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         built_ = Build(RichLevel());
@@ -45,7 +45,8 @@ protected:
 
 // An older, longer file keeps no tail behind the new contents, and no scratch file stays behind.
 TEST_F(LevelSave, ReplacesALongerFileWhole) {
-    const QString target = WriteFile(dir_, "target.lvx", std::vector<uint8_t>(built_.Bytes.size() + 70000, 0xCC));
+    const QString target =
+        WriteFile(dir_, "target.lvx", std::vector<uint8_t>(built_.Bytes.size() + 70000, 0xCC));
     ASSERT_TRUE(SaveLevel(target));
     EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(target), built_));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -56,6 +57,11 @@ struct SaveFailureCase {
     const char* name;
     std::function<QString(const QTemporaryDir&)> target; // prepares the folder and names the target
 };
+
+// Cases show by their names in test listings.
+void PrintTo(const SaveFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const SaveFailureCase kSaveFailureCases[] = {
     {"FolderDoesNotExist", [](const QTemporaryDir& dir) { return dir.filePath("missing/out.lvx"); }},

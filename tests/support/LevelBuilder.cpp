@@ -1,5 +1,7 @@
 #include "LevelBuilder.h"
 
+#include "LevelFile.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -12,7 +14,7 @@ namespace {
 
 // Little-endian writer that notes where each field starts and ends.
 class Encoder {
-public:
+  public:
     void Put(uint8_t v) { bytes_.push_back(v); }
     void Put(uint16_t v) {
         Put(static_cast<uint8_t>(v & 0xFF));
@@ -137,7 +139,7 @@ public:
         return BuiltLevel{std::move(bytes_), std::move(fields_), endOfLongList1};
     }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
     std::vector<dov::test::Field> fields_;
 };
@@ -227,7 +229,9 @@ uint16_t AnimRange::lastIndex() const {
     return LastIndex ? *LastIndex : static_cast<uint16_t>(ExtentIndices.size() - 1);
 }
 
-uint32_t LevelSpec::numTiles() const { return NumTiles ? *NumTiles : static_cast<uint32_t>(PageCount()); }
+uint32_t LevelSpec::numTiles() const {
+    return NumTiles ? *NumTiles : static_cast<uint32_t>(PageCount());
+}
 
 uint32_t LevelSpec::numMeshDataWords() const {
     if (NumMeshDataWords)
@@ -266,8 +270,8 @@ int LevelSpec::AddPatternTile(int seed) {
 }
 
 uint8_t LevelSpec::TilePixel(int page, int x, int y) const {
-    return Tiles.at(static_cast<std::size_t>(page - 1) * kTileBytes + static_cast<std::size_t>(y) * kTileSize +
-                    static_cast<std::size_t>(x));
+    return Tiles.at(static_cast<std::size_t>(page - 1) * kTileBytes +
+                    static_cast<std::size_t>(y) * kTileSize + static_cast<std::size_t>(x));
 }
 
 void LevelSpec::SetTilePixel(int page, int x, int y, uint8_t value) {
@@ -302,7 +306,9 @@ std::vector<uint32_t> LevelSpec::MeshOffsets() const {
     return offsets;
 }
 
-uint8_t PatternPixel(int seed, int x, int y) { return static_cast<uint8_t>(x + 3 * y + 101 * seed); }
+uint8_t PatternPixel(int seed, int x, int y) {
+    return static_cast<uint8_t>(x + 3 * y + 101 * seed);
+}
 
 ExtentCorner Corner(uint8_t xMarker, uint8_t xPixel, uint8_t yMarker, uint8_t yPixel) {
     return ExtentCorner{xMarker, xPixel, yMarker, yPixel};
@@ -398,14 +404,17 @@ BuiltLevel Build(const LevelSpec& spec) {
     return out.Finish(endOfLongList1);
 }
 
-std::vector<uint8_t> LevelBytes(const LevelSpec& spec) { return Build(spec).Bytes; }
+std::vector<uint8_t> LevelBytes(const LevelSpec& spec) {
+    return Build(spec).Bytes;
+}
 
 std::vector<uint8_t> BuiltLevel::UpToLongList1() const {
     return std::vector<uint8_t>(Bytes.begin(), Bytes.begin() + static_cast<std::ptrdiff_t>(EndOfLongList1));
 }
 
 const Field& BuiltLevel::field(const std::string& name) const {
-    const auto found = std::find_if(Fields.begin(), Fields.end(), [&](const Field& f) { return f.Name == name; });
+    const auto found =
+        std::find_if(Fields.begin(), Fields.end(), [&](const Field& f) { return f.Name == name; });
     if (found == Fields.end())
         throw std::invalid_argument("no field " + name + " in the built level");
     return *found;
@@ -413,7 +422,8 @@ const Field& BuiltLevel::field(const std::string& name) const {
 
 std::vector<Field> BuiltLevel::TopLevelFields() const {
     std::vector<Field> top;
-    std::copy_if(Fields.begin(), Fields.end(), std::back_inserter(top), [](const Field& f) { return f.TopLevel; });
+    std::copy_if(Fields.begin(), Fields.end(), std::back_inserter(top),
+                 [](const Field& f) { return f.TopLevel; });
     return top;
 }
 
@@ -436,7 +446,9 @@ LevelSpec MinimalLevel() {
 
 namespace {
 
-RoomVertex RV(int16_t x, int16_t y, int16_t z, int16_t lighting) { return RoomVertex{x, y, z, lighting}; }
+RoomVertex RV(int16_t x, int16_t y, int16_t z, int16_t lighting) {
+    return RoomVertex{x, y, z, lighting};
+}
 
 Portal MakePortal(int seed) {
     Portal portal;
@@ -566,7 +578,8 @@ LevelSpec RichLevel() {
         RectExtent(1, 64, 128, 127, 191, 0x0002),
         TriExtent(2, Corner(1, 10, 1, 20), Corner(255, 200, 1, 20), Corner(1, 10, 255, 220), 0x8000),
         RectExtent(2, 128, 0, 255, 255),
-        Extent(1, {Corner(255, 31, 1, 0), Corner(255, 31, 255, 15), Corner(1, 0, 255, 15), Corner(1, 0, 1, 0)},
+        Extent(1,
+               {Corner(255, 31, 1, 0), Corner(255, 31, 255, 15), Corner(1, 0, 255, 15), Corner(1, 0, 1, 0)},
                0x0101),
     };
     level.SpriteTextures.Items = {Pattern<16>(10), Pattern<16>(11)};
@@ -578,7 +591,8 @@ LevelSpec RichLevel() {
     level.RecordList11 = {Pattern<12>(18), Pattern<12>(19)};
     level.AddAnimRange({0, 1, 2});
     level.AddAnimRange({3, 4});
-    level.RecordList12.Items = {Record22{-1, 2, -3, 4, -5, 6, -7, 8}, Record22{9, 10, 11, 12, 13, 14, 15, 16}};
+    level.RecordList12.Items = {Record22{-1, 2, -3, 4, -5, 6, -7, 8},
+                                Record22{9, 10, 11, 12, 13, 14, 15, 16}};
     for (std::size_t i = 0; i < level.ByteBlock1.size(); ++i)
         level.ByteBlock1[i] = static_cast<uint8_t>(i * 13 + i / 256);
     level.SetDistinctPalette();
@@ -617,20 +631,23 @@ std::vector<uint8_t> ReadFileBytes(const QString& path) {
     return std::vector<uint8_t>(data.begin(), data.end());
 }
 
-testing::AssertionResult SameBytesUpToLongList1(const std::vector<uint8_t>& actual, const BuiltLevel& expected) {
+testing::AssertionResult SameBytesUpToLongList1(const std::vector<uint8_t>& actual,
+                                                const BuiltLevel& expected) {
     const std::size_t size = expected.EndOfLongList1;
     const std::size_t common = std::min(actual.size(), size);
     for (std::size_t i = 0; i < common; ++i) {
         if (actual[i] != expected.Bytes[i]) {
             char values[64];
-            std::snprintf(values, sizeof values, "0x%02X where 0x%02X was expected", actual[i], expected.Bytes[i]);
+            std::snprintf(values, sizeof values, "0x%02X where 0x%02X was expected", actual[i],
+                          expected.Bytes[i]);
             return testing::AssertionFailure() << "first difference at offset " << i << " (field "
                                                << expected.FieldAt(i) << "): " << values;
         }
     }
     if (actual.size() != size)
-        return testing::AssertionFailure() << actual.size() << " bytes where " << size
-                                           << " were expected; the shorter ends in field " << expected.FieldAt(common);
+        return testing::AssertionFailure()
+               << actual.size() << " bytes where " << size << " were expected; the shorter ends in field "
+               << expected.FieldAt(common);
     return testing::AssertionSuccess();
 }
 

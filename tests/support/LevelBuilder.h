@@ -10,11 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 class QTemporaryDir;
 
@@ -23,7 +22,7 @@ namespace dov::test {
 // A list preceded by its count in the file. The count written is the number of Items unless Count is
 // set; Items are always written, all of them, whatever the count says.
 template <typename T, typename CountT> struct Counted {
-    std::vector<T> Items; // entries written after the count
+    std::vector<T> Items;        // entries written after the count
     std::optional<CountT> Count; // count written in the file instead of the number of Items
 
     CountT count() const { return Count ? *Count : static_cast<CountT>(Items.size()); }
@@ -31,19 +30,19 @@ template <typename T, typename CountT> struct Counted {
 
 // One mesh of the mesh block.
 struct MeshSpec {
-    dov::Vertex HeadTriple;                // 3 x i16, opaque
-    int32_t HeadValue = 0;                 // i32, opaque
+    dov::Vertex HeadTriple;                 // 3 x i16, opaque
+    int32_t HeadValue = 0;                  // i32, opaque
     Counted<dov::Vertex, int16_t> Vertices; // i16 count, 6-byte triples
     // i16 written before Vectors and Values; when not set, the number of Vectors, or minus the number
     // of Values when there are no Vectors.
     std::optional<int16_t> NumVectors;
-    std::vector<dov::Vertex> Vectors;  // written after NumVectors
-    std::vector<int16_t> Values;       // written after Vectors
-    Counted<Face4, int16_t> Rects1;    // textured rectangles
-    Counted<Face3, int16_t> Tris1;     // textured triangles
-    Counted<Face4, int16_t> Rects2;    // coloured rectangles
-    Counted<Face3, int16_t> Tris2;     // coloured triangles
-    uint16_t PadWord = 0;              // written only when the fields end 2 bytes past a 4-byte boundary
+    std::vector<dov::Vertex> Vectors; // written after NumVectors
+    std::vector<int16_t> Values;      // written after Vectors
+    Counted<Face4, int16_t> Rects1;   // textured rectangles
+    Counted<Face3, int16_t> Tris1;    // textured triangles
+    Counted<Face4, int16_t> Rects2;   // coloured rectangles
+    Counted<Face3, int16_t> Tris2;    // coloured triangles
+    uint16_t PadWord = 0;             // written only when the fields end 2 bytes past a 4-byte boundary
 
     int16_t numVectors() const;
     // Bytes of the fields without the pad word.
@@ -66,10 +65,10 @@ struct RoomSpec {
     Counted<Face3, int16_t> Triangles;
     Counted<RoomSprite, int16_t> Sprites;
     Counted<Portal, int16_t> Portals;
-    int16_t NumZSectors = 0;           // i16
-    int16_t NumXSectors = 0;           // i16
-    std::vector<Opaque<8>> Sectors;    // written after the two grid sizes, all of them
-    int16_t RoomValue1 = 0;            // i16, opaque
+    int16_t NumZSectors = 0;        // i16
+    int16_t NumXSectors = 0;        // i16
+    std::vector<Opaque<8>> Sectors; // written after the two grid sizes, all of them
+    int16_t RoomValue1 = 0;         // i16, opaque
     Counted<Record18B, int16_t> RoomRecords1;
     Counted<Record18C, int16_t> RoomRecords2;
     int16_t AlternateRoom = 0; // i16
@@ -92,14 +91,14 @@ struct AnimRange {
 struct LevelSpec {
     uint32_t Version = 0;
     std::optional<uint32_t> NumTiles; // the number of whole pages in Tiles when not set
-    std::vector<uint8_t> Tiles;        // pages of 65,536 bytes, one after another
+    std::vector<uint8_t> Tiles;       // pages of 65,536 bytes, one after another
     uint32_t TilesTrailer = 0;
     Counted<RoomSpec, int16_t> Rooms;
     Counted<uint16_t, uint32_t> WordList1;
     // u32; when not set, the words of the meshes and MeshBlockTail.
     std::optional<uint32_t> NumMeshDataWords;
-    std::vector<MeshSpec> Meshes;        // the meshes of the block, in block order
-    std::vector<uint8_t> MeshBlockTail;  // bytes of the block after the last mesh
+    std::vector<MeshSpec> Meshes;       // the meshes of the block, in block order
+    std::vector<uint8_t> MeshBlockTail; // bytes of the block after the last mesh
     Counted<uint32_t, uint32_t> MeshPointers;
     Counted<Opaque<32>, uint32_t> RecordList1;
     Counted<Opaque<6>, uint32_t> RecordList2;
@@ -207,6 +206,8 @@ struct BuiltLevel {
 
 BuiltLevel Build(const LevelSpec& spec);
 std::vector<uint8_t> LevelBytes(const LevelSpec& spec);
+// The level the program reads from the built file; fails the calling test when it cannot be read.
+LevelData ParseSpec(const LevelSpec& spec);
 
 // A level with a bit of everything: three recognisable pages, three rooms with geometry, sectors and
 // records, four mesh slots (pointer values 0 and above, pad words present and absent), every opaque list
@@ -222,7 +223,8 @@ QString WriteLevelFile(const QTemporaryDir& dir, const QString& name, const Leve
 std::vector<uint8_t> ReadFileBytes(const QString& path);
 
 // Compares bytes to the expected file up to the end of LongList1 and names the first field that differs.
-testing::AssertionResult SameBytesUpToLongList1(const std::vector<uint8_t>& actual, const BuiltLevel& expected);
+testing::AssertionResult SameBytesUpToLongList1(const std::vector<uint8_t>& actual,
+                                                const BuiltLevel& expected);
 
 // The entries of a 1-based array, to compare with a spec's list.
 template <typename T> std::vector<T> Items(const Array1<T>& array) {
