@@ -13,8 +13,8 @@ namespace {
 
 // The level in memory before each failing load; it differs from every damaged file at its start, in
 // its middle and at its end, so a load that replaced any part of it shows.
-LevelSpec PreviousLevel() {
-    LevelSpec level = RichLevel();
+LevelDesc PreviousLevel() {
+    LevelDesc level = RichLevel();
     level.Version = 0x0BAD;
     level.SetTilePixel(1, 0, 0, 0xEE);
     level.Rooms.Items.pop_back();
@@ -74,7 +74,7 @@ TEST_F(LoadFailure, TruncatedFileFailsWhereverItEnds) {
 
 struct DamageCase {
     const char* name;
-    std::function<void(LevelSpec&)> damage; // applied to the rich level
+    std::function<void(LevelDesc&)> damage; // applied to the rich level
 };
 
 // Cases show by their names in test listings.
@@ -85,44 +85,44 @@ void PrintTo(const DamageCase& c, std::ostream* os) {
 // A count that reaches past the end of the file, one whose byte size overflows 32 bits, and the
 // derived counts that overflow the widths they are formed in.
 const DamageCase kDamageCases[] = {
-    {"NumTilesPageProductOverflows", [](LevelSpec& l) { l.NumTiles = 0x7FFFFFFF; }},
-    {"NumTilesPageProductReachesTopBit", [](LevelSpec& l) { l.NumTiles = 0x00800000; }},
-    {"NumTilesTopBitSet", [](LevelSpec& l) { l.NumTiles = 0x80000000; }},
-    {"NumTilesAllBitsSet", [](LevelSpec& l) { l.NumTiles = 0xFFFFFFFF; }},
-    {"NumTilesPastTheEnd", [](LevelSpec& l) { l.NumTiles = 0xFFFF; }},
-    {"NumTilesOnePageShort", [](LevelSpec& l) { l.NumTiles = 4; }},
-    {"NumRoomsPastTheEnd", [](LevelSpec& l) { l.Rooms.Count = 32767; }},
-    {"RoomVerticesPastTheEnd", [](LevelSpec& l) { l.Rooms.Items[0].Vertices.Count = 32767; }},
-    {"RoomRecordsPastTheEnd", [](LevelSpec& l) { l.Rooms.Items[0].RoomRecords1.Count = 32767; }},
-    {"SectorProduct200x200", [](LevelSpec& l) { l.Rooms.Items[0].SetSectorGrid(200, 200); }},
-    {"SectorProductMinus200x200", [](LevelSpec& l) { l.Rooms.Items[0].SetSectorGrid(-200, 200); }},
-    {"SectorProduct2x16384", [](LevelSpec& l) { l.Rooms.Items[0].SetSectorGrid(2, 16384); }},
-    {"NumWordList1PastTheEnd", [](LevelSpec& l) { l.WordList1.Count = 0x7FFFFFFF; }},
-    {"NumMeshDataWordsPastTheEnd", [](LevelSpec& l) { l.NumMeshDataWords = 0x7FFFFFFF; }},
-    {"MeshDataWithoutPointers", [](LevelSpec& l) { l.MeshPointers = {}; }},
-    {"MeshVerticesPastTheEnd", [](LevelSpec& l) { l.Meshes[0].Vertices.Count = 32767; }},
-    {"NumMeshPointersPastTheEnd", [](LevelSpec& l) { l.MeshPointers.Count = 0x7FFFFFFF; }},
-    {"NumRecordList1PastTheEnd", [](LevelSpec& l) { l.RecordList1.Count = 0x7FFFFFFF; }},
-    {"NumRecordList1SizeWrapsTo0", [](LevelSpec& l) { l.RecordList1.Count = 0x08000000; }},
-    {"NumTextureExtentsSizeWrapsTo4", [](LevelSpec& l) { l.TextureExtents.Count = 0x0CCCCCCD; }},
-    {"NumRecordList10PastTheEnd", [](LevelSpec& l) { l.RecordList10.Count = 0x7FFFFFFF; }},
-    {"NumTextureAnimsPastTheEnd", [](LevelSpec& l) { l.NumTextureAnims = 32767; }},
-    {"LastIndexPlusOneOverflows", [](LevelSpec& l) { l.AddAnimRange(std::vector<uint16_t>(32768, 1)); }},
-    {"NumRecordList12PastTheEnd", [](LevelSpec& l) { l.RecordList12.Count = 0x7FFFFFFF; }},
-    {"NumRecordList13PastTheEnd", [](LevelSpec& l) { l.RecordList13.Count = 0x7FFF; }},
-    {"NumByteList1PastTheEnd", [](LevelSpec& l) { l.ByteList1.Count = 0x7FFF; }},
-    {"NumByteList2PastTheEnd", [](LevelSpec& l) { l.ByteList2.Count = 0x7FFFFFFF; }},
-    {"NumLongList1PastTheEnd", [](LevelSpec& l) { l.LongList1.Count = 0x7FFFFFF0; }},
-    {"NumLongList1SizeWrapsTo0", [](LevelSpec& l) { l.LongList1.Count = 0x40000000; }},
-    {"NumLongList1OneShort", [](LevelSpec& l) { l.LongList1.Count = 4; }},
+    {"NumTilesPageProductOverflows", [](LevelDesc& l) { l.NumTiles = 0x7FFFFFFF; }},
+    {"NumTilesPageProductReachesTopBit", [](LevelDesc& l) { l.NumTiles = 0x00800000; }},
+    {"NumTilesTopBitSet", [](LevelDesc& l) { l.NumTiles = 0x80000000; }},
+    {"NumTilesAllBitsSet", [](LevelDesc& l) { l.NumTiles = 0xFFFFFFFF; }},
+    {"NumTilesPastTheEnd", [](LevelDesc& l) { l.NumTiles = 0xFFFF; }},
+    {"NumTilesOnePageShort", [](LevelDesc& l) { l.NumTiles = 4; }},
+    {"NumRoomsPastTheEnd", [](LevelDesc& l) { l.Rooms.Count = 32767; }},
+    {"RoomVerticesPastTheEnd", [](LevelDesc& l) { l.Rooms.Items[0].Vertices.Count = 32767; }},
+    {"RoomRecordsPastTheEnd", [](LevelDesc& l) { l.Rooms.Items[0].RoomRecords1.Count = 32767; }},
+    {"SectorProduct200x200", [](LevelDesc& l) { l.Rooms.Items[0].SetSectorGrid(200, 200); }},
+    {"SectorProductMinus200x200", [](LevelDesc& l) { l.Rooms.Items[0].SetSectorGrid(-200, 200); }},
+    {"SectorProduct2x16384", [](LevelDesc& l) { l.Rooms.Items[0].SetSectorGrid(2, 16384); }},
+    {"NumWordList1PastTheEnd", [](LevelDesc& l) { l.WordList1.Count = 0x7FFFFFFF; }},
+    {"NumMeshDataWordsPastTheEnd", [](LevelDesc& l) { l.NumMeshDataWords = 0x7FFFFFFF; }},
+    {"MeshDataWithoutPointers", [](LevelDesc& l) { l.MeshPointers = {}; }},
+    {"MeshVerticesPastTheEnd", [](LevelDesc& l) { l.Meshes[0].Vertices.Count = 32767; }},
+    {"NumMeshPointersPastTheEnd", [](LevelDesc& l) { l.MeshPointers.Count = 0x7FFFFFFF; }},
+    {"NumRecordList1PastTheEnd", [](LevelDesc& l) { l.RecordList1.Count = 0x7FFFFFFF; }},
+    {"NumRecordList1SizeWrapsTo0", [](LevelDesc& l) { l.RecordList1.Count = 0x08000000; }},
+    {"NumTextureExtentsSizeWrapsTo4", [](LevelDesc& l) { l.TextureExtents.Count = 0x0CCCCCCD; }},
+    {"NumRecordList10PastTheEnd", [](LevelDesc& l) { l.RecordList10.Count = 0x7FFFFFFF; }},
+    {"NumTextureAnimsPastTheEnd", [](LevelDesc& l) { l.NumTextureAnims = 32767; }},
+    {"LastIndexPlusOneOverflows", [](LevelDesc& l) { l.AddAnimRange(std::vector<uint16_t>(32768, 1)); }},
+    {"NumRecordList12PastTheEnd", [](LevelDesc& l) { l.RecordList12.Count = 0x7FFFFFFF; }},
+    {"NumRecordList13PastTheEnd", [](LevelDesc& l) { l.RecordList13.Count = 0x7FFF; }},
+    {"NumByteList1PastTheEnd", [](LevelDesc& l) { l.ByteList1.Count = 0x7FFF; }},
+    {"NumByteList2PastTheEnd", [](LevelDesc& l) { l.ByteList2.Count = 0x7FFFFFFF; }},
+    {"NumLongList1PastTheEnd", [](LevelDesc& l) { l.LongList1.Count = 0x7FFFFFF0; }},
+    {"NumLongList1SizeWrapsTo0", [](LevelDesc& l) { l.LongList1.Count = 0x40000000; }},
+    {"NumLongList1OneShort", [](LevelDesc& l) { l.LongList1.Count = 4; }},
 };
 
 class LevelDamage : public LoadFailure, public testing::WithParamInterface<DamageCase> {};
 
 TEST_P(LevelDamage, LoadFailsAndKeepsThePreviousLevel) {
-    LevelSpec spec = RichLevel();
-    GetParam().damage(spec);
-    const std::vector<uint8_t> bytes = LevelBytes(spec);
+    LevelDesc desc = RichLevel();
+    GetParam().damage(desc);
+    const std::vector<uint8_t> bytes = LevelBytes(desc);
 
     LevelData level;
     LevelError error;

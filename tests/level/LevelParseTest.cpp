@@ -15,145 +15,145 @@ template <typename T, typename CountT> std::vector<T> Expected(const Counted<T, 
     return list.count() > 0 ? list.Items : std::vector<T>{};
 }
 
-void ExpectRoom(const Room& room, const RoomSpec& spec) {
-    EXPECT_EQ(room.x, spec.x);
-    EXPECT_EQ(room.y, spec.y);
-    EXPECT_EQ(room.floor, spec.floor);
-    EXPECT_EQ(room.ceiling, spec.ceiling);
-    EXPECT_EQ(room.NumDataWords, spec.numDataWords());
-    EXPECT_EQ(room.NumVertices, spec.Vertices.count());
-    EXPECT_EQ(Items(room.Vertices), Expected(spec.Vertices));
-    EXPECT_EQ(room.NumRectangles, spec.Rectangles.count());
-    EXPECT_EQ(Items(room.Rectangles), Expected(spec.Rectangles));
-    EXPECT_EQ(room.NumTriangles, spec.Triangles.count());
-    EXPECT_EQ(Items(room.Triangles), Expected(spec.Triangles));
-    EXPECT_EQ(room.NumSprites, spec.Sprites.count());
-    EXPECT_EQ(Items(room.Sprites), Expected(spec.Sprites));
-    EXPECT_EQ(room.NumPortals, spec.Portals.count());
-    EXPECT_EQ(Items(room.Portals), Expected(spec.Portals));
-    EXPECT_EQ(room.NumZSectors, spec.NumZSectors);
-    EXPECT_EQ(room.NumXSectors, spec.NumXSectors);
-    EXPECT_EQ(Items(room.Sectors), spec.Sectors);
-    EXPECT_EQ(room.RoomValue1, spec.RoomValue1);
-    EXPECT_EQ(room.NumRoomRecords1, spec.RoomRecords1.count());
-    EXPECT_EQ(Items(room.RoomRecords1), Expected(spec.RoomRecords1));
-    EXPECT_EQ(room.NumRoomRecords2, spec.RoomRecords2.count());
-    EXPECT_EQ(Items(room.RoomRecords2), Expected(spec.RoomRecords2));
-    EXPECT_EQ(room.AlternateRoom, spec.AlternateRoom);
-    EXPECT_EQ(room.Flags, spec.Flags);
+void ExpectRoom(const Room& room, const RoomDesc& desc) {
+    EXPECT_EQ(room.x, desc.x);
+    EXPECT_EQ(room.y, desc.y);
+    EXPECT_EQ(room.floor, desc.floor);
+    EXPECT_EQ(room.ceiling, desc.ceiling);
+    EXPECT_EQ(room.NumDataWords, desc.numDataWords());
+    EXPECT_EQ(room.NumVertices, desc.Vertices.count());
+    EXPECT_EQ(Items(room.Vertices), Expected(desc.Vertices));
+    EXPECT_EQ(room.NumRectangles, desc.Rectangles.count());
+    EXPECT_EQ(Items(room.Rectangles), Expected(desc.Rectangles));
+    EXPECT_EQ(room.NumTriangles, desc.Triangles.count());
+    EXPECT_EQ(Items(room.Triangles), Expected(desc.Triangles));
+    EXPECT_EQ(room.NumSprites, desc.Sprites.count());
+    EXPECT_EQ(Items(room.Sprites), Expected(desc.Sprites));
+    EXPECT_EQ(room.NumPortals, desc.Portals.count());
+    EXPECT_EQ(Items(room.Portals), Expected(desc.Portals));
+    EXPECT_EQ(room.NumZSectors, desc.NumZSectors);
+    EXPECT_EQ(room.NumXSectors, desc.NumXSectors);
+    EXPECT_EQ(Items(room.Sectors), desc.Sectors);
+    EXPECT_EQ(room.RoomValue1, desc.RoomValue1);
+    EXPECT_EQ(room.NumRoomRecords1, desc.RoomRecords1.count());
+    EXPECT_EQ(Items(room.RoomRecords1), Expected(desc.RoomRecords1));
+    EXPECT_EQ(room.NumRoomRecords2, desc.RoomRecords2.count());
+    EXPECT_EQ(Items(room.RoomRecords2), Expected(desc.RoomRecords2));
+    EXPECT_EQ(room.AlternateRoom, desc.AlternateRoom);
+    EXPECT_EQ(room.Flags, desc.Flags);
 }
 
-void ExpectMesh(const Mesh& mesh, const MeshSpec& spec) {
-    EXPECT_EQ(mesh.HeadTriple, spec.HeadTriple);
-    EXPECT_EQ(mesh.HeadValue, spec.HeadValue);
-    EXPECT_EQ(mesh.NumVertices, spec.Vertices.count());
-    EXPECT_EQ(Items(mesh.Vertices), Expected(spec.Vertices));
-    EXPECT_EQ(mesh.NumVectors, spec.numVectors());
-    EXPECT_EQ(Items(mesh.Vectors), spec.numVectors() > 0 ? spec.Vectors : std::vector<dov::Vertex>{});
-    EXPECT_EQ(Items(mesh.Values), spec.numVectors() < 0 ? spec.Values : std::vector<int16_t>{});
-    EXPECT_EQ(mesh.NumRects1, spec.Rects1.count());
-    EXPECT_EQ(Items(mesh.Rects1), Expected(spec.Rects1));
-    EXPECT_EQ(mesh.NumTris1, spec.Tris1.count());
-    EXPECT_EQ(Items(mesh.Tris1), Expected(spec.Tris1));
-    EXPECT_EQ(mesh.NumRects2, spec.Rects2.count());
-    EXPECT_EQ(Items(mesh.Rects2), Expected(spec.Rects2));
-    EXPECT_EQ(mesh.NumTris2, spec.Tris2.count());
-    EXPECT_EQ(Items(mesh.Tris2), Expected(spec.Tris2));
-    EXPECT_EQ(mesh.PadWord, spec.HasPadWord() ? spec.PadWord : 0);
+void ExpectMesh(const Mesh& mesh, const MeshDesc& desc) {
+    EXPECT_EQ(mesh.HeadTriple, desc.HeadTriple);
+    EXPECT_EQ(mesh.HeadValue, desc.HeadValue);
+    EXPECT_EQ(mesh.NumVertices, desc.Vertices.count());
+    EXPECT_EQ(Items(mesh.Vertices), Expected(desc.Vertices));
+    EXPECT_EQ(mesh.NumVectors, desc.numVectors());
+    EXPECT_EQ(Items(mesh.Vectors), desc.numVectors() > 0 ? desc.Vectors : std::vector<dov::Vertex>{});
+    EXPECT_EQ(Items(mesh.Values), desc.numVectors() < 0 ? desc.Values : std::vector<int16_t>{});
+    EXPECT_EQ(mesh.NumRects1, desc.Rects1.count());
+    EXPECT_EQ(Items(mesh.Rects1), Expected(desc.Rects1));
+    EXPECT_EQ(mesh.NumTris1, desc.Tris1.count());
+    EXPECT_EQ(Items(mesh.Tris1), Expected(desc.Tris1));
+    EXPECT_EQ(mesh.NumRects2, desc.Rects2.count());
+    EXPECT_EQ(Items(mesh.Rects2), Expected(desc.Rects2));
+    EXPECT_EQ(mesh.NumTris2, desc.Tris2.count());
+    EXPECT_EQ(Items(mesh.Tris2), Expected(desc.Tris2));
+    EXPECT_EQ(mesh.PadWord, desc.HasPadWord() ? desc.PadWord : 0);
 }
 
 TEST(LevelParse, RichLevelHoldsWhatWasWritten) {
-    const LevelSpec spec = RichLevel();
-    const LevelData level = ParseSpec(spec);
+    const LevelDesc desc = RichLevel();
+    const LevelData level = ParseDesc(desc);
 
-    EXPECT_EQ(level.Version, spec.Version);
+    EXPECT_EQ(level.Version, desc.Version);
     ASSERT_EQ(level.NumTiles, 3u);
-    EXPECT_EQ(level.Tiles, spec.Tiles);
+    EXPECT_EQ(level.Tiles, desc.Tiles);
     // Page t starts at byte (t - 1) x 65,536, one row of 256 bytes after another.
     for (int t = 1; t <= 3; ++t)
         for (int y : {0, 1, 128, 255})
             for (int x : {0, 1, 200, 255})
                 EXPECT_EQ(level.Tiles[(t - 1) * kTileBytes + y * kTileSize + x], PatternPixel(t, x, y))
                     << "page " << t << " x " << x << " y " << y;
-    EXPECT_EQ(level.TilesTrailer, spec.TilesTrailer);
+    EXPECT_EQ(level.TilesTrailer, desc.TilesTrailer);
 
     ASSERT_EQ(level.NumRooms, 3);
     ASSERT_EQ(level.Rooms.size(), 3);
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE("room " + std::to_string(i));
-        ExpectRoom(level.Rooms(i), spec.Rooms.Items[i - 1]);
+        ExpectRoom(level.Rooms(i), desc.Rooms.Items[i - 1]);
     }
     EXPECT_EQ(level.NumWordList1, 3u);
-    EXPECT_EQ(Items(level.WordList1), spec.WordList1.Items);
+    EXPECT_EQ(Items(level.WordList1), desc.WordList1.Items);
 
     // Pointers 0, 64, 0, 116: meshes in slots 1, 2 and 4, slot 3 left empty.
-    EXPECT_EQ(level.NumMeshDataWords, spec.numMeshDataWords());
+    EXPECT_EQ(level.NumMeshDataWords, desc.numMeshDataWords());
     EXPECT_EQ(level.NumMeshPointers, 4u);
-    EXPECT_EQ(Items(level.MeshPointers), spec.MeshPointers.Items);
+    EXPECT_EQ(Items(level.MeshPointers), desc.MeshPointers.Items);
     ASSERT_EQ(level.Meshes.size(), 4);
-    ExpectMesh(level.Meshes(1), spec.Meshes[0]);
-    ExpectMesh(level.Meshes(2), spec.Meshes[1]);
+    ExpectMesh(level.Meshes(1), desc.Meshes[0]);
+    ExpectMesh(level.Meshes(2), desc.Meshes[1]);
     EXPECT_TRUE(level.Meshes(3) == Mesh{});
-    ExpectMesh(level.Meshes(4), spec.Meshes[2]);
+    ExpectMesh(level.Meshes(4), desc.Meshes[2]);
 
-    EXPECT_EQ(Items(level.RecordList1), spec.RecordList1.Items);
-    EXPECT_EQ(Items(level.RecordList2), spec.RecordList2.Items);
-    EXPECT_EQ(Items(level.RecordList3), spec.RecordList3.Items);
-    EXPECT_EQ(Items(level.WordList2), spec.WordList2.Items);
-    EXPECT_EQ(Items(level.RecordList4), spec.RecordList4.Items);
-    EXPECT_EQ(Items(level.WordList3), spec.WordList3.Items);
-    EXPECT_EQ(Items(level.RecordList5), spec.RecordList5.Items);
-    EXPECT_EQ(Items(level.RecordList6), spec.RecordList6.Items);
+    EXPECT_EQ(Items(level.RecordList1), desc.RecordList1.Items);
+    EXPECT_EQ(Items(level.RecordList2), desc.RecordList2.Items);
+    EXPECT_EQ(Items(level.RecordList3), desc.RecordList3.Items);
+    EXPECT_EQ(Items(level.WordList2), desc.WordList2.Items);
+    EXPECT_EQ(Items(level.RecordList4), desc.RecordList4.Items);
+    EXPECT_EQ(Items(level.WordList3), desc.WordList3.Items);
+    EXPECT_EQ(Items(level.RecordList5), desc.RecordList5.Items);
+    EXPECT_EQ(Items(level.RecordList6), desc.RecordList6.Items);
     EXPECT_EQ(level.NumTextureExtents, 5u);
-    EXPECT_EQ(Items(level.TextureExtents), spec.TextureExtents.Items);
+    EXPECT_EQ(Items(level.TextureExtents), desc.TextureExtents.Items);
     EXPECT_EQ(level.NumSpriteTextures, 2u);
-    EXPECT_EQ(Items(level.SpriteTextures), spec.SpriteTextures.Items);
-    EXPECT_EQ(Items(level.RecordList7), spec.RecordList7.Items);
-    EXPECT_EQ(Items(level.RecordList8), spec.RecordList8.Items);
-    EXPECT_EQ(Items(level.RecordList9), spec.RecordList9.Items);
+    EXPECT_EQ(Items(level.SpriteTextures), desc.SpriteTextures.Items);
+    EXPECT_EQ(Items(level.RecordList7), desc.RecordList7.Items);
+    EXPECT_EQ(Items(level.RecordList8), desc.RecordList8.Items);
+    EXPECT_EQ(Items(level.RecordList9), desc.RecordList9.Items);
     EXPECT_EQ(level.NumRecordList10, 2u);
-    EXPECT_EQ(Items(level.RecordList10), spec.RecordList10.Items);
-    EXPECT_EQ(Items(level.WordList4), spec.WordList4.Items);
-    EXPECT_EQ(Items(level.RecordList11), spec.RecordList11);
+    EXPECT_EQ(Items(level.RecordList10), desc.RecordList10.Items);
+    EXPECT_EQ(Items(level.WordList4), desc.WordList4.Items);
+    EXPECT_EQ(Items(level.RecordList11), desc.RecordList11);
 
-    EXPECT_EQ(level.NumAnimTextureWords, spec.numAnimTextureWords());
+    EXPECT_EQ(level.NumAnimTextureWords, desc.numAnimTextureWords());
     ASSERT_EQ(level.NumTextureAnims, 2);
     ASSERT_EQ(level.TextureAnims.size(), 2);
     for (int i = 1; i <= 2; ++i) {
-        EXPECT_EQ(level.TextureAnims(i).LastIndex, spec.TextureAnims[i - 1].lastIndex());
-        EXPECT_EQ(Items(level.TextureAnims(i).ExtentIndices), spec.TextureAnims[i - 1].ExtentIndices);
+        EXPECT_EQ(level.TextureAnims(i).LastIndex, desc.TextureAnims[i - 1].lastIndex());
+        EXPECT_EQ(Items(level.TextureAnims(i).ExtentIndices), desc.TextureAnims[i - 1].ExtentIndices);
     }
 
-    EXPECT_EQ(Items(level.RecordList12), spec.RecordList12.Items);
-    EXPECT_EQ(level.ByteBlock1, spec.ByteBlock1);
-    EXPECT_EQ(level.Palette, spec.Palette);
-    EXPECT_EQ(level.PaletteColour(1), spec.Palette[0]);
-    EXPECT_EQ(level.PaletteColour(256), spec.Palette[255]);
+    EXPECT_EQ(Items(level.RecordList12), desc.RecordList12.Items);
+    EXPECT_EQ(level.ByteBlock1, desc.ByteBlock1);
+    EXPECT_EQ(level.Palette, desc.Palette);
+    EXPECT_EQ(level.PaletteColour(1), desc.Palette[0]);
+    EXPECT_EQ(level.PaletteColour(256), desc.Palette[255]);
     EXPECT_EQ(level.NumRecordList13, 2);
-    EXPECT_EQ(Items(level.RecordList13), spec.RecordList13.Items);
+    EXPECT_EQ(Items(level.RecordList13), desc.RecordList13.Items);
     EXPECT_EQ(level.NumByteList1, 5);
-    EXPECT_EQ(level.ByteList1, spec.ByteList1.Items);
-    EXPECT_EQ(level.WordBlock1, spec.WordBlock1);
-    EXPECT_EQ(Items(level.RecordList14), spec.RecordList14.Items);
+    EXPECT_EQ(level.ByteList1, desc.ByteList1.Items);
+    EXPECT_EQ(level.WordBlock1, desc.WordBlock1);
+    EXPECT_EQ(Items(level.RecordList14), desc.RecordList14.Items);
     EXPECT_EQ(level.NumByteList2, 7u);
-    EXPECT_EQ(level.ByteList2, spec.ByteList2.Items);
+    EXPECT_EQ(level.ByteList2, desc.ByteList2.Items);
     EXPECT_EQ(level.NumLongList1, 3u);
-    EXPECT_EQ(Items(level.LongList1), spec.LongList1.Items);
+    EXPECT_EQ(Items(level.LongList1), desc.LongList1.Items);
 }
 
 // Counts of 0 or below leave their lists empty and are kept exactly as read.
 TEST(LevelParse, CountsOfZeroOrBelowAreKeptWithEmptyLists) {
-    LevelSpec spec = RichLevel();
-    spec.Tiles.clear();
-    spec.Rooms = {{}, -2};
-    spec.WordList1 = {{}, 0x80000000};
-    spec.TextureExtents = {{}, 0};
-    spec.RecordList10 = {{}, 0xFFFFFFFF};
-    spec.RecordList11.clear();
-    spec.RecordList13 = {{}, -1};
-    spec.ByteList1 = {{}, -7};
-    spec.LongList1 = {{}, 0xFFFFFFF0};
-    const LevelData level = ParseSpec(spec);
+    LevelDesc desc = RichLevel();
+    desc.Tiles.clear();
+    desc.Rooms = {{}, -2};
+    desc.WordList1 = {{}, 0x80000000};
+    desc.TextureExtents = {{}, 0};
+    desc.RecordList10 = {{}, 0xFFFFFFFF};
+    desc.RecordList11.clear();
+    desc.RecordList13 = {{}, -1};
+    desc.ByteList1 = {{}, -7};
+    desc.LongList1 = {{}, 0xFFFFFFF0};
+    const LevelData level = ParseDesc(desc);
 
     EXPECT_EQ(level.NumTiles, 0u);
     EXPECT_TRUE(level.Tiles.empty());
@@ -173,8 +173,8 @@ TEST(LevelParse, CountsOfZeroOrBelowAreKeptWithEmptyLists) {
     EXPECT_EQ(level.NumLongList1, 0xFFFFFFF0u);
     EXPECT_TRUE(level.LongList1.empty());
     // The fields after the empty lists are still read in their places.
-    EXPECT_EQ(level.Palette, spec.Palette);
-    EXPECT_EQ(Items(level.RecordList14), spec.RecordList14.Items);
+    EXPECT_EQ(level.Palette, desc.Palette);
+    EXPECT_EQ(Items(level.RecordList14), desc.RecordList14.Items);
 }
 
 // Sector grids: the product of the two sizes, formed in 16 bits, counts the sectors.
@@ -182,17 +182,17 @@ TEST(LevelParse, SectorGridsHoldTheProductOfTheirSizes) {
     const std::pair<int16_t, int16_t> grids[] = {{2, 3}, {0, 5}, {-2, 3}, {-2, -3}, {1, 32767}};
     for (const auto& [z, x] : grids) {
         SCOPED_TRACE(std::to_string(z) + " x " + std::to_string(x));
-        LevelSpec spec = RichLevel();
-        spec.Rooms.Items[1].SetSectorGrid(z, x, 3);
-        const LevelData level = ParseSpec(spec);
+        LevelDesc desc = RichLevel();
+        desc.Rooms.Items[1].SetSectorGrid(z, x, 3);
+        const LevelData level = ParseDesc(desc);
         ASSERT_EQ(level.Rooms.size(), 3);
-        ExpectRoom(level.Rooms(2), spec.Rooms.Items[1]);
-        ExpectRoom(level.Rooms(3), spec.Rooms.Items[2]);
+        ExpectRoom(level.Rooms(2), desc.Rooms.Items[1]);
+        ExpectRoom(level.Rooms(3), desc.Rooms.Items[2]);
     }
 }
 
-MeshSpec Sentinel() {
-    MeshSpec mesh;
+MeshDesc Sentinel() {
+    MeshDesc mesh;
     mesh.HeadTriple = dov::Vertex{-9, -9, -9};
     mesh.HeadValue = 0x5E5E5E5E;
     mesh.Vertices.Items = {dov::Vertex{4, 5, 6}};
@@ -224,23 +224,23 @@ class LevelMeshSlots : public testing::TestWithParam<MeshSlotCase> {};
 // when 0.
 TEST_P(LevelMeshSlots, MeshesGoToTheirPointerSlots) {
     const MeshSlotCase& c = GetParam();
-    LevelSpec spec = MinimalLevel();
-    MeshSpec first = Sentinel();
+    LevelDesc desc = MinimalLevel();
+    MeshDesc first = Sentinel();
     first.HeadValue = 1;
-    MeshSpec second = Sentinel();
+    MeshDesc second = Sentinel();
     second.HeadValue = 2;
     second.Values = {7, 8, 9};
-    MeshSpec third = Sentinel();
+    MeshDesc third = Sentinel();
     third.HeadValue = 3;
     third.Vectors = {dov::Vertex{1, 2, 3}};
-    const MeshSpec all[] = {first, second, third};
+    const MeshDesc all[] = {first, second, third};
     for (int m : c.slotMesh)
         if (m >= 0)
-            spec.Meshes.push_back(all[m]);
-    spec.MeshPointers.Items = c.pointers;
+            desc.Meshes.push_back(all[m]);
+    desc.MeshPointers.Items = c.pointers;
 
-    const BuiltLevel built = Build(spec);
-    const LevelData level = ParseSpec(spec);
+    const BuiltLevel built = Build(desc);
+    const LevelData level = ParseDesc(desc);
     ASSERT_EQ(level.Meshes.size(), static_cast<int>(c.pointers.size()));
     for (std::size_t slot = 0; slot < c.slotMesh.size(); ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot + 1));
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelMeshSlots, testing::ValuesIn(kMeshSlotCases
 
 struct MeshLayoutCase {
     const char* name;
-    std::function<void(MeshSpec&)> shape; // applied to a mesh with every count 0 (22 bytes)
+    std::function<void(MeshDesc&)> shape; // applied to a mesh with every count 0 (22 bytes)
     bool padWord;                         // whether the shaped mesh is followed by a pad word
 };
 
@@ -268,26 +268,26 @@ void PrintTo(const MeshLayoutCase& c, std::ostream* os) {
 }
 
 const MeshLayoutCase kMeshLayoutCases[] = {
-    {"EndsPastBoundaryHasPadWord", [](MeshSpec&) {}, true},
+    {"EndsPastBoundaryHasPadWord", [](MeshDesc&) {}, true},
     {"EndsOnBoundaryHasNoPadWord",
-     [](MeshSpec& m) {
+     [](MeshDesc& m) {
          m.Vertices.Items = {dov::Vertex{1, 2, 3}};
      },
      false},
     {"NumVectorsMinusFiveHasFiveValues",
-     [](MeshSpec& m) {
+     [](MeshDesc& m) {
          m.Values = {-1, 2, -3, 4, -5};
      },
      false},
-    {"NumVectorsMinusOne", [](MeshSpec& m) { m.Values = {300}; }, false},
-    {"NumVectorsZeroHasNeither", [](MeshSpec& m) { m.NumVectors = 0; }, true},
+    {"NumVectorsMinusOne", [](MeshDesc& m) { m.Values = {300}; }, false},
+    {"NumVectorsZeroHasNeither", [](MeshDesc& m) { m.NumVectors = 0; }, true},
     {"NumVectorsTwoHasTwoVectors",
-     [](MeshSpec& m) {
+     [](MeshDesc& m) {
          m.Vectors = {dov::Vertex{1, 0, 0}, dov::Vertex{0, 1, 0}};
      },
      true},
     {"EveryFaceList",
-     [](MeshSpec& m) {
+     [](MeshDesc& m) {
          m.Rects1.Items = {Face4{1, 2, 3, 4, 5}};
          m.Tris1.Items = {Face3{6, 7, 8, 9}};
          m.Rects2.Items = {Face4{10, 11, 12, 13, 14}, Face4{15, 16, 17, 18, 19}};
@@ -302,18 +302,18 @@ class LevelMeshLayout : public testing::TestWithParam<MeshLayoutCase> {};
 // boundary; the mesh after it is then read from the right place.
 TEST_P(LevelMeshLayout, ReadsTheMeshAndTheNextOne) {
     const MeshLayoutCase& c = GetParam();
-    MeshSpec shaped;
+    MeshDesc shaped;
     shaped.HeadTriple = dov::Vertex{11, 22, 33};
     shaped.HeadValue = -123456;
     shaped.PadWord = 0x1234;
     c.shape(shaped);
     ASSERT_EQ(shaped.HasPadWord(), c.padWord) << "the case's mesh does not have the layout it is named after";
 
-    LevelSpec spec = MinimalLevel();
-    spec.Meshes = {shaped, Sentinel()};
-    spec.MeshPointers.Items = {0, static_cast<uint32_t>(shaped.Bytes())};
-    const BuiltLevel built = Build(spec);
-    const LevelData level = ParseSpec(spec);
+    LevelDesc desc = MinimalLevel();
+    desc.Meshes = {shaped, Sentinel()};
+    desc.MeshPointers.Items = {0, static_cast<uint32_t>(shaped.Bytes())};
+    const BuiltLevel built = Build(desc);
+    const LevelData level = ParseDesc(desc);
     ASSERT_EQ(level.Meshes.size(), 2);
     ExpectMesh(level.Meshes(1), shaped);
     ExpectMesh(level.Meshes(2), Sentinel());
@@ -325,32 +325,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelMeshLayout, testing::ValuesIn(kMeshLayoutCa
 
 // A block with bytes after its last mesh: the meshes are read, and the block still comes back whole.
 TEST(LevelParse, MeshBlockLongerThanItsMeshes) {
-    LevelSpec spec = RichLevel();
-    spec.MeshBlockTail = {0xDE, 0xAD, 0xBE, 0xEF};
-    const BuiltLevel built = Build(spec);
-    const LevelData level = ParseSpec(spec);
+    LevelDesc desc = RichLevel();
+    desc.MeshBlockTail = {0xDE, 0xAD, 0xBE, 0xEF};
+    const BuiltLevel built = Build(desc);
+    const LevelData level = ParseDesc(desc);
     ASSERT_EQ(level.Meshes.size(), 4);
-    ExpectMesh(level.Meshes(4), spec.Meshes[2]);
-    EXPECT_EQ(Items(level.LongList1), spec.LongList1.Items);
+    ExpectMesh(level.Meshes(4), desc.Meshes[2]);
+    EXPECT_EQ(Items(level.LongList1), desc.LongList1.Items);
     EXPECT_TRUE(SameBytesUpToLongList1(SerializeLevel(level), built));
 }
 
 // NumMeshDataWords of 0: no mesh is read, the pointers are.
 TEST(LevelParse, NoMeshDataStillReadsThePointers) {
-    LevelSpec spec = RichLevel();
-    spec.Meshes.clear();
-    spec.MeshPointers.Items = {0, 24, 0, 48};
-    const LevelData level = ParseSpec(spec);
+    LevelDesc desc = RichLevel();
+    desc.Meshes.clear();
+    desc.MeshPointers.Items = {0, 24, 0, 48};
+    const LevelData level = ParseDesc(desc);
     EXPECT_EQ(level.NumMeshDataWords, 0u);
-    EXPECT_EQ(Items(level.MeshPointers), spec.MeshPointers.Items);
+    EXPECT_EQ(Items(level.MeshPointers), desc.MeshPointers.Items);
     for (const Mesh& mesh : level.Meshes)
         EXPECT_TRUE(mesh == Mesh{});
-    EXPECT_EQ(Items(level.RecordList1), spec.RecordList1.Items);
+    EXPECT_EQ(Items(level.RecordList1), desc.RecordList1.Items);
 }
 
 struct SecondLoadCase {
     const char* name;
-    std::function<void(LevelSpec&)> change; // applied to the minimal level
+    std::function<void(LevelDesc&)> change; // applied to the minimal level
 };
 
 // Cases show by their names in test listings.
@@ -359,10 +359,10 @@ void PrintTo(const SecondLoadCase& c, std::ostream* os) {
 }
 
 const SecondLoadCase kSecondLoadCases[] = {
-    {"NoAnimTextureBlock", [](LevelSpec&) {}},
-    {"AnimTextureBlockWithoutRanges", [](LevelSpec& l) { l.NumAnimTextureWords = 1; }},
+    {"NoAnimTextureBlock", [](LevelDesc&) {}},
+    {"AnimTextureBlockWithoutRanges", [](LevelDesc& l) { l.NumAnimTextureWords = 1; }},
     {"NonZeroWordsWithoutRanges",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.NumAnimTextureWords = 40;
          l.NumTextureAnims = 0;
      }},
@@ -374,7 +374,7 @@ class LevelSecondLoad : public testing::TestWithParam<SecondLoadCase> {};
 TEST_P(LevelSecondLoad, NewLevelReplacesTheOldOneWhole) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    LevelSpec second = MinimalLevel();
+    LevelDesc second = MinimalLevel();
     GetParam().change(second);
 
     ResetCurrentLevel();
@@ -389,7 +389,7 @@ TEST_P(LevelSecondLoad, NewLevelReplacesTheOldOneWhole) {
     EXPECT_TRUE(level.Rooms.empty());
     EXPECT_TRUE(level.Meshes.empty());
     EXPECT_TRUE(level.TextureExtents.empty());
-    EXPECT_TRUE(level == ParseSpec(second)) << "the second load differs from the same file read afresh";
+    EXPECT_TRUE(level == ParseDesc(second)) << "the second load differs from the same file read afresh";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelSecondLoad, testing::ValuesIn(kSecondLoadCases),

@@ -12,7 +12,7 @@ namespace {
 
 struct RoundTripCase {
     const char* name;
-    std::function<void(LevelSpec&)> change; // applied to the rich level
+    std::function<void(LevelDesc&)> change; // applied to the rich level
 };
 
 // Cases show by their names in test listings.
@@ -20,21 +20,17 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-void Clear(LevelSpec& l) {
-    l.Rooms.Items.clear();
-}
-
 const RoundTripCase kRoundTripCases[] = {
-    {"RichLevel", [](LevelSpec&) {}},
-    {"MinimalLevel", [](LevelSpec& l) { l = MinimalLevel(); }},
-    {"NoTiles", [](LevelSpec& l) { l.Tiles.clear(); }},
-    {"NoRooms", [](LevelSpec& l) { l.Rooms = {}; }},
+    {"RichLevel", [](LevelDesc&) {}},
+    {"MinimalLevel", [](LevelDesc& l) { l = MinimalLevel(); }},
+    {"NoTiles", [](LevelDesc& l) { l.Tiles.clear(); }},
+    {"NoRooms", [](LevelDesc& l) { l.Rooms = {}; }},
     {"NegativeRoomCount",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.Rooms = {{}, -3};
      }},
     {"EmptyOpaqueLists",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.WordList1 = {};
          l.RecordList1 = {};
          l.RecordList2 = {};
@@ -58,9 +54,9 @@ const RoundTripCase kRoundTripCases[] = {
          l.ByteList2 = {};
          l.LongList1 = {};
      }},
-    {"NoTextureExtents", [](LevelSpec& l) { l.TextureExtents = {}; }},
+    {"NoTextureExtents", [](LevelDesc& l) { l.TextureExtents = {}; }},
     {"NegativeListCounts",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.WordList1 = {{}, 0x80000000};
          l.RecordList1 = {{}, 0xFFFFFFFF};
          l.TextureExtents = {{}, 0xFFFFFFFE};
@@ -72,8 +68,8 @@ const RoundTripCase kRoundTripCases[] = {
          l.LongList1 = {{}, 0xFFFFFFF0};
      }},
     {"NegativeRoomListCounts",
-     [](LevelSpec& l) {
-         RoomSpec& room = l.Rooms.Items[0];
+     [](LevelDesc& l) {
+         RoomDesc& room = l.Rooms.Items[0];
          room.Vertices = {{}, -1};
          room.Rectangles = {{}, -2};
          room.Triangles = {{}, -3};
@@ -82,61 +78,61 @@ const RoundTripCase kRoundTripCases[] = {
          room.RoomRecords1 = {{}, -6};
          room.RoomRecords2 = {{}, -32768};
      }},
-    {"NegativeSectorGrid", [](LevelSpec& l) { l.Rooms.Items[2].SetSectorGrid(-2, 3); }},
-    {"EmptySectorGrid", [](LevelSpec& l) { l.Rooms.Items[2].SetSectorGrid(0, 5); }},
-    {"BothSectorSizesNegative", [](LevelSpec& l) { l.Rooms.Items[2].SetSectorGrid(-2, -3); }},
-    {"LargestSectorGrid", [](LevelSpec& l) { l.Rooms.Items[2].SetSectorGrid(1, 32767); }},
+    {"NegativeSectorGrid", [](LevelDesc& l) { l.Rooms.Items[2].SetSectorGrid(-2, 3); }},
+    {"EmptySectorGrid", [](LevelDesc& l) { l.Rooms.Items[2].SetSectorGrid(0, 5); }},
+    {"BothSectorSizesNegative", [](LevelDesc& l) { l.Rooms.Items[2].SetSectorGrid(-2, -3); }},
+    {"LargestSectorGrid", [](LevelDesc& l) { l.Rooms.Items[2].SetSectorGrid(1, 32767); }},
     {"NoAnimTextureBlock",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.TextureAnims.clear();
          l.NumAnimTextureWords = 0;
      }},
     {"AnimTextureBlockWithoutRanges",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.TextureAnims.clear();
          l.NumAnimTextureWords = 1;
      }},
     {"NegativeTextureAnimCount",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.TextureAnims.clear();
          l.NumAnimTextureWords = 3;
          l.NumTextureAnims = -4;
      }},
-    {"LongestAnimRange", [](LevelSpec& l) { l.AddAnimRange(std::vector<uint16_t>(32767, 4)); }},
+    {"LongestAnimRange", [](LevelDesc& l) { l.AddAnimRange(std::vector<uint16_t>(32767, 4)); }},
     {"StoredSizesNotRecomputed",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.NumAnimTextureWords = 500;
          l.Rooms.Items[0].NumDataWords = 12345;
          l.Rooms.Items[1].NumDataWords = 0;
      }},
     {"NoMeshDataWithPointers",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.Meshes.clear();
          l.MeshPointers.Items = {0, 64, 0, 116};
      }},
     {"NoMeshDataNoPointers",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.Meshes.clear();
          l.MeshPointers = {};
      }},
     {"MeshBlockLongerThanItsMeshes",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.MeshBlockTail = {1, 2, 3, 4};
      }},
     {"MeshPointersZeroZeroTwelve",
-     [](LevelSpec& l) {
+     [](LevelDesc& l) {
          l.Meshes.pop_back();
          l.MeshPointers.Items = {0, 0, 12};
      }},
-    {"TrailingBytesAfterLongList1", [](LevelSpec& l) { l.Trailer = std::vector<uint8_t>(100, 0x5A); }},
+    {"TrailingBytesAfterLongList1", [](LevelDesc& l) { l.Trailer = std::vector<uint8_t>(100, 0x5A); }},
 };
 
 class LevelRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(LevelRoundTrip, WritesBackTheBytesItRead) {
-    LevelSpec spec = RichLevel();
-    GetParam().change(spec);
-    const BuiltLevel built = Build(spec);
+    LevelDesc desc = RichLevel();
+    GetParam().change(desc);
+    const BuiltLevel built = Build(desc);
 
     LevelData level;
     LevelError error;
@@ -159,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelRoundTrip, testing::ValuesIn(kRoundTripCase
 TEST(LevelFileRoundTrip, SavedFileEqualsLoadedFileUpToLongList1) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    LevelSpec spec = RichLevel();
-    spec.Trailer = {9, 8, 7, 6, 5};
-    const BuiltLevel built = Build(spec);
+    LevelDesc desc = RichLevel();
+    desc.Trailer = {9, 8, 7, 6, 5};
+    const BuiltLevel built = Build(desc);
     const QString in = WriteFile(dir, "in.lvx", built.Bytes);
     const QString out = dir.filePath("out.lvx");
 
@@ -180,28 +176,28 @@ TEST(LevelFileRoundTrip, SavedFileEqualsLoadedFileUpToLongList1) {
 TEST(LevelFileRoundTrip, SavesEditedValues) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    LevelSpec spec = RichLevel();
+    LevelDesc desc = RichLevel();
     ResetCurrentLevel();
-    ASSERT_TRUE(LoadLevel(WriteLevelFile(dir, "in.lvx", spec)));
+    ASSERT_TRUE(LoadLevel(WriteLevelFile(dir, "in.lvx", desc)));
 
     LevelData& level = CurrentLevel();
     level.TilePage(2)[5 * kTileSize + 7] = 0xEE;
-    spec.SetTilePixel(2, 7, 5, 0xEE);
+    desc.SetTilePixel(2, 7, 5, 0xEE);
     level.Tiles.resize(level.Tiles.size() + kTileBytes, 0x33);
     level.NumTiles += 1;
-    spec.AddTile([](int, int) { return uint8_t{0x33}; });
+    desc.AddTile([](int, int) { return uint8_t{0x33}; });
     level.PaletteColour(17) = PaletteEntry{63, 0, 31};
-    spec.SetPaletteEntry(17, 63, 0, 31);
+    desc.SetPaletteEntry(17, 63, 0, 31);
     level.TextureExtents(2).Attribute = 0x7777;
     level.TextureExtents(2).Corner(3).YPixel = 42;
-    spec.TextureExtents.Items[1].Attribute = 0x7777;
-    spec.TextureExtents.Items[1].Corners[2].YPixel = 42;
+    desc.TextureExtents.Items[1].Attribute = 0x7777;
+    desc.TextureExtents.Items[1].Corners[2].YPixel = 42;
     level.Rooms(2).Flags = 1;
-    spec.Rooms.Items[1].Flags = 1;
+    desc.Rooms.Items[1].Flags = 1;
 
     const QString out = dir.filePath("out.lvx");
     ASSERT_TRUE(SaveLevel(out));
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), Build(spec)));
+    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), Build(desc)));
 }
 
 } // namespace

@@ -142,9 +142,9 @@ TEST_F(MainformTest, LoadEnablesMenusOpensInformationAndResetsColours) {
 }
 
 TEST_F(MainformTest, InformationWindowShowsEachLoadedLevelsFigures) {
-    LevelSpec first = RichLevel();
+    LevelDesc first = RichLevel();
     first.Version = 0x2A;
-    LevelSpec second = MinimalLevel();
+    LevelDesc second = MinimalLevel();
     second.Version = 0xFFFFFFFF;
     second.Rooms.Count = -3;
     second.SpriteTextures.Items.resize(4);
@@ -206,8 +206,8 @@ TEST_F(MainformTest, LoadRefreshesFlaggedWindowsAndClosesTheAnimationWindow) {
 }
 
 TEST_F(MainformTest, SaveReportsSuccessOrFailureAndNothingOnCancel) {
-    const LevelSpec spec = RichLevel();
-    LoadThroughMenu(WriteLevel("a.lvx", spec));
+    const LevelDesc desc = RichLevel();
+    LoadThroughMenu(WriteLevel("a.lvx", desc));
     const QString target = files.filePath("saved.lvx");
 
     dialogs->QueueFileName(QString());
@@ -218,7 +218,7 @@ TEST_F(MainformTest, SaveReportsSuccessOrFailureAndNothingOnCancel) {
     dialogs->QueueFileName(target);
     main->FileSaveAS->trigger();
     EXPECT_EQ(dialogs->Messages(), QStringList{"File Saved Succesfully"});
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(target), Build(spec)));
+    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(target), Build(desc)));
     EXPECT_EQ(dialogs->Requests().back().title, "Save File");
     EXPECT_TRUE(dialogs->Requests().back().save);
 

@@ -144,7 +144,7 @@ class Encoder {
     std::vector<dov::test::Field> fields_;
 };
 
-void PutRoom(Encoder& out, const RoomSpec& room, int number) {
+void PutRoom(Encoder& out, const RoomDesc& room, int number) {
     const std::string p = "Room" + std::to_string(number) + ".";
     out.Value(p + "x", false, room.x);
     out.Value(p + "y", false, room.y);
@@ -166,7 +166,7 @@ void PutRoom(Encoder& out, const RoomSpec& room, int number) {
     out.Value(p + "Flags", false, room.Flags);
 }
 
-void PutMesh(Encoder& out, const MeshSpec& mesh, int number) {
+void PutMesh(Encoder& out, const MeshDesc& mesh, int number) {
     const std::string p = "Mesh" + std::to_string(number) + ".";
     out.Value(p + "HeadTriple", false, mesh.HeadTriple);
     out.Value(p + "HeadValue", false, mesh.HeadValue);
@@ -182,10 +182,10 @@ void PutMesh(Encoder& out, const MeshSpec& mesh, int number) {
         out.Value(p + "PadWord", false, mesh.PadWord);
 }
 
-void PutAnimBlock(Encoder& out, const LevelSpec& spec) {
-    out.Value("NumTextureAnims", false, spec.numTextureAnims());
+void PutAnimBlock(Encoder& out, const LevelDesc& desc) {
+    out.Value("NumTextureAnims", false, desc.numTextureAnims());
     int number = 0;
-    for (const AnimRange& range : spec.TextureAnims) {
+    for (const AnimRange& range : desc.TextureAnims) {
         const std::string p = "TextureAnim" + std::to_string(++number) + ".";
         out.Value(p + "LastIndex", false, range.lastIndex());
         out.Field(p + "ExtentIndices", false, [&] { out.PutAll(range.ExtentIndices); });
@@ -194,7 +194,7 @@ void PutAnimBlock(Encoder& out, const LevelSpec& spec) {
 
 } // namespace
 
-int16_t MeshSpec::numVectors() const {
+int16_t MeshDesc::numVectors() const {
     if (NumVectors)
         return *NumVectors;
     if (!Vectors.empty())
@@ -202,13 +202,13 @@ int16_t MeshSpec::numVectors() const {
     return static_cast<int16_t>(-static_cast<int>(Values.size()));
 }
 
-std::size_t MeshSpec::FieldBytes() const {
+std::size_t MeshDesc::FieldBytes() const {
     return 6 + 4 + 2 + Vertices.Items.size() * 6 + 2 + Vectors.size() * 6 + Values.size() * 2 + 2 +
            Rects1.Items.size() * 10 + 2 + Tris1.Items.size() * 8 + 2 + Rects2.Items.size() * 10 + 2 +
            Tris2.Items.size() * 8;
 }
 
-uint32_t RoomSpec::numDataWords() const {
+uint32_t RoomDesc::numDataWords() const {
     if (NumDataWords)
         return *NumDataWords;
     const std::size_t bytes = 2 + Vertices.Items.size() * 8 + 2 + Rectangles.Items.size() * 10 + 2 +
@@ -216,7 +216,7 @@ uint32_t RoomSpec::numDataWords() const {
     return static_cast<uint32_t>(bytes / 2);
 }
 
-void RoomSpec::SetSectorGrid(int16_t z, int16_t x, int seed) {
+void RoomDesc::SetSectorGrid(int16_t z, int16_t x, int seed) {
     NumZSectors = z;
     NumXSectors = x;
     Sectors.clear();
@@ -229,20 +229,20 @@ uint16_t AnimRange::lastIndex() const {
     return LastIndex ? *LastIndex : static_cast<uint16_t>(ExtentIndices.size() - 1);
 }
 
-uint32_t LevelSpec::numTiles() const {
+uint32_t LevelDesc::numTiles() const {
     return NumTiles ? *NumTiles : static_cast<uint32_t>(PageCount());
 }
 
-uint32_t LevelSpec::numMeshDataWords() const {
+uint32_t LevelDesc::numMeshDataWords() const {
     if (NumMeshDataWords)
         return *NumMeshDataWords;
     std::size_t bytes = MeshBlockTail.size();
-    for (const MeshSpec& mesh : Meshes)
+    for (const MeshDesc& mesh : Meshes)
         bytes += mesh.Bytes();
     return static_cast<uint32_t>(bytes / 2);
 }
 
-uint32_t LevelSpec::numAnimTextureWords() const {
+uint32_t LevelDesc::numAnimTextureWords() const {
     if (NumAnimTextureWords)
         return *NumAnimTextureWords;
     if (TextureAnims.empty() && !NumTextureAnims)
@@ -253,11 +253,11 @@ uint32_t LevelSpec::numAnimTextureWords() const {
     return static_cast<uint32_t>(words);
 }
 
-int16_t LevelSpec::numTextureAnims() const {
+int16_t LevelDesc::numTextureAnims() const {
     return NumTextureAnims ? *NumTextureAnims : static_cast<int16_t>(TextureAnims.size());
 }
 
-int LevelSpec::AddTile(const std::function<uint8_t(int x, int y)>& pixel) {
+int LevelDesc::AddTile(const std::function<uint8_t(int x, int y)>& pixel) {
     Tiles.reserve(Tiles.size() + kTileBytes);
     for (int y = 0; y < kTileSize; ++y)
         for (int x = 0; x < kTileSize; ++x)
@@ -265,25 +265,25 @@ int LevelSpec::AddTile(const std::function<uint8_t(int x, int y)>& pixel) {
     return PageCount();
 }
 
-int LevelSpec::AddPatternTile(int seed) {
+int LevelDesc::AddPatternTile(int seed) {
     return AddTile([seed](int x, int y) { return PatternPixel(seed, x, y); });
 }
 
-uint8_t LevelSpec::TilePixel(int page, int x, int y) const {
+uint8_t LevelDesc::TilePixel(int page, int x, int y) const {
     return Tiles.at(static_cast<std::size_t>(page - 1) * kTileBytes +
                     static_cast<std::size_t>(y) * kTileSize + static_cast<std::size_t>(x));
 }
 
-void LevelSpec::SetTilePixel(int page, int x, int y, uint8_t value) {
+void LevelDesc::SetTilePixel(int page, int x, int y, uint8_t value) {
     Tiles.at(static_cast<std::size_t>(page - 1) * kTileBytes + static_cast<std::size_t>(y) * kTileSize +
              static_cast<std::size_t>(x)) = value;
 }
 
-void LevelSpec::SetPaletteEntry(int i, uint8_t r, uint8_t g, uint8_t b) {
+void LevelDesc::SetPaletteEntry(int i, uint8_t r, uint8_t g, uint8_t b) {
     Palette.at(static_cast<std::size_t>(i - 1)) = PaletteEntry{r, g, b};
 }
 
-void LevelSpec::SetDistinctPalette() {
+void LevelDesc::SetDistinctPalette() {
     // Red holds the low six bits of the entry number and green the high six, so no two entries match.
     for (int i = 1; i <= 256; ++i) {
         const int n = i - 1;
@@ -292,14 +292,14 @@ void LevelSpec::SetDistinctPalette() {
     }
 }
 
-void LevelSpec::AddAnimRange(std::vector<uint16_t> extentIndices) {
+void LevelDesc::AddAnimRange(std::vector<uint16_t> extentIndices) {
     TextureAnims.push_back(AnimRange{std::nullopt, std::move(extentIndices)});
 }
 
-std::vector<uint32_t> LevelSpec::MeshOffsets() const {
+std::vector<uint32_t> LevelDesc::MeshOffsets() const {
     std::vector<uint32_t> offsets;
     uint32_t offset = 0;
-    for (const MeshSpec& mesh : Meshes) {
+    for (const MeshDesc& mesh : Meshes) {
         offsets.push_back(offset);
         offset += static_cast<uint32_t>(mesh.Bytes());
     }
@@ -335,77 +335,86 @@ TextureExtent TriExtent(uint16_t tile, const ExtentCorner& c1, const ExtentCorne
     return Extent(tile, {c1, c2, c3, ExtentCorner{}}, attribute);
 }
 
-BuiltLevel Build(const LevelSpec& spec) {
+BuiltLevel Build(const LevelDesc& desc) {
     Encoder out;
-    out.Value("Version", true, spec.Version);
-    out.Value("NumTiles", true, spec.numTiles());
-    out.Field("Tiles", true, [&] { out.Put(spec.Tiles); });
-    out.Value("TilesTrailer", true, spec.TilesTrailer);
-    out.Value("NumRooms", true, spec.Rooms.count());
+    out.Value("Version", true, desc.Version);
+    out.Value("NumTiles", true, desc.numTiles());
+    out.Field("Tiles", true, [&] { out.Put(desc.Tiles); });
+    out.Value("TilesTrailer", true, desc.TilesTrailer);
+    out.Value("NumRooms", true, desc.Rooms.count());
     out.Field("Rooms", true, [&] {
         int number = 0;
-        for (const RoomSpec& room : spec.Rooms.Items) {
+        for (const RoomDesc& room : desc.Rooms.Items) {
             ++number;
             out.Field("Room" + std::to_string(number), false, [&] { PutRoom(out, room, number); });
         }
     });
-    out.List("", "WordList1", spec.WordList1);
-    out.Value("NumMeshDataWords", true, spec.numMeshDataWords());
+    out.List("", "WordList1", desc.WordList1);
+    out.Value("NumMeshDataWords", true, desc.numMeshDataWords());
     out.Field("MeshBlock", true, [&] {
         int number = 0;
-        for (const MeshSpec& mesh : spec.Meshes) {
+        for (const MeshDesc& mesh : desc.Meshes) {
             ++number;
             out.Field("Mesh" + std::to_string(number), false, [&] { PutMesh(out, mesh, number); });
         }
-        out.Field("MeshBlockTail", false, [&] { out.Put(spec.MeshBlockTail); });
+        out.Field("MeshBlockTail", false, [&] { out.Put(desc.MeshBlockTail); });
     });
-    out.List("", "MeshPointers", spec.MeshPointers);
-    out.List("", "RecordList1", spec.RecordList1);
-    out.List("", "RecordList2", spec.RecordList2);
-    out.List("", "RecordList3", spec.RecordList3);
-    out.List("", "WordList2", spec.WordList2);
-    out.List("", "RecordList4", spec.RecordList4);
-    out.List("", "WordList3", spec.WordList3);
-    out.List("", "RecordList5", spec.RecordList5);
-    out.List("", "RecordList6", spec.RecordList6);
-    out.List("", "TextureExtents", spec.TextureExtents);
-    out.List("", "SpriteTextures", spec.SpriteTextures);
-    out.List("", "RecordList7", spec.RecordList7);
-    out.List("", "RecordList8", spec.RecordList8);
-    out.List("", "RecordList9", spec.RecordList9);
-    out.List("", "RecordList10", spec.RecordList10);
-    out.List("", "WordList4", spec.WordList4);
+    out.List("", "MeshPointers", desc.MeshPointers);
+    out.List("", "RecordList1", desc.RecordList1);
+    out.List("", "RecordList2", desc.RecordList2);
+    out.List("", "RecordList3", desc.RecordList3);
+    out.List("", "WordList2", desc.WordList2);
+    out.List("", "RecordList4", desc.RecordList4);
+    out.List("", "WordList3", desc.WordList3);
+    out.List("", "RecordList5", desc.RecordList5);
+    out.List("", "RecordList6", desc.RecordList6);
+    out.List("", "TextureExtents", desc.TextureExtents);
+    out.List("", "SpriteTextures", desc.SpriteTextures);
+    out.List("", "RecordList7", desc.RecordList7);
+    out.List("", "RecordList8", desc.RecordList8);
+    out.List("", "RecordList9", desc.RecordList9);
+    out.List("", "RecordList10", desc.RecordList10);
+    out.List("", "WordList4", desc.WordList4);
     out.Field("RecordList11", true, [&] {
-        if (static_cast<int32_t>(spec.RecordList10.count()) > 0)
-            out.PutAll(spec.RecordList11);
+        if (static_cast<int32_t>(desc.RecordList10.count()) > 0)
+            out.PutAll(desc.RecordList11);
     });
-    out.Value("NumAnimTextureWords", true, spec.numAnimTextureWords());
+    out.Value("NumAnimTextureWords", true, desc.numAnimTextureWords());
     out.Field("AnimTextureBlock", true, [&] {
-        if (spec.HasAnimBlock())
-            PutAnimBlock(out, spec);
+        if (desc.HasAnimBlock())
+            PutAnimBlock(out, desc);
     });
-    out.List("", "RecordList12", spec.RecordList12);
-    out.Field("ByteBlock1", true, [&] { out.Put(spec.ByteBlock1); });
+    out.List("", "RecordList12", desc.RecordList12);
+    out.Field("ByteBlock1", true, [&] { out.Put(desc.ByteBlock1); });
     out.Field("Palette", true, [&] {
-        for (const PaletteEntry& entry : spec.Palette)
+        for (const PaletteEntry& entry : desc.Palette)
             out.Put(entry);
     });
-    out.List("", "RecordList13", spec.RecordList13);
-    out.List("", "ByteList1", spec.ByteList1);
+    out.List("", "RecordList13", desc.RecordList13);
+    out.List("", "ByteList1", desc.ByteList1);
     out.Field("WordBlock1", true, [&] {
-        for (int16_t word : spec.WordBlock1)
+        for (int16_t word : desc.WordBlock1)
             out.Put(word);
     });
-    out.List("", "RecordList14", spec.RecordList14);
-    out.List("", "ByteList2", spec.ByteList2);
-    out.List("", "LongList1", spec.LongList1);
+    out.List("", "RecordList14", desc.RecordList14);
+    out.List("", "ByteList2", desc.ByteList2);
+    out.List("", "LongList1", desc.LongList1);
     const std::size_t endOfLongList1 = out.Size();
-    out.Field("Trailer", true, [&] { out.Put(spec.Trailer); });
+    out.Field("Trailer", true, [&] { out.Put(desc.Trailer); });
     return out.Finish(endOfLongList1);
 }
 
-std::vector<uint8_t> LevelBytes(const LevelSpec& spec) {
-    return Build(spec).Bytes;
+std::vector<uint8_t> LevelBytes(const LevelDesc& desc) {
+    return Build(desc).Bytes;
+}
+
+LevelData ParseDesc(const LevelDesc& desc) {
+    const BuiltLevel built = Build(desc);
+    LevelData level;
+    LevelError error;
+    EXPECT_TRUE(ParseLevel(built.Bytes.data(), built.Bytes.size(), level, &error))
+        << "offset " << error.offset << " (field " << built.FieldAt(error.offset) << "): " << error.message;
+    return level;
 }
 
 std::vector<uint8_t> BuiltLevel::UpToLongList1() const {
@@ -437,8 +446,8 @@ std::string BuiltLevel::FieldAt(std::size_t offset) const {
     return name;
 }
 
-LevelSpec MinimalLevel() {
-    LevelSpec level;
+LevelDesc MinimalLevel() {
+    LevelDesc level;
     level.Version = 1;
     level.AddTile([](int, int) { return uint8_t{0}; });
     return level;
@@ -461,8 +470,8 @@ Portal MakePortal(int seed) {
 }
 
 // A walled room: four floor corners, one quad and two triangles, a sprite, a portal and records.
-RoomSpec FirstRoom() {
-    RoomSpec room;
+RoomDesc FirstRoom() {
+    RoomDesc room;
     room.x = 1024;
     room.y = -2048;
     room.floor = 512;
@@ -483,8 +492,8 @@ RoomSpec FirstRoom() {
 }
 
 // A second room with its own numbers and two portals.
-RoomSpec SecondRoom() {
-    RoomSpec room;
+RoomDesc SecondRoom() {
+    RoomDesc room;
     room.x = -4096;
     room.y = 8192;
     room.floor = 0;
@@ -503,8 +512,8 @@ RoomSpec SecondRoom() {
 }
 
 // A room with no geometry at all, only a one-sector grid.
-RoomSpec EmptyRoom() {
-    RoomSpec room;
+RoomDesc EmptyRoom() {
+    RoomDesc room;
     room.x = 7;
     room.y = 8;
     room.floor = 9;
@@ -515,8 +524,8 @@ RoomSpec EmptyRoom() {
 }
 
 // Mesh with vertices and normals: 64 bytes, no pad word.
-MeshSpec NormalsMesh() {
-    MeshSpec mesh;
+MeshDesc NormalsMesh() {
+    MeshDesc mesh;
     mesh.HeadTriple = dov::Vertex{1, -2, 3};
     mesh.HeadValue = 0x01020304;
     mesh.Vertices.Items = {dov::Vertex{10, 20, 30}, dov::Vertex{-10, -20, -30}};
@@ -527,8 +536,8 @@ MeshSpec NormalsMesh() {
 }
 
 // Mesh with shades and coloured faces: 50 bytes of fields, then a pad word.
-MeshSpec ShadesMesh() {
-    MeshSpec mesh;
+MeshDesc ShadesMesh() {
+    MeshDesc mesh;
     mesh.HeadTriple = dov::Vertex{-4, 5, -6};
     mesh.HeadValue = -77;
     mesh.Vertices.Items = {dov::Vertex{100, 200, 300}};
@@ -540,8 +549,8 @@ MeshSpec ShadesMesh() {
 }
 
 // Mesh with neither normals nor shades: 60 bytes, no pad word.
-MeshSpec PlainMesh() {
-    MeshSpec mesh;
+MeshDesc PlainMesh() {
+    MeshDesc mesh;
     mesh.HeadTriple = dov::Vertex{7, 8, 9};
     mesh.HeadValue = 1 << 20;
     mesh.Vertices.Items = {dov::Vertex{1, 1, 1}, dov::Vertex{2, 2, 2}, dov::Vertex{3, 3, 3}};
@@ -551,8 +560,8 @@ MeshSpec PlainMesh() {
 
 } // namespace
 
-LevelSpec RichLevel() {
-    LevelSpec level;
+LevelDesc RichLevel() {
+    LevelDesc level;
     level.Version = 0x20;
     for (int seed = 1; seed <= 3; ++seed)
         level.AddPatternTile(seed);
@@ -619,8 +628,8 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const std::vect
     return path;
 }
 
-QString WriteLevelFile(const QTemporaryDir& dir, const QString& name, const LevelSpec& spec) {
-    return WriteFile(dir, name, LevelBytes(spec));
+QString WriteLevelFile(const QTemporaryDir& dir, const QString& name, const LevelDesc& desc) {
+    return WriteFile(dir, name, LevelBytes(desc));
 }
 
 std::vector<uint8_t> ReadFileBytes(const QString& path) {

@@ -1,5 +1,5 @@
 #pragma once
-// Level files written in code for tests. A LevelSpec describes every field of a level file; Build encodes
+// Level files written in code for tests. A LevelDesc describes every field of a level file; Build encodes
 // it byte by byte with its own little-endian writer, never with the program's level writer, so that the
 // two cross-check each other. Every count can be set on its own, apart from the entries that follow it,
 // to write the odd and the broken files that the reader has to cope with.
@@ -29,7 +29,7 @@ template <typename T, typename CountT> struct Counted {
 };
 
 // One mesh of the mesh block.
-struct MeshSpec {
+struct MeshDesc {
     dov::Vertex HeadTriple;                 // 3 x i16, opaque
     int32_t HeadValue = 0;                  // i32, opaque
     Counted<dov::Vertex, int16_t> Vertices; // i16 count, 6-byte triples
@@ -53,7 +53,7 @@ struct MeshSpec {
 };
 
 // One room.
-struct RoomSpec {
+struct RoomDesc {
     int32_t x = 0;       // i32 origin
     int32_t y = 0;       // i32 origin
     int32_t floor = 0;   // i32
@@ -88,16 +88,16 @@ struct AnimRange {
 };
 
 // A whole level file, field by field in file order.
-struct LevelSpec {
+struct LevelDesc {
     uint32_t Version = 0;
     std::optional<uint32_t> NumTiles; // the number of whole pages in Tiles when not set
     std::vector<uint8_t> Tiles;       // pages of 65,536 bytes, one after another
     uint32_t TilesTrailer = 0;
-    Counted<RoomSpec, int16_t> Rooms;
+    Counted<RoomDesc, int16_t> Rooms;
     Counted<uint16_t, uint32_t> WordList1;
     // u32; when not set, the words of the meshes and MeshBlockTail.
     std::optional<uint32_t> NumMeshDataWords;
-    std::vector<MeshSpec> Meshes;       // the meshes of the block, in block order
+    std::vector<MeshDesc> Meshes;       // the meshes of the block, in block order
     std::vector<uint8_t> MeshBlockTail; // bytes of the block after the last mesh
     Counted<uint32_t, uint32_t> MeshPointers;
     Counted<Opaque<32>, uint32_t> RecordList1;
@@ -204,21 +204,21 @@ struct BuiltLevel {
     std::string FieldAt(std::size_t offset) const;
 };
 
-BuiltLevel Build(const LevelSpec& spec);
-std::vector<uint8_t> LevelBytes(const LevelSpec& spec);
+BuiltLevel Build(const LevelDesc& desc);
+std::vector<uint8_t> LevelBytes(const LevelDesc& desc);
 // The level the program reads from the built file; fails the calling test when it cannot be read.
-LevelData ParseSpec(const LevelSpec& spec);
+LevelData ParseDesc(const LevelDesc& desc);
 
 // A level with a bit of everything: three recognisable pages, three rooms with geometry, sectors and
 // records, four mesh slots (pointer values 0 and above, pad words present and absent), every opaque list
 // filled, texture extents, two animation ranges and a palette of distinct colours.
-LevelSpec RichLevel();
+LevelDesc RichLevel();
 // One blank page and nothing else.
-LevelSpec MinimalLevel();
+LevelDesc MinimalLevel();
 
 // Writes bytes to a file named name in dir and returns its path; fails the calling test on error.
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const std::vector<uint8_t>& bytes);
-QString WriteLevelFile(const QTemporaryDir& dir, const QString& name, const LevelSpec& spec);
+QString WriteLevelFile(const QTemporaryDir& dir, const QString& name, const LevelDesc& desc);
 // The whole file at path; empty when it cannot be read.
 std::vector<uint8_t> ReadFileBytes(const QString& path);
 
@@ -226,7 +226,7 @@ std::vector<uint8_t> ReadFileBytes(const QString& path);
 testing::AssertionResult SameBytesUpToLongList1(const std::vector<uint8_t>& actual,
                                                 const BuiltLevel& expected);
 
-// The entries of a 1-based array, to compare with a spec's list.
+// The entries of a 1-based array, to compare with a description's list.
 template <typename T> std::vector<T> Items(const Array1<T>& array) {
     return std::vector<T>(array.begin(), array.end());
 }

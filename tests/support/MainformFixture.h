@@ -48,7 +48,7 @@ protected:
         QApplication::processEvents();
     }
 
-    QString WriteLevel(const QString& name, const LevelSpec& spec) { return WriteLevelFile(files, name, spec); }
+    QString WriteLevel(const QString& name, const LevelDesc& desc) { return WriteLevelFile(files, name, desc); }
 
     QTemporaryDir drive;
     QTemporaryDir files;

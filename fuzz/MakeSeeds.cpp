@@ -1,0 +1,55 @@
+// Writes the seed corpora of the fuzz targets, made by the level fixture builder:
+// make_fuzz_seeds OUTDIR writes OUTDIR/<target>/<seed>.
+#include "LevelBuilder.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+bool Write(const QString& folder, const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(folder);
+    QFile file(folder + "/" + name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Bytes(const std::vector<uint8_t>& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// Small levels, so that the fuzzer's mutations reach every section.
+std::vector<std::pair<QString, dov::test::LevelDesc>> SeedLevels() {
+    using namespace dov::test;
+    LevelDesc rich = RichLevel();
+    LevelDesc minimal = MinimalLevel();
+    LevelDesc noTiles = MinimalLevel();
+    noTiles.Tiles.clear();
+    LevelDesc richNoTiles = RichLevel();
+    richNoTiles.Tiles.clear();
+    return {{"rich", rich}, {"minimal", minimal}, {"no-tiles", noTiles}, {"rich-no-tiles", richNoTiles}};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_fuzz_seeds OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    bool ok = true;
+    for (const auto& [name, desc] : SeedLevels()) {
+        const QByteArray bytes = Bytes(dov::test::LevelBytes(desc));
+        ok &= Write(out + "/level_read", name, bytes);
+        ok &= Write(out + "/level_roundtrip", name, bytes);
+    }
+    dov::WindowPlaces places{};
+    places[0] = {120, 240, -1};
+    places[3] = {-15, 32767, 0};
+    ok &= Write(out + "/settings", "record", dov::EncodeSettingsRecord(places));
+    ok &= Write(out + "/settings", "short", QByteArray("\x01\x02\x03", 3));
+    return ok ? 0 : 1;
+}
