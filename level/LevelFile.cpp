@@ -30,6 +30,12 @@ bool ReadLevelFile(const QString& path, LevelData& out, LevelError* error) {
                       out, error);
 }
 
+namespace {
+qint64 g_failWritesAfter = -1;
+}
+
+void SimulateWriteFailureAfter(qint64 bytes) { g_failWritesAfter = bytes; }
+
 bool WriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes) {
     if (QFileInfo(path).isDir())
         return false;
@@ -37,7 +43,11 @@ bool WriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    const char* data = reinterpret_cast<const char*>(bytes.data());
+    const bool failing = g_failWritesAfter >= 0 && g_failWritesAfter < size;
+    const qint64 toWrite = failing ? g_failWritesAfter : size;
+    // A short write leaves the temporary file behind the scenes; the target is never touched.
+    if (file.write(data, toWrite) != toWrite || failing) {
         file.cancelWriting();
         return false;
     }

@@ -29,6 +29,10 @@ bool ReadLevelFile(const QString& path, LevelData& out, LevelError* error = null
 // the target, which is replaced whole. On failure an existing target is untouched.
 bool WriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes);
 
+// For tests: makes every later file write fail once this many bytes of it have been written, as a full
+// disk or an I/O error would; a negative count ends the simulation.
+void SimulateWriteFailureAfter(qint64 bytes);
+
 // The one level held in memory.
 LevelData& CurrentLevel();
 // Replaces the current level with an empty one (program start; tests).
