@@ -8,6 +8,25 @@ namespace {
 
 using layout::LayoutReader;
 
+// Parses the meshes of the block in pointer order: one for pointer 1 and one for every later pointer
+// above 0. The parse stays inside the block: a mesh that would run past its end ends the parse, and the
+// slots from there on stay empty. The block's bytes are kept as read either way, so nothing is lost,
+// and whether a level loads never depends on the bytes that follow the block.
+void ParseMeshBlock(LevelData& level) {
+    ByteReader block(level.MeshBlock.data(), level.MeshBlock.size());
+    LayoutReader io(block);
+    for (int i = 1; i <= level.Meshes.size(); ++i) {
+        if (i != 1 && level.MeshPointers(i) == 0)
+            continue;
+        try {
+            layout::MeshWithPad(io, level.Meshes(i), block.pos());
+        } catch (const ReadError&) {
+            level.Meshes(i) = Mesh{};
+            return;
+        }
+    }
+}
+
 // Fields 9..12: the mesh block and the mesh pointers. The pointers lie after the block, so they are
 // read first; the meshes are then parsed from the block's start in pointer order, and reading goes on
 // after the pointers whatever the mesh parse consumed.
@@ -33,11 +52,7 @@ void ReadMeshes(LayoutReader& io, LevelData& level) {
         if (level.MeshPointers.empty())
             r.fail("mesh block without mesh pointers");
         level.Meshes.resize(level.MeshPointers.size());
-        r.seek(blockStart);
-        for (int i = 1; i <= level.Meshes.size(); ++i) {
-            if (i == 1 || level.MeshPointers(i) > 0)
-                layout::MeshWithPad(io, level.Meshes(i), r.pos());
-        }
+        ParseMeshBlock(level);
     }
     r.seek(afterPointers);
 }

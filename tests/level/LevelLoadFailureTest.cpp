@@ -100,7 +100,6 @@ const DamageCase kDamageCases[] = {
     {"NumWordList1PastTheEnd", [](LevelDesc& l) { l.WordList1.Count = 0x7FFFFFFF; }},
     {"NumMeshDataWordsPastTheEnd", [](LevelDesc& l) { l.NumMeshDataWords = 0x7FFFFFFF; }},
     {"MeshDataWithoutPointers", [](LevelDesc& l) { l.MeshPointers = {}; }},
-    {"MeshVerticesPastTheEnd", [](LevelDesc& l) { l.Meshes[0].Vertices.Count = 32767; }},
     {"NumMeshPointersPastTheEnd", [](LevelDesc& l) { l.MeshPointers.Count = 0x7FFFFFFF; }},
     {"NumRecordList1PastTheEnd", [](LevelDesc& l) { l.RecordList1.Count = 0x7FFFFFFF; }},
     {"NumRecordList1SizeWrapsTo0", [](LevelDesc& l) { l.RecordList1.Count = 0x08000000; }},

@@ -335,6 +335,26 @@ TEST(LevelParse, MeshBlockLongerThanItsMeshes) {
     EXPECT_TRUE(SameBytesUpToLongList1(SerializeLevel(level), built));
 }
 
+// A mesh whose counts run past the end of the block ends the mesh parse; the level still loads, and
+// what it saves loads again, whatever bytes followed the block in the first file.
+TEST(LevelParse, MeshRunningPastTheBlockEndsTheMeshParse) {
+    LevelDesc desc = RichLevel();
+    desc.Meshes[1].Vertices.Count = 5000;
+    desc.Trailer.assign(40000, 0x11);
+    const BuiltLevel built = Build(desc);
+    LevelData level;
+    ASSERT_TRUE(ParseLevel(built.Bytes.data(), built.Bytes.size(), level));
+    ExpectMesh(level.Meshes(1), desc.Meshes[0]);
+    for (int slot = 2; slot <= level.Meshes.size(); ++slot)
+        EXPECT_TRUE(level.Meshes(slot) == Mesh{}) << slot;
+    EXPECT_EQ(Items(level.LongList1), desc.LongList1.Items);
+    const std::vector<uint8_t> saved = SerializeLevel(level);
+    EXPECT_TRUE(SameBytesUpToLongList1(saved, built));
+    LevelData again;
+    EXPECT_TRUE(ParseLevel(saved.data(), saved.size(), again));
+    EXPECT_TRUE(again == level);
+}
+
 // NumMeshDataWords of 0: no mesh is read, the pointers are.
 TEST(LevelParse, NoMeshDataStillReadsThePointers) {
     LevelDesc desc = RichLevel();
