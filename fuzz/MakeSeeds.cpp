@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets, made by the level fixture builder:
 // make_fuzz_seeds OUTDIR writes OUTDIR/<target>/<seed>.
 #include "LevelBuilder.h"
+#include "PaletteFile.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -51,5 +52,12 @@ int main(int argc, char** argv) {
     places[3] = {-15, 32767, 0};
     ok &= Write(out + "/settings", "record", dov::EncodeSettingsRecord(places));
     ok &= Write(out + "/settings", "short", QByteArray("\x01\x02\x03", 3));
+    dov::PaletteColours palette{};
+    for (int i = 0; i < 256; ++i)
+        palette[i] = {uint8_t(i % 64), uint8_t(i / 4), uint8_t(63 - i % 64)};
+    const QByteArray paletteFile = Bytes(dov::FormatPaletteFile(palette));
+    ok &= Write(out + "/palette_file", "full", paletteFile);
+    ok &= Write(out + "/palette_file", "lf-only", QByteArray(paletteFile).replace("\r\n", "\n"));
+    ok &= Write(out + "/palette_file", "short", paletteFile.left(200));
     return ok ? 0 : 1;
 }

@@ -1,8 +1,80 @@
 // The main window's palette commands: its windows registered, its menu entries wired.
+#include "Dialogs.h"
 #include "Mainform.h"
+#include "PaletteAdjust.h"
+#include "WindowRegistry.h"
+#include "palettewin.h"
+#include "palettewinbas.h"
+
+#include <QAction>
 
 namespace dov {
 
-void Mainform::SetUpPaletteCommands() {}
+namespace {
+
+// The palette window, made unshown when there is none: its dialog serves the file commands.
+palettewin* PaletteWindow() {
+    return dynamic_cast<palettewin*>(Registry().Ensure(RegistryEntry::Palette));
+}
+
+// Shows the palette window where it stands, its place and open flag untouched, then the adjustment
+// window: an open one comes forward, otherwise a new one starts from the current left colour.
+void EditPalette(QWidget& owner) {
+    if (palettewin* palette = PaletteWindow())
+        palette->ShowChild();
+    PaletteAdjust* adjust = nullptr;
+    for (PaletteAdjust* candidate : owner.findChildren<PaletteAdjust*>())
+        if (candidate->IsShown())
+            adjust = candidate;
+    if (!adjust)
+        adjust = new PaletteAdjust;
+    adjust->ShowChild();
+}
+
+void SavePalette() {
+    bool saved = false;
+    try {
+        palettewin* palette = PaletteWindow();
+        saved = palette && palettewinbas::SavePaletteFile(*palette);
+    } catch (...) {
+        saved = false;
+    }
+    MsgBox(saved ? "Palette Saved" : "Error Saving Palette");
+}
+
+void LoadPalette() {
+    bool loaded = false;
+    try {
+        palettewin* palette = PaletteWindow();
+        loaded = palette && palettewinbas::LoadPaletteFile(*palette);
+    } catch (...) {
+        loaded = false;
+    }
+    if (!loaded)
+        MsgBox("Error loading Palette");
+}
+
+} // namespace
+
+void Mainform::SetUpPaletteCommands() {
+    Registry().SetFactory(RegistryEntry::Palette, [] { return new palettewin; });
+    // Every palette command works on the level's palette, so none does anything before the first load.
+    connect(viewPal, &QAction::triggered, this, [this] {
+        if (levelLoaded_)
+            Registry().Open(RegistryEntry::Palette);
+    });
+    connect(M_editPalette, &QAction::triggered, this, [this] {
+        if (levelLoaded_)
+            EditPalette(*this);
+    });
+    connect(M_savePal, &QAction::triggered, this, [this] {
+        if (levelLoaded_)
+            SavePalette();
+    });
+    connect(M_loadPalette, &QAction::triggered, this, [this] {
+        if (levelLoaded_)
+            LoadPalette();
+    });
+}
 
 } // namespace dov

@@ -1,6 +1,8 @@
 #include "LvxTool.h"
 
 #include "LevelFile.h"
+#include "LvxPalette.h"
+#include "LvxTiles.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -15,7 +17,14 @@ const char* const kUsageText =
     "Batch work on level files (.lvx).\n\n"
     "Commands:\n"
     "  info FILE          print the level's version and every count as JSON\n"
-    "  copy IN OUT        load IN and save it as OUT\n\n"
+    "  copy IN OUT        load IN and save it as OUT\n"
+    "  palette FILE OUT.pal\n"
+    "                     write the level's palette as a palette file (JASC-PAL)\n"
+    "  palette FILE --set IN.pal OUT.lvx\n"
+    "                     write a copy of the level with the palette read from IN.pal\n"
+    "  tiles FILE OUTDIR [--format bmp|png]\n"
+    "                     write every tile as an 8-bit indexed image with the level palette,\n"
+    "                     named tile_001.bmp, tile_002.bmp, ... (OUTDIR is made when missing)\n\n"
     "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 on a usage error.\n";
 
 int MeshesParsed(const LevelData& level) {
@@ -64,11 +73,12 @@ int Copy(const QStringList& args, QTextStream&, QTextStream& err) {
 
 struct Command {
     const char* name;
-    int arguments;
+    int arguments; // -1: the command checks its arguments itself
     int (*run)(const QStringList&, QTextStream&, QTextStream&);
 };
 
-const Command kCommands[] = {{"info", 1, Info}, {"copy", 2, Copy}};
+const Command kCommands[] = {{"info", 1, Info}, {"copy", 2, Copy}, {"palette", -1, Palette},
+                             {"tiles", -1, Tiles}};
 
 } // namespace
 
@@ -93,6 +103,8 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     parser.addOption(help);
     parser.addPositionalArgument("command", "info or copy");
+    // Options after the command name belong to the command (palette --set).
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QStringList{"lvxtool"} + arguments)) {
         err << parser.errorText() << "\n" << kUsageText;
         return kUsage;
@@ -110,7 +122,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     for (const Command& command : kCommands) {
         if (name != command.name)
             continue;
-        if (args.size() != command.arguments) {
+        if (command.arguments >= 0 && args.size() != command.arguments) {
             err << "lvxtool " << name << ": wrong number of arguments\n" << kUsageText;
             return kUsage;
         }

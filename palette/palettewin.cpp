@@ -1,0 +1,46 @@
+#include "palettewin.h"
+
+#include "DriveRoot.h"
+#include "PictureBox.h"
+#include "Twips.h"
+#include "palettewinbas.h"
+
+namespace dov {
+
+namespace {
+
+PictureBox* MakePicture(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* picture = new PictureBox(parent);
+    picture->setObjectName(name);
+    PlaceTwips(*picture, left, top, width, height);
+    return picture;
+}
+
+} // namespace
+
+palettewin::palettewin() : ChildWindow(RegistryEntry::Palette) {
+    setWindowTitle("KZ Palette");
+    setObjectName("palettewin");
+    // The grid has no border, so that its 320 x 80 pixels lie inside the picture's inner area.
+    Picture1 = MakePicture(this, "Picture1", 120, 120, 4815, 1215);
+    Picture2 = MakePicture(this, "Picture2", 5040, 120, 525, 525);
+    Picture3 = MakePicture(this, "Picture3", 5040, 720, 525, 525);
+    Picture2->SetBorderStyle(1);
+    Picture3->SetBorderStyle(1);
+    CommonDialog1.DefaultExt = ".pal";
+    CommonDialog1.Filter = "Palette|*.pal";
+    CommonDialog1.InitDir = MapDrivePath("c:\\");
+    setMinimumSize(TwipsToPixels(5685), TwipsToPixels(1365));
+    connect(Picture1, &PictureBox::MouseDown, this, &palettewin::Picture1_MouseDown);
+    palettewinbas::DrawPalette(*this);
+}
+
+void palettewin::do_dirty() {
+    palettewinbas::DrawPalette(*this);
+}
+
+void palettewin::Picture1_MouseDown(int button, double x, double y) {
+    palettewinbas::PickColour(*this, button, x, y);
+}
+
+} // namespace dov

@@ -1,0 +1,205 @@
+// Painting in the texture window: the brush square under the pointer goes into the tile's bytes and its
+// bitmap, only inside the extent's rectangle, and every open window shows the stroke when it ends.
+#include "Gdi.h"
+#include "PictureBox.h"
+#include "ScrollBar.h"
+#include "TextureFixture.h"
+#include "TileStore.h"
+
+#include <QAction>
+#include <set>
+
+namespace dov::test {
+namespace {
+
+constexpr int kPage = 2;  // the page kPaintRect lies on
+constexpr int kLeft = 64; // its rectangle
+constexpr int kTop = 32;
+constexpr int kLeftIndex = 7; // palette indices of the two painting colours
+constexpr int kRightIndex = 199;
+
+std::vector<uint8_t> PageBytes(int page) {
+    const uint8_t* bytes = CurrentLevel().TilePage(page);
+    return {bytes, bytes + kTileBytes};
+}
+
+// Page pixels whose byte differs between two copies of a page.
+std::set<std::pair<int, int>> Changed(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+    std::set<std::pair<int, int>> changed;
+    for (int i = 0; i < kTileBytes; ++i)
+        if (before[i] != after[i])
+            changed.insert({i % kTileSize, i / kTileSize});
+    return changed;
+}
+
+// Whether the bitmap of page holds exactly the page's bytes.
+testing::AssertionResult BitmapEqualsBytes(int page) {
+    const QImage image = BitmapImage(Store().TileBitmaps(page));
+    if (image.format() != QImage::Format_Indexed8 || image.size() != QSize(kTileSize, kTileSize))
+        return testing::AssertionFailure() << "the tile bitmap is not 256 x 256, 8-bit";
+    const uint8_t* bytes = CurrentLevel().TilePage(page);
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = 0; x < kTileSize; ++x)
+            if (image.pixelIndex(x, y) != bytes[y * kTileSize + x])
+                return testing::AssertionFailure() << "bitmap differs at " << x << "," << y;
+    return testing::AssertionSuccess();
+}
+
+class TexturewinPaintTest : public TextureFixture {
+  protected:
+    void SetUp() override {
+        TextureFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        window = OpenTexturewin();
+        ASSERT_NE(window, nullptr);
+        ShowInTexturewin(kPaintRect);
+        Colours() = {kLeftIndex + 1, kRightIndex + 1};
+        before = PageBytes(kPage);
+    }
+
+    void SetBrush(int size) {
+        window->HScroll2->Bar().setValue(size - 1);
+        ASSERT_EQ(window->HScroll2->Value(), size);
+    }
+
+    Texturewin* window = nullptr;
+    std::vector<uint8_t> before;
+};
+
+TEST_F(TexturewinPaintTest, EachButtonPaintsThePixelUnderThePointerWithItsColour) {
+    const std::pair<Qt::MouseButton, int> buttons[] = {{Qt::LeftButton, kLeftIndex},
+                                                       {Qt::RightButton, kRightIndex}};
+    for (const auto& [button, index] : buttons) {
+        SCOPED_TRACE(index);
+        before = PageBytes(kPage);
+        main->vz400->trigger();
+        // (9, 6) at zoom 4 lies on extent pixel (2, 1).
+        Press(window->Picture3, button, QPoint(9, 6));
+        EXPECT_TRUE(window->PaintingActive);
+        const std::set<std::pair<int, int>> expected{{kLeft + 2, kTop + 1}};
+        EXPECT_EQ(Changed(before, PageBytes(kPage)), expected);
+        EXPECT_EQ(CurrentLevel().TilePage(kPage)[(kTop + 1) * kTileSize + kLeft + 2], index);
+        EXPECT_TRUE(BitmapEqualsBytes(kPage));
+        EXPECT_EQ(PixelColour(window->Picture1, 2, 1), PaletteColour(index));
+        EXPECT_EQ(PixelColour(window->Picture1, 3, 1), PageColour(kPage, kLeft + 3, kTop + 1));
+        for (const QPoint& p : {QPoint(8, 4), QPoint(11, 7)})
+            EXPECT_EQ(PixelColour(window->Picture3, p.x(), p.y()), PaletteColour(index));
+        EXPECT_NE(PixelColour(window->Picture3, 12, 4), PaletteColour(index));
+        Release(window->Picture3, button, QPoint(9, 6));
+        EXPECT_FALSE(window->PaintingActive);
+    }
+}
+
+TEST_F(TexturewinPaintTest, LargeBrushNearTheRightEdgeChangesOnlyColumnsInsideTheRectangle) {
+    SetBrush(20);
+    // Extent pixel (27, 0) at zoom 2: five columns remain to the rectangle's right edge.
+    Press(window->Picture3, Qt::LeftButton, QPoint(54, 0));
+    Release(window->Picture3, Qt::LeftButton, QPoint(54, 0));
+
+    const std::set<std::pair<int, int>> changed = Changed(before, PageBytes(kPage));
+    std::set<int> columns, rows;
+    for (const auto& [x, y] : changed) {
+        columns.insert(x);
+        rows.insert(y);
+    }
+    EXPECT_EQ(changed.size(), 5u * 20u);
+    EXPECT_EQ(columns, (std::set<int>{91, 92, 93, 94, 95}));
+    EXPECT_EQ(*rows.begin(), kTop);
+    EXPECT_EQ(*rows.rbegin(), kTop + 19);
+    EXPECT_TRUE(BitmapEqualsBytes(kPage));
+}
+
+TEST_F(TexturewinPaintTest, DragPaintsWhileExactlyOneButtonIsHeldAndNeverOutsideTheRectangle) {
+    main->vz400->trigger();
+    Press(window->Picture3, Qt::LeftButton, QPoint(9, 6));
+    Drag(window->Picture3, Qt::LeftButton, QPoint(30, 21));      // extent pixel (7, 5)
+    Drag(window->Picture3, Qt::LeftButton, QPoint(-40, 300));    // beyond the left and bottom edges
+    Drag(window->Picture3, Qt::LeftButton, QPoint(4 * 31, 0));   // the top right pixel
+    Press(window->Picture3, Qt::RightButton, QPoint(4 * 31, 0)); // both held: the press paints right
+    Drag(window->Picture3, Qt::LeftButton | Qt::RightButton, QPoint(4 * 20, 4 * 20));
+    Release(window->Picture3, Qt::RightButton, QPoint(4 * 20, 4 * 20));
+    EXPECT_FALSE(window->PaintingActive);
+    Drag(window->Picture3, Qt::LeftButton, QPoint(4 * 25, 4 * 25)); // no stroke after a button came up
+    Release(window->Picture3, Qt::LeftButton, QPoint(4 * 25, 4 * 25));
+
+    const std::set<std::pair<int, int>> expected{
+        {kLeft + 2, kTop + 1}, {kLeft + 7, kTop + 5}, {kLeft + 31, kTop}};
+    EXPECT_EQ(Changed(before, PageBytes(kPage)), expected);
+    EXPECT_EQ(CurrentLevel().TilePage(kPage)[kTop * kTileSize + kLeft + 31], kRightIndex);
+    EXPECT_EQ(CurrentLevel().TilePage(kPage)[(kTop + 5) * kTileSize + kLeft + 7], kLeftIndex);
+    EXPECT_TRUE(BitmapEqualsBytes(kPage));
+}
+
+TEST_F(TexturewinPaintTest, MiddleButtonStartsAStrokeThatPaintsNothing) {
+    Press(window->Picture3, Qt::MiddleButton, QPoint(10, 10));
+    EXPECT_TRUE(window->PaintingActive);
+    Drag(window->Picture3, Qt::MiddleButton, QPoint(20, 20));
+    Release(window->Picture3, Qt::MiddleButton, QPoint(20, 20));
+    EXPECT_TRUE(Changed(before, PageBytes(kPage)).empty());
+}
+
+TEST_F(TexturewinPaintTest, ExtentWithoutRectangleTakesNoPaint) {
+    for (int extent : {static_cast<int>(kNoHighX), static_cast<int>(kMissingTile)}) {
+        ShowInTexturewin(extent);
+        const std::vector<uint8_t> tiles = CurrentLevel().Tiles;
+        Press(window->Picture3, Qt::LeftButton, QPoint(0, 0));
+        Release(window->Picture3, Qt::LeftButton, QPoint(0, 0));
+        EXPECT_TRUE(CurrentLevel().Tiles == tiles) << extent;
+    }
+}
+
+TEST_F(TexturewinPaintTest, EndOfStrokeRedrawsEveryOpenWindowFromTheTile) {
+    EditTextExtents* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ShowInEditor(kPaintRect);
+    ASSERT_NE(PixelColour(editor->Picture1, 2, 1), PaletteColour(kLeftIndex));
+
+    main->vz400->trigger();
+    Press(window->Picture3, Qt::LeftButton, QPoint(9, 6));
+    EXPECT_NE(PixelColour(editor->Picture1, 2, 1), PaletteColour(kLeftIndex))
+        << "not before the button comes up";
+    Release(window->Picture3, Qt::LeftButton, QPoint(9, 6));
+
+    EXPECT_EQ(PixelColour(editor->Picture1, 2, 1), PaletteColour(kLeftIndex));
+    // The texture window itself was redrawn from the tile: the painted pixel is there, zoomed too.
+    EXPECT_EQ(PixelColour(window->Picture1, 2, 1), PaletteColour(kLeftIndex));
+    EXPECT_EQ(PixelColour(window->Picture3, 9, 6), PaletteColour(kLeftIndex));
+}
+
+TEST_F(TexturewinPaintTest, PaintedBytesAreSavedAndLoadBack) {
+    SetBrush(3);
+    Press(window->Picture3, Qt::LeftButton, QPoint(10, 10));
+    Release(window->Picture3, Qt::LeftButton, QPoint(10, 10));
+    const std::vector<uint8_t> painted = CurrentLevel().Tiles;
+    ASSERT_EQ(Changed(before, PageBytes(kPage)).size(), 9u);
+
+    const QString path = files.filePath("painted.lvx");
+    dialogs->QueueFileName(path);
+    main->FileSaveAS->trigger();
+    ASSERT_EQ(dialogs->Messages(), QStringList{"File Saved Succesfully"});
+    LoadThroughMenu(path);
+
+    EXPECT_TRUE(CurrentLevel().Tiles == painted);
+    EXPECT_EQ(CurrentLevel().TilePage(kPage)[(kTop + 5) * kTileSize + kLeft + 5], kLeftIndex);
+    EXPECT_TRUE(BitmapEqualsBytes(kPage));
+}
+
+TEST_F(TexturewinPaintTest, BrushPreviewShowsTheBrushSize) {
+    auto boxPixels = [&] {
+        int count = 0;
+        const QImage& image = window->Picture4->Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += QColor(image.pixel(x, y)) == QColor(1, 0, 0) ? 1 : 0;
+        return count;
+    };
+    // A filled box covers both its corners: a brush of b shows b + 1 pixels a side.
+    EXPECT_EQ(boxPixels(), 2 * 2);
+    SetBrush(20);
+    EXPECT_EQ(boxPixels(), 21 * 21);
+    SetBrush(5);
+    EXPECT_EQ(boxPixels(), 6 * 6) << "the preview is cleared before the new box";
+}
+
+} // namespace
+} // namespace dov::test

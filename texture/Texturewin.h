@@ -1,0 +1,69 @@
+#pragma once
+// The texture window: one texture extent at a time, at actual size and enlarged, with painting into its
+// tile. Its work is done by texturewinbas.
+#include "ChildWindow.h"
+#include "ExtentBounds.h"
+
+#include <cstdint>
+
+namespace dov {
+
+class CommandButton;
+class Label;
+class PictureBox;
+class ScrollBar;
+class TextBox;
+
+class Texturewin : public ChildWindow {
+    Q_OBJECT
+  public:
+    Texturewin();
+
+    // Shows the extent again from the current level: the extent selector is limited to the extents
+    // there are (which moves the shown extent when it was beyond them), then the extent is redrawn.
+    void do_dirty() override;
+    // Shows the current extent at zoomlev.
+    void Do_zoom(int16_t& zoomlev);
+    // Flips the check mark of "Draw Texture Extents" and redraws, so the outline appears or goes.
+    void M_TextExtent();
+
+    int16_t TextureZoom = 2;         // zoom factor of Picture3
+    int ShownExtent = 0;             // 1-based number of the extent shown
+    bool PaintingActive = false;     // a mouse button went down on Picture3 and has not come up yet
+    ExtentBoundsRecord ExtentBounds; // rectangle of the extent drawn last
+    int CurrentExtent = 0;           // the extent drawn last, whose rectangle ExtentBounds holds
+
+    CommandButton* Command1 = nullptr; // "Texture :": go to the number in Text1
+    TextBox* Text1 = nullptr;          // the extent number
+    ScrollBar* VScroll1 = nullptr;     // extent selector: value + 1 is the extent
+    PictureBox* Picture1 = nullptr;    // the extent at actual size; clicks zoom
+    Label* Label1 = nullptr;           // "Brush Size"
+    PictureBox* Picture4 = nullptr;    // brush size preview
+    ScrollBar* HScroll2 = nullptr;     // brush size in tile pixels, 1..20
+    PictureBox* Picture2 = nullptr;    // viewport of Picture3
+    PictureBox* Picture3 = nullptr;    // the extent enlarged; the painting surface
+    ScrollBar* HScroll1 = nullptr;     // horizontal scroll of Picture3
+    ScrollBar* VScroll2 = nullptr;     // vertical scroll of Picture3
+
+  protected:
+    void Form_Unload() override;
+
+  private:
+    void BuildControls();
+    void ConnectControls();
+    void Form_Load();
+
+    void Command1_Click();
+    void VScroll1_Change();
+    // What choosing an extent ends with: its number in Text1, the view scrolled back to its start.
+    void FinishExtentChoice();
+    void HScroll1_Change();
+    void VScroll2_Change();
+    void HScroll2_Change();
+    void Picture1_MouseDown(int button);
+    void Picture3_MouseDown(int button, double x, double y);
+    void Picture3_MouseMove(int buttons, double x, double y);
+    void Picture3_MouseUp();
+};
+
+} // namespace dov

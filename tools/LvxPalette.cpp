@@ -1,0 +1,125 @@
+#include "LvxPalette.h"
+
+#include "LevelFile.h"
+#include "LvxTool.h"
+#include "PaletteFileIO.h"
+
+#include <QFile>
+
+namespace dov::tool {
+
+namespace {
+
+// Bytes of the palette in a level file: 256 entries of red, green, blue, one byte each.
+constexpr std::size_t kPaletteBytes = 256 * 3;
+
+// Bytes of a list of count records of size bytes each; no entries when count <= 0.
+std::size_t ListBytes(int64_t count, std::size_t size) {
+    return count > 0 ? std::size_t(count) * size : 0;
+}
+
+// Bytes of the fields that follow the palette, up to the end of the last list.
+std::size_t BytesAfterPalette(const LevelData& level) {
+    return 2 + ListBytes(level.NumRecordList13, 16) + 2 + ListBytes(level.NumByteList1, 1) + 512 + 4 +
+           ListBytes(asSigned(level.NumRecordList14), 8) + 4 + ListBytes(asSigned(level.NumByteList2), 1) +
+           4 + ListBytes(asSigned(level.NumLongList1), 4);
+}
+
+bool PaletteAt(const std::vector<uint8_t>& bytes, std::size_t offset, const PaletteColours& palette) {
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const uint8_t* at = bytes.data() + offset + 3 * i;
+        if (at[0] != palette[i].r || at[1] != palette[i].g || at[2] != palette[i].b)
+            return false;
+    }
+    return true;
+}
+
+// Where the palette lies in the file bytes of level, checked against the parsed palette; false when it
+// cannot be found.
+bool FindPalette(const std::vector<uint8_t>& bytes, const LevelData& level, std::size_t& offset) {
+    // Every field keeps its length through a save, so the saved length is where the last list ends.
+    const std::size_t end = SerializeLevel(level).size();
+    const std::size_t before = kPaletteBytes + BytesAfterPalette(level);
+    if (end > bytes.size() || before > end)
+        return false;
+    offset = end - before;
+    return PaletteAt(bytes, offset, level.Palette);
+}
+
+bool ReadLevel(const QString& path, std::vector<uint8_t>& bytes, LevelData& level, QTextStream& err) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray data = file.readAll();
+        bytes.assign(data.begin(), data.end());
+        LevelError error;
+        if (ParseLevel(bytes.data(), bytes.size(), level, &error))
+            return true;
+        err << "Error Loading file: " << path << " (at byte " << qulonglong(error.offset) << ": "
+            << QString::fromStdString(error.message) << ")\n";
+        return false;
+    }
+    err << "Error Loading file: " << path << " (" << file.errorString() << ")\n";
+    return false;
+}
+
+int WritePalette(const LevelData& level, const QString& path, QTextStream& err) {
+    if (WritePaletteColours(path, level.Palette))
+        return kOk;
+    err << "Error Saving Palette: " << path << "\n";
+    return kFailed;
+}
+
+// The palette file read whole into palette; nothing is written when any line fails.
+bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& err) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (ReadPaletteFileBytes(path, bytes, why)) {
+        const PaletteReadResult result = ParsePaletteFile(bytes, palette);
+        if (result.Ok)
+            return true;
+        why = result.Message;
+    }
+    err << "Error loading Palette: " << path << " (" << QString::fromStdString(why) << ")\n";
+    return false;
+}
+
+int SetPalette(std::vector<uint8_t> bytes, const LevelData& level, const QString& palettePath,
+               const QString& outPath, QTextStream& err) {
+    std::size_t offset = 0;
+    if (!FindPalette(bytes, level, offset)) {
+        err << "lvxtool palette: the palette of the level cannot be located\n";
+        return kFailed;
+    }
+    PaletteColours palette = level.Palette;
+    if (!ReadPalette(palettePath, palette, err))
+        return kFailed;
+    // Only the palette's bytes change: every other byte, a tail after the last list too, stays.
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        bytes[offset + 3 * i] = palette[i].r;
+        bytes[offset + 3 * i + 1] = palette[i].g;
+        bytes[offset + 3 * i + 2] = palette[i].b;
+    }
+    if (WriteFileAtomically(outPath, bytes))
+        return kOk;
+    err << "Error Saving File: " << outPath << "\n";
+    return kFailed;
+}
+
+} // namespace
+
+int Palette(const QStringList& args, QTextStream&, QTextStream& err) {
+    const bool set = args.size() == 4 && args.at(1) == "--set";
+    if (args.size() != 2 && !set) {
+        err << "usage: lvxtool palette FILE OUT.pal | lvxtool palette FILE --set IN.pal OUT.lvx\n";
+        return kUsage;
+    }
+    std::vector<uint8_t> bytes;
+    LevelData level;
+    if (!ReadLevel(args.at(0), bytes, level, err))
+        return kFailed;
+    if (!set)
+        return WritePalette(level, args.at(1), err);
+    return SetPalette(std::move(bytes), level, args.at(2), args.at(3), err);
+}
+
+} // namespace dov::tool

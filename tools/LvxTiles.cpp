@@ -1,0 +1,68 @@
+#include "LvxTiles.h"
+
+#include "LevelFile.h"
+#include "LvxTool.h"
+#include "TileImage.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <algorithm>
+
+namespace dov::tool {
+
+namespace {
+
+const char* const kTilesUsage = "Usage: lvxtool tiles FILE OUTDIR [--format bmp|png]\n";
+
+int UsageError(QTextStream& err, const QString& why) {
+    err << "lvxtool tiles: " << why << "\n" << kTilesUsage;
+    return kUsage;
+}
+
+} // namespace
+
+QString TileFileName(int t, int count, const QString& extension) {
+    const int digits = std::max(3, static_cast<int>(QString::number(count).size()));
+    return QString("tile_%1.%2").arg(t, digits, 10, QChar('0')).arg(extension);
+}
+
+int Tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption format("format", "Image format: bmp (default) or png.", "format", "bmp");
+    parser.addOption(format);
+    if (!parser.parse(QStringList{"lvxtool tiles"} + args))
+        return UsageError(err, parser.errorText());
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        return UsageError(err, "wrong number of arguments");
+    const QString extension = parser.value(format).toLower();
+    if (extension != "bmp" && extension != "png")
+        return UsageError(err, QString("unknown format '%1' (bmp or png)").arg(parser.value(format)));
+
+    const QString& file = positional.at(0);
+    const QString& folder = positional.at(1);
+    LevelData level;
+    LevelError error;
+    if (!ReadLevelFile(file, level, &error)) {
+        err << "Error Loading file: " << file << " (at byte " << qulonglong(error.offset) << ": "
+            << QString::fromStdString(error.message) << ")\n";
+        return kFailed;
+    }
+    if (!QDir().mkpath(folder)) {
+        err << "Error Saving File: the folder " << folder << " cannot be made\n";
+        return kFailed;
+    }
+    const int count = static_cast<int>(level.Tiles.size() / kTileBytes);
+    const QByteArray writer = extension.toUpper().toLatin1();
+    for (int t = 1; t <= count; ++t) {
+        const QString path = QDir(folder).filePath(TileFileName(t, count, extension));
+        if (!WriteImageFile(TileImage(level, t), path, writer.constData())) {
+            err << "Error Saving File: " << path << "\n";
+            return kFailed;
+        }
+    }
+    out << count << (count == 1 ? " tile" : " tiles") << " written to " << folder << "\n";
+    return kOk;
+}
+
+} // namespace dov::tool
