@@ -10,4 +10,6 @@ chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 export QT_QPA_PLATFORM=xcb
 cd "$build"
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j"$(nproc)" --timeout 600
+# -noreset: the server otherwise resets whenever its last client leaves, and a test program starting
+# during that reset cannot connect.
+xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --output-on-failure -j"$(nproc)" --timeout 600

@@ -1,8 +1,15 @@
-// The main window's room commands: its windows registered, its menu entries wired.
+// The main window's room commands: "Draw Room" shows the 3D view, "Draw Level" repaints it in the mode
+// its check mark now shows.
 #include "Mainform.h"
+#include "RoomView.h"
+
+#include <QAction>
 
 namespace dov {
 
-void Mainform::SetUpRoomCommands() {}
+void Mainform::SetUpRoomCommands() {
+    connect(M_DrawRoom, &QAction::triggered, this, [] { DrawRoomCommand(); });
+    connect(M_RoomDrawLevel, &QAction::triggered, this, [] { DrawLevelCommand(); });
+}
 
 } // namespace dov

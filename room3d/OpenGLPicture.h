@@ -1,0 +1,54 @@
+#pragma once
+// The drawing surface of the 3D view (Picture1): an OpenGL widget that holds the view's textures and
+// display lists in its context and reports its mouse events with classic button values.
+//
+// The widget makes its context when first shown and makes a new one when it moves to another top-level
+// window. Before a context goes, the surface deletes its own textures and lists (the program's contexts
+// share their objects, so nothing would end with the context); a new context is announced with
+// ContextReady so that the view sets it up again.
+#include "ViewResources.h"
+
+#include <QOpenGLWidget>
+
+namespace dov {
+
+class OpenGLPicture : public QOpenGLWidget {
+    Q_OBJECT
+  public:
+    explicit OpenGLPicture(QWidget* parent = nullptr);
+    ~OpenGLPicture() override;
+
+    // Textures and lists made in the current context.
+    ViewResources& Resources() { return resources_; }
+    const ViewResources& Resources() const { return resources_; }
+    // Frames drawn since the surface was made.
+    int FramesPainted() const { return frames_; }
+    // Deletes the textures and lists of Resources in this surface's context.
+    void ReleaseResources();
+
+  signals:
+    // A new context is current: set it up.
+    void ContextReady();
+    // The context is current and the frame is to be drawn.
+    void Paint();
+    // Button values: 1 left, 2 right, 4 middle; a move reports every held button, added.
+    void MouseDown(int button, double x, double y);
+    void MouseMove(int button, double x, double y);
+    void MouseUp(int button, double x, double y);
+
+  protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void ContextAboutToGo();
+
+    ViewResources resources_;
+    QMetaObject::Connection contextGone_;
+    int frames_ = 0;
+};
+
+} // namespace dov

@@ -1,0 +1,90 @@
+#include "RoomGeometry.h"
+
+namespace dov {
+
+namespace {
+
+struct Corner {
+    GLfloat s;
+    GLfloat t;
+};
+
+// Texture coordinates per corner, whatever the face's extent: s from the rectangle's left column (0) to
+// its right (1), t from its top row (0) to its bottom (1).
+constexpr std::array<Corner, 3> kTriangleCorners{{{0, 0}, {0, 1}, {1, 1}}};
+constexpr std::array<Corner, 4> kQuadCorners{{{1, 0}, {0, 0}, {0, 1}, {1, 1}}};
+
+// The room's vertex for a stored 0-based number; null when the room has no such vertex.
+const RoomVertex* VertexAt(const Room& room, uint16_t number) {
+    const int index = int(number) + 1;
+    return room.Vertices.contains(index) ? &room.Vertices(index) : nullptr;
+}
+
+template <std::size_t N>
+void Send(GLenum mode, const Room& room, const std::array<const RoomVertex*, N>& vertices,
+          const std::array<Corner, N>& corners) {
+    glBegin(mode);
+    for (std::size_t i = 0; i < N; ++i) {
+        glTexCoord2f(corners[i].s, corners[i].t);
+        const std::array<GLfloat, 3> p = VertexPosition(room, *vertices[i]);
+        glVertex3f(p[0], p[1], p[2]);
+    }
+    glEnd();
+}
+
+template <std::size_t N> bool AllPresent(const std::array<const RoomVertex*, N>& vertices) {
+    for (const RoomVertex* vertex : vertices)
+        if (!vertex)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::array<GLfloat, 3> VertexPosition(const Room& room, const RoomVertex& vertex) {
+    const int64_t x = int64_t(room.x) + vertex.x;
+    const int64_t z = int64_t(room.y) + vertex.z;
+    return {static_cast<GLfloat>(-x), static_cast<GLfloat>(-int32_t(vertex.y)), static_cast<GLfloat>(-z)};
+}
+
+GLuint FaceTexture(const ViewResources& resources, uint16_t texture) {
+    const std::size_t extent = std::size_t(texture) + 1;
+    return extent <= resources.Textures.size() ? resources.Textures[extent - 1] : 0;
+}
+
+void FaceWalk::Bind(uint16_t texture) {
+    const GLuint name = FaceTexture(resources_, texture);
+    if (anyBound_ && name == bound_)
+        return;
+    glBindTexture(GL_TEXTURE_2D, name);
+    bound_ = name;
+    anyBound_ = true;
+}
+
+void FaceWalk::Triangle(const dov::Room& room, const Face3& face) {
+    const std::array<const RoomVertex*, 3> vertices{
+        VertexAt(room, face.Vertex1), VertexAt(room, face.Vertex2), VertexAt(room, face.Vertex3)};
+    if (!AllPresent(vertices))
+        return;
+    Bind(face.Texture);
+    Send(GL_TRIANGLES, room, vertices, kTriangleCorners);
+}
+
+void FaceWalk::Quad(const dov::Room& room, const Face4& face) {
+    const std::array<const RoomVertex*, 4> vertices{
+        VertexAt(room, face.Vertex1), VertexAt(room, face.Vertex2), VertexAt(room, face.Vertex3),
+        VertexAt(room, face.Vertex4)};
+    if (!AllPresent(vertices))
+        return;
+    Bind(face.Texture);
+    Send(GL_QUADS, room, vertices, kQuadCorners);
+}
+
+void FaceWalk::Room(const dov::Room& room) {
+    for (const Face3& face : room.Triangles)
+        Triangle(room, face);
+    for (const Face4& face : room.Rectangles)
+        Quad(room, face);
+}
+
+} // namespace dov

@@ -1,0 +1,38 @@
+#pragma once
+// The faces of a room as OpenGL draws them: where a room vertex lies, which texture a face binds, and
+// the triangles and quads sent in immediate mode.
+#include "LevelData.h"
+#include "ViewResources.h"
+
+#include <array>
+
+namespace dov {
+
+// A room vertex in OpenGL coordinates: all three axes negated, the horizontal ones offset by the room
+// origin. The sums are formed wide enough that no origin overflows them.
+std::array<GLfloat, 3> VertexPosition(const Room& room, const RoomVertex& vertex);
+
+// The texture that a face's stored texture number t (0-based) binds: that of extent t + 1, or 0 (no
+// image, the face shows untextured white) when the view uploaded no image for such an extent.
+GLuint FaceTexture(const ViewResources& resources, uint16_t texture);
+
+// Sends faces in immediate mode, each with its own texture bind and begin/end pair. A bind that would not
+// change the bound texture is left out; the first face of a walk always binds.
+class FaceWalk {
+  public:
+    explicit FaceWalk(const ViewResources& resources) : resources_(resources) {}
+
+    // Triangles, then quads. A face naming a vertex the room does not have is skipped.
+    void Room(const dov::Room& room);
+
+  private:
+    void Bind(uint16_t texture);
+    void Triangle(const dov::Room& room, const Face3& face);
+    void Quad(const dov::Room& room, const Face4& face);
+
+    const ViewResources& resources_;
+    GLuint bound_ = 0;
+    bool anyBound_ = false;
+};
+
+} // namespace dov

@@ -1,0 +1,31 @@
+// The main window's status bar describing the room shown alone.
+#include "NumberText.h"
+#include "ShellHost.h"
+#include "view3DRoombas.h"
+
+namespace dov::view3DRoombas {
+
+QString RoomStatusPanel1(const Room& room, int16_t r) {
+    return "Room" + PositionText(r) + "  X:" + PositionText(room.x) + "  Y:" + PositionText(room.y) +
+           "  Floor:" + PositionText(room.floor) + "  Ceiling:" + PositionText(room.ceiling);
+}
+
+QString RoomStatusPanel2(const Room& room) {
+    return "Sectors X:" + PositionText(room.NumXSectors) + "  Z:" + PositionText(room.NumZSectors) +
+           "  Portals:" + PositionText(room.NumPortals) + "  Alternate:" + PositionText(room.AlternateRoom);
+}
+
+void ShowRoomStatus(const LevelData& level, int16_t r) {
+    ShellHost* host = Host();
+    if (!host || !level.Rooms.contains(r))
+        return;
+    const Room& room = level.Rooms(r);
+    host->SetStatusPanel(1, RoomStatusPanel1(room, r));
+    host->SetStatusPanel(2, RoomStatusPanel2(room));
+}
+
+QString PositionText(double value) {
+    return SignedBlankNumber(value);
+}
+
+} // namespace dov::view3DRoombas

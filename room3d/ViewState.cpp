@@ -1,0 +1,10 @@
+#include "ViewState.h"
+
+namespace dov {
+
+ViewState& RoomViewState() {
+    static ViewState state;
+    return state;
+}
+
+} // namespace dov

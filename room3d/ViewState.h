@@ -1,0 +1,27 @@
+#pragma once
+// The state of the 3D view: the current room and the camera. It outlives the window, so that the turn
+// of the camera and the last drag position carry over from one opening to the next.
+#include <cstdint>
+
+class QOpenGLContext;
+
+namespace dov {
+
+struct ViewState {
+    int16_t CurrentRoom = 1; // 1-based room shown and listed
+    double ViewX = 0;        // camera position on the first horizontal axis
+    double ViewY = 0;        // camera height (level heights point down)
+    int32_t ViewZ = 0;       // camera position on the second horizontal axis, whole units
+    int16_t ViewAngle = 0;   // turn about the vertical axis in degrees, 0..360
+    double ViewAngleRad = 0; // ViewAngle in radians, recomputed before each move
+    int16_t MoveStep = 0;    // length of one move: 512 for a key, 128 for a drag event
+    bool MouseHeld = false;  // a button went down on the drawing surface and has not come up
+    float LastMouseX = 0;    // pointer position at the last handled drag event
+    float LastMouseY = 0;
+    QOpenGLContext* RenderContext = nullptr; // the view's rendering context; null while none exists
+};
+
+// The one view state of the program.
+ViewState& RoomViewState();
+
+} // namespace dov

@@ -1,0 +1,221 @@
+#include "view3DRoom.h"
+
+#include "CheckBox.h"
+#include "CommandButton.h"
+#include "Label.h"
+#include "LevelFile.h"
+#include "OGLheader.h"
+#include "OpenGLPicture.h"
+#include "RoomView.h"
+#include "ShellHost.h"
+#include "TextBox.h"
+#include "TreeView.h"
+#include "Twips.h"
+#include "view3DRoombas.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <exception>
+
+namespace dov {
+
+namespace {
+
+template <typename T> T* Place(T* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(name);
+    PlaceTwips(*control, left, top, width, height);
+    return control;
+}
+
+// Runs a handler's work; a failure leaves the view as it was, and the view reports nothing.
+template <typename Work> void Handle(Work work) noexcept {
+    try {
+        work();
+    } catch (const std::exception&) {
+    }
+}
+
+// Whether the view shows the whole level: the check mark of "Draw Level", read afresh each time.
+bool DrawLevelMode() {
+    ShellHost* host = Host();
+    return !host || host->DrawLevelChecked();
+}
+
+} // namespace
+
+view3DRoom::view3DRoom() {
+    setObjectName("view3DRoom");
+    setWindowTitle("3D Room View");
+    BuildControls();
+    ConnectHandlers();
+    Form_Load();
+}
+
+view3DRoom::~view3DRoom() {
+    ForgetRoomView(this);
+    // Ended with the main window rather than closed: the context goes with the surface.
+    if (RoomViewState().RenderContext == Picture1->context())
+        RoomViewState().RenderContext = nullptr;
+}
+
+void view3DRoom::BuildControls() {
+    Label1 = Place(new Label("Curr X:", this), "Label1", 120, 120, 495, 255);
+    Text1 = Place(new TextBox(this), "Text1", 720, 120, 975, 285);
+    Label2 = Place(new Label("Curr Z:", this), "Label2", 2640, 120, 495, 255);
+    Text2 = Place(new TextBox(this), "Text2", 3240, 120, 975, 285);
+    Label3 = Place(new Label("Curr Y:", this), "Label3", 120, 600, 495, 255);
+    Text3 = Place(new TextBox(this), "Text3", 720, 600, 975, 285);
+    Command1 = Place(new CommandButton("<", this), "Command1", 3480, 960, 375, 375);
+    Command2 = Place(new CommandButton(">", this), "Command2", 3840, 960, 375, 375);
+    Check1 = Place(new CheckBox("Water Filled", this), "Check1", 240, 1320, 1815, 255);
+    TreeView1 = Place(new TreeView(this), "TreeView1", 120, 1800, 3855, 3735);
+    Picture1 = Place(new OpenGLPicture(this), "Picture1", 4320, 120, 7200, 5400);
+    Picture1->setFixedSize(Picture1->size());
+    setMinimumSize(TwipsToPixels(11655), TwipsToPixels(5895));
+    resize(minimumSize());
+}
+
+void view3DRoom::ConnectHandlers() {
+    connect(Command1, &CommandButton::Click, this, &view3DRoom::Command1_Click);
+    connect(Command2, &CommandButton::Click, this, &view3DRoom::Command2_Click);
+    connect(Check1, &CheckBox::Click, this, &view3DRoom::Check1_Click);
+    connect(TreeView1, &TreeView::NodeClick, this, &view3DRoom::TreeView1_NodeClick);
+    connect(Picture1, &OpenGLPicture::ContextReady, this, &view3DRoom::Picture1_ContextReady);
+    connect(Picture1, &OpenGLPicture::Paint, this, &view3DRoom::Picture1_Paint);
+    connect(Picture1, &OpenGLPicture::MouseDown, this, &view3DRoom::Picture1_MouseDown);
+    connect(Picture1, &OpenGLPicture::MouseUp, this, &view3DRoom::Picture1_MouseUp);
+    connect(Picture1, &OpenGLPicture::MouseMove, this, &view3DRoom::Picture1_MouseMove);
+    // The controls that take typed characters see keys first; the view previews them.
+    for (QWidget* control : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
+                             static_cast<QWidget*>(Text3), static_cast<QWidget*>(TreeView1)})
+        control->installEventFilter(this);
+}
+
+// Opening: the camera over room 1, the surface's pixel format (its context and textures follow when it
+// is first shown), the first paint and the room's contents.
+void view3DRoom::Form_Load() {
+    view3DRoombas::InitialiseView(RoomViewState(), CurrentLevel());
+    OGLheader::SetupPixelFormat(*Picture1);
+    Form_Paint();
+    updateinfowin();
+}
+
+void view3DRoom::Form_Unload() {
+    Handle([&] {
+        Picture1->ReleaseResources();
+        RoomViewState().RenderContext = nullptr;
+        ForgetRoomView(this);
+    });
+}
+
+void view3DRoom::Picture1_ContextReady() {
+    Handle([&] {
+        RoomViewState().RenderContext = Picture1->context();
+        const qreal ratio = Picture1->devicePixelRatioF();
+        view3DRoombas::SetUpRenderContext(Picture1->Resources(), CurrentLevel(),
+                                          qRound(Picture1->width() * ratio),
+                                          qRound(Picture1->height() * ratio));
+    });
+}
+
+void view3DRoom::Picture1_Paint() {
+    Handle([&] {
+        const ViewState& state = RoomViewState();
+        view3DRoombas::SetCamera(state);
+        if (DrawLevelMode())
+            view3DRoombas::RenderLevel(Picture1->Resources(), CurrentLevel());
+        else
+            view3DRoombas::RenderRoom(Picture1->Resources(), CurrentLevel(), state.CurrentRoom);
+    });
+}
+
+void view3DRoom::Form_Paint() {
+    Handle([&] {
+        ++paintCount_;
+        const ViewState& state = RoomViewState();
+        if (!DrawLevelMode())
+            view3DRoombas::ShowRoomStatus(CurrentLevel(), state.CurrentRoom);
+        Picture1->update();
+        Text1->SetText(view3DRoombas::PositionText(state.ViewX));
+        Text2->SetText(view3DRoombas::PositionText(state.ViewZ));
+        // The height box shows the camera height as the other two show their axes.
+        Text3->SetText(view3DRoombas::PositionText(state.ViewY));
+    });
+}
+
+void view3DRoom::updateinfowin() {
+    Handle([&] {
+        const LevelData& level = CurrentLevel();
+        const int16_t room = RoomViewState().CurrentRoom;
+        Check1->setEnabled(level.Rooms.contains(room));
+        Check1->SetValue(view3DRoombas::WaterFilled(level, room) ? 1 : 0);
+        view3DRoombas::FillRoomTree(*TreeView1, level, room);
+        if (QTreeWidgetItem* root = TreeView1->Node("r"))
+            root->setExpanded(true);
+    });
+}
+
+void view3DRoom::Form_KeyPress(QChar key) {
+    if (view3DRoombas::KeyPress(RoomViewState(), key))
+        Form_Paint();
+}
+
+bool view3DRoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty())
+            Form_KeyPress(text.at(0));
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void view3DRoom::keyPressEvent(QKeyEvent* event) {
+    // A key that a previewing control passed on has been handled there already.
+    QWidget* focus = QApplication::focusWidget();
+    const bool previewed = focus == Text1 || focus == Text2 || focus == Text3 || focus == TreeView1;
+    if (!previewed && !event->text().isEmpty())
+        Form_KeyPress(event->text().at(0));
+    ChildWindow::keyPressEvent(event);
+}
+
+void view3DRoom::Picture1_MouseDown(int, double, double) {
+    view3DRoombas::MouseDown(RoomViewState());
+}
+
+void view3DRoom::Picture1_MouseUp(int, double, double) {
+    view3DRoombas::MouseUp(RoomViewState());
+}
+
+void view3DRoom::Picture1_MouseMove(int button, double x, double y) {
+    if (view3DRoombas::MouseMove(RoomViewState(), button, float(x), float(y)))
+        Form_Paint();
+}
+
+void view3DRoom::Command1_Click() {
+    if (view3DRoombas::StepRoom(RoomViewState(), CurrentLevel(), -1))
+        RoomChanged();
+}
+
+void view3DRoom::Command2_Click() {
+    if (view3DRoombas::StepRoom(RoomViewState(), CurrentLevel(), +1))
+        RoomChanged();
+}
+
+void view3DRoom::RoomChanged() {
+    Form_Paint();
+    TreeView1->Clear();
+    updateinfowin();
+}
+
+void view3DRoom::Check1_Click() {
+    view3DRoombas::SetWaterFilled(CurrentLevel(), RoomViewState().CurrentRoom, Check1->Value() == 1);
+}
+
+void view3DRoom::TreeView1_NodeClick(const QString& key, const QString&) {
+    Handle([&] {
+        if (const std::optional<QString> caption = view3DRoombas::NodeCaption(*TreeView1, key))
+            setWindowTitle(*caption);
+    });
+}
+
+} // namespace dov

@@ -1,0 +1,69 @@
+#pragma once
+// The 3D room view: one room or the whole level drawn with OpenGL, the camera's position, the room
+// buttons, the water flag and the tree of the current room's contents. Keys typed anywhere in the window
+// move the camera before the focused control sees them.
+#include "ChildWindow.h"
+
+#include <QChar>
+
+namespace dov {
+
+class CheckBox;
+class CommandButton;
+class Label;
+class OpenGLPicture;
+class TextBox;
+class TreeView;
+
+class view3DRoom : public ChildWindow {
+    Q_OBJECT
+  public:
+    view3DRoom();
+    ~view3DRoom() override;
+
+    // The full redraw: the status bar in single-room mode, a new frame of Picture1, the position boxes.
+    void Form_Paint();
+    // Sets the water flag box and adds the current room's nodes to the tree.
+    void updateinfowin();
+    // How many times Form_Paint has run.
+    int PaintCount() const { return paintCount_; }
+
+    // Handlers, also driven by tests.
+    void Form_KeyPress(QChar key);
+    void Picture1_MouseDown(int button, double x, double y);
+    void Picture1_MouseUp(int button, double x, double y);
+    void Picture1_MouseMove(int button, double x, double y);
+    void Command1_Click();
+    void Command2_Click();
+    void Check1_Click();
+    void TreeView1_NodeClick(const QString& key, const QString& text);
+
+    Label* Label1 = nullptr;
+    TextBox* Text1 = nullptr;
+    Label* Label2 = nullptr;
+    TextBox* Text2 = nullptr;
+    Label* Label3 = nullptr;
+    TextBox* Text3 = nullptr;
+    CommandButton* Command1 = nullptr;
+    CommandButton* Command2 = nullptr;
+    CheckBox* Check1 = nullptr;
+    TreeView* TreeView1 = nullptr;
+    OpenGLPicture* Picture1 = nullptr;
+
+  protected:
+    void Form_Unload() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls();
+    void ConnectHandlers();
+    void Form_Load();
+    void Picture1_ContextReady();
+    void Picture1_Paint();
+    void RoomChanged();
+
+    int paintCount_ = 0;
+};
+
+} // namespace dov

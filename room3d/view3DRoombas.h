@@ -1,0 +1,80 @@
+#pragma once
+// The work of the 3D room view: the rendering context's fixed state and textures, the drawing of one room
+// or the whole level, the status bar texts, the camera moves of keys, drags and room buttons, and the
+// tree of a room's contents. The window (view3DRoom) only holds the controls and calls these.
+#include "LevelData.h"
+#include "ViewResources.h"
+#include "ViewState.h"
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace dov {
+
+class TreeView;
+
+namespace view3DRoombas {
+
+// --- Opening and closing (a context current) ---
+
+// The fixed state, one texture per texture extent, the viewport and the projection for a surface of
+// width x height pixels.
+void SetUpRenderContext(ViewResources& resources, const LevelData& level, int width, int height);
+// Uploads the image of every texture extent, in extent order; an extent without an image gets none.
+void UploadTextures(ViewResources& resources, const LevelData& level);
+// Deletes the textures and display lists of resources.
+void ReleaseResources(ViewResources& resources);
+
+// --- Painting (the view's context current) ---
+
+// The model-view matrix of the camera.
+void SetCamera(const ViewState& state);
+// Room r (1-based) from its display list, recorded at its first paint. A room the level does not have
+// shows an empty frame and records nothing.
+void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r);
+// Every room, from a display list of its own recorded at the first whole-level paint.
+void RenderLevel(ViewResources& resources, const LevelData& level);
+// Every room walked face by face, without a list.
+void RenderLevelImmediate(ViewResources& resources, const LevelData& level);
+
+// --- Status bar ---
+
+QString RoomStatusPanel1(const Room& room, int16_t r);
+QString RoomStatusPanel2(const Room& room);
+// Writes both panels for room r; a room the level does not have leaves them as they are.
+void ShowRoomStatus(const LevelData& level, int16_t r);
+
+// --- Camera ---
+
+// What opening the view resets: room 1 and the camera over its origin, half its height up. Without a
+// room 1 only the current room is reset.
+void InitialiseView(ViewState& state, const LevelData& level);
+// One key press; true when the key is one of the view's keys (a repaint follows).
+bool KeyPress(ViewState& state, QChar key);
+void MouseDown(ViewState& state);
+void MouseUp(ViewState& state);
+// One pointer move with the held buttons (1 left, 2 right, 4 middle, added); true when a drag is under
+// way (a repaint follows).
+bool MouseMove(ViewState& state, int button, float x, float y);
+// The room buttons: delta -1 ("<") or +1 (">"). True when the current room changed; the camera then
+// stands over the new room's origin.
+bool StepRoom(ViewState& state, const LevelData& level, int delta);
+// A number as the view's boxes show it: a leading blank when not negative.
+QString PositionText(double value);
+
+// --- Room contents ---
+
+// Adds the nodes of room r to the tree (root, vertices, quads, triangles, sprites). A room the level
+// does not have adds nothing.
+void FillRoomTree(TreeView& tree, const LevelData& level, int16_t r);
+// The caption that clicking the node of key puts on the view: the element's number; none for the root,
+// a list node or an unknown key.
+std::optional<QString> NodeCaption(const TreeView& tree, const QString& key);
+// Whether room r is water-filled (Flags equal to 1).
+bool WaterFilled(const LevelData& level, int16_t r);
+// Sets room r's Flags to 1 (checked) or 0; a room the level does not have is left alone.
+void SetWaterFilled(LevelData& level, int16_t r, bool filled);
+
+} // namespace view3DRoombas
+} // namespace dov

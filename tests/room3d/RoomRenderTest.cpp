@@ -1,0 +1,290 @@
+// What the 3D view draws, read back from its picture: textures, culling, faces the view must skip,
+// single rooms and the whole level, and the display lists kept while the view is open.
+#include "OGLheader.h"
+#include "RoomViewFixture.h"
+#include "Twips.h"
+#include "view3DRoombas.h"
+
+#include <QSignalSpy>
+#include <QWidget>
+
+namespace dov::test {
+namespace {
+
+class RoomRenderTest : public RoomViewFixture {};
+
+TEST_F(RoomRenderTest, AQuadFacingTheCameraShowsItsExtentWithTheFirstCornerTopRight) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(SquareLevel());
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const QImage image = Picture(*view);
+    // Palette colour (63, 0, 32) shows as (252, 0, 128).
+    EXPECT_TRUE(PixelIs(image, kTopLeftSpot.x, kTopLeftSpot.y, QColor(252, 0, 128)));
+    EXPECT_TRUE(PixelIs(image, kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+    EXPECT_TRUE(PixelIs(image, kBottomLeftSpot.x, kBottomLeftSpot.y, Shown(kBottomLeft)));
+    EXPECT_TRUE(PixelIs(image, kBottomRightSpot.x, kBottomRightSpot.y, Shown(kBottomRight)));
+    EXPECT_TRUE(PixelIs(image, kBeside.x, kBeside.y, Qt::black));
+}
+
+TEST_F(RoomRenderTest, ATriangleMapsItsCornersTopLeftBottomLeftBottomRight) {
+    SKIP_WITHOUT_DISPLAY();
+    LevelDesc level = SquareLevel();
+    // Corners 1, 2, 3 at the square's top left, bottom left and bottom right.
+    level.Rooms.Items[0] = RoomWith({}, {Face3{1, 2, 3, 0}});
+    Load(level);
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const QImage image = Picture(*view);
+    EXPECT_TRUE(PixelIs(image, 110, 80, Shown(kTopLeft)));
+    EXPECT_TRUE(PixelIs(image, kBottomLeftSpot.x, kBottomLeftSpot.y, Shown(kBottomLeft)));
+    EXPECT_TRUE(PixelIs(image, 318, 300, Shown(kBottomRight)));
+    EXPECT_TRUE(PixelIs(image, kTopRightSpot.x, kTopRightSpot.y, Qt::black));
+}
+
+struct FaceCase {
+    const char* what;
+    Face4 face;
+    bool withExtents;
+    QColor shown; // at the square's top right
+};
+
+const QColor kWhite(255, 255, 255);
+
+const FaceCase kFaces[] = {
+    {"texture 0 is extent 1", FrontQuad(0), true, Shown(kTopRight)},
+    {"texture 1 is extent 2", FrontQuad(1), true, Shown(kGrey)},
+    {"a texture past the extents draws white", FrontQuad(2), true, kWhite},
+    {"texture 32767 draws white", FrontQuad(32767), true, kWhite},
+    {"texture 65535 draws white", FrontQuad(65535), true, kWhite},
+    {"a level without extents draws white", FrontQuad(0), false, kWhite},
+    {"a clockwise face is culled", BackQuad(0), true, Qt::black},
+    {"a vertex past the room's list skips the face", Face4{0, 1, 2, 4, 0}, true, Qt::black},
+    {"vertex 65535 skips the face", Face4{65535, 1, 2, 3, 0}, true, Qt::black},
+};
+
+TEST_F(RoomRenderTest, FacesBindTheirExtentOrDrawWhiteOrAreLeftOut) {
+    SKIP_WITHOUT_DISPLAY();
+    for (const FaceCase& c : kFaces) {
+        SCOPED_TRACE(c.what);
+        LevelDesc level = SquareLevel();
+        if (!c.withExtents)
+            level.TextureExtents.Items.clear();
+        level.Rooms.Items[0] = RoomWith({c.face});
+        Load(level);
+        view3DRoom* view = OpenView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, c.shown));
+        view->Unload();
+        ProcessDeletes();
+    }
+}
+
+TEST_F(RoomRenderTest, EveryExtentIsUploadedOnceAtItsOwnSize) {
+    SKIP_WITHOUT_DISPLAY();
+    LevelDesc level = SquareLevel();
+    level.TextureExtents.Items.push_back(RectExtent(0, 10, 10, 5, 5)); // no rectangle: no image
+    Load(level);
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const std::vector<GLuint> textures = view->Picture1->Resources().Textures;
+    ASSERT_EQ(textures.size(), 3u);
+    EXPECT_EQ(textures[2], 0u);
+    view->Picture1->makeCurrent();
+    auto size = [](GLuint name) {
+        GLint width = 0, height = 0;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        return std::pair{width, height};
+    };
+    EXPECT_EQ(size(textures[0]), std::pair(8, 8));
+    EXPECT_EQ(size(textures[1]), std::pair(48, 32));
+    view->Picture1->doneCurrent();
+}
+
+LevelDesc TwoRoomLevel() {
+    LevelDesc level = SquareLevel();
+    RoomDesc empty;
+    empty.x = 4096;
+    level.Rooms.Items.push_back(empty);
+    return level;
+}
+
+TEST_F(RoomRenderTest, ARoomIsRecordedAtItsFirstPaintAndReplayedAfterwards) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(TwoRoomLevel());
+    SetDrawLevel(false);
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+    // A change to the room after its list was recorded is not seen: the list is replayed.
+    CurrentLevel().Rooms(1).Rectangles(1).Texture = 1;
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+    EXPECT_EQ(view->Picture1->Resources().Lists, std::vector<GLuint>{1});
+
+    // The empty room's list holds the clear: the frame turns black.
+    view->Command2->click();
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Qt::black));
+    view->Command1->click();
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+    EXPECT_EQ(view->Picture1->Resources().Lists, (std::vector<GLuint>{1, 2}));
+}
+
+// Room 1's square on the left of the picture, room 2's to its right when seen from room 1.
+LevelDesc SideBySideLevel() {
+    LevelDesc level;
+    AddTestPage(level);
+    RoomDesc first;
+    first.Vertices.Items = SquareAhead(256);
+    first.Rectangles.Items = {FrontQuad()};
+    RoomDesc second = first;
+    second.x = -600;
+    level.Rooms.Items = {first, second};
+    return level;
+}
+
+constexpr Spot kFirstRoomSpot{200, 150};
+constexpr Spot kSecondRoomSpot{400, 150};
+
+TEST_F(RoomRenderTest, TheWholeLevelShowsEveryRoomAtItsPlace) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(SideBySideLevel());
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(main->M_RoomDrawLevel->isChecked());
+    QImage image = Picture(*view);
+    EXPECT_TRUE(PixelIs(image, kFirstRoomSpot.x, kFirstRoomSpot.y, Shown(kTopLeft)));
+    EXPECT_TRUE(PixelIs(image, kSecondRoomSpot.x, kSecondRoomSpot.y, Shown(kTopLeft)));
+    EXPECT_EQ(view->Picture1->Resources().Lists, std::vector<GLuint>{kLevelList});
+
+    SetDrawLevel(false);
+    image = Picture(*view);
+    EXPECT_TRUE(PixelIs(image, kFirstRoomSpot.x, kFirstRoomSpot.y, Shown(kTopLeft)));
+    EXPECT_TRUE(PixelIs(image, kSecondRoomSpot.x, kSecondRoomSpot.y, Qt::black));
+
+    // Room 2 alone, seen from its own origin.
+    view->Command2->click();
+    image = Picture(*view);
+    EXPECT_TRUE(PixelIs(image, kFirstRoomSpot.x, kFirstRoomSpot.y, Shown(kTopLeft)));
+    EXPECT_TRUE(PixelIs(image, kSecondRoomSpot.x, kSecondRoomSpot.y, Qt::black));
+
+    // The whole level again, from room 2's origin: room 1 now stands to the left, its right half in the
+    // picture.
+    SetDrawLevel(true);
+    image = Picture(*view);
+    EXPECT_TRUE(PixelIs(image, kFirstRoomSpot.x, kFirstRoomSpot.y, Shown(kTopLeft)));
+    EXPECT_TRUE(PixelIs(image, 100, 150, Shown(kTopRight)));
+    EXPECT_TRUE(PixelIs(image, 100, 300, Qt::black));
+    EXPECT_EQ(view->Picture1->Resources().Lists, (std::vector<GLuint>{kLevelList, 1, 2}));
+}
+
+TEST_F(RoomRenderTest, ReopeningStartsAFreshContextWithNewTexturesAndLists) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(SquareLevel());
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+    EXPECT_EQ(OGLheader::LiveRenderContexts(), 1);
+
+    view->Unload();
+    ProcessDeletes();
+    EXPECT_EQ(RoomViewWindow(), nullptr);
+    EXPECT_EQ(OGLheader::LiveRenderContexts(), 0);
+    EXPECT_EQ(RoomViewState().RenderContext, nullptr);
+
+    // Edited while closed: the reopened view records its lists anew and uploads the extents again.
+    CurrentLevel().Rooms(1).Rectangles(1).Texture = 1;
+    CurrentLevel().Palette[kGrey.index] = {0, 63, 63};
+    view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, QColor(0, 252, 252)));
+    EXPECT_EQ(OGLheader::LiveRenderContexts(), 1);
+    EXPECT_EQ(RoomViewState().RenderContext, view->Picture1->context());
+}
+
+TEST_F(RoomRenderTest, ClosingTheMainWindowEndsTheViewAndItsContext) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(SquareLevel());
+    ASSERT_NE(OpenView(), nullptr);
+    main.reset();
+    ProcessDeletes();
+    EXPECT_EQ(RoomViewWindow(), nullptr);
+    EXPECT_EQ(OGLheader::LiveRenderContexts(), 0);
+    EXPECT_EQ(RoomViewState().RenderContext, nullptr);
+}
+
+// Sets whether OpenGL widgets share their contexts for the life of this object. Without sharing, a
+// surface that moves to another top-level window gets a new context.
+class ContextSharing {
+  public:
+    explicit ContextSharing(bool shared)
+        : before_(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, shared);
+    }
+    ~ContextSharing() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, before_); }
+
+  private:
+    bool before_;
+};
+
+TEST_F(RoomRenderTest, ASurfaceMovedToAnotherWindowKeepsDrawingWithOneContext) {
+    SKIP_WITHOUT_DISPLAY();
+    for (bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "shared contexts" : "contexts of their own");
+        Load(SquareLevel());
+        view3DRoom* view = OpenView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(WaitForFrame(*view));
+        const ContextSharing sharing(shared);
+        QSignalSpy contexts(view->Picture1, &OpenGLPicture::ContextReady);
+
+        QWidget elsewhere;
+        elsewhere.resize(600, 400);
+        view->Picture1->setParent(&elsewhere);
+        elsewhere.show();
+        view->Picture1->show();
+        ProcessDeletes();
+        EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+        EXPECT_EQ(OGLheader::LiveRenderContexts(), 1);
+        EXPECT_EQ(view->Picture1->Resources().Textures.size(), 2u);
+
+        view->Picture1->setParent(view);
+        view->Picture1->move(TwipsToPixels(4320), TwipsToPixels(120));
+        view->Picture1->show();
+        ProcessDeletes();
+        EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+        EXPECT_EQ(OGLheader::LiveRenderContexts(), 1);
+        EXPECT_EQ(RoomViewState().RenderContext, view->Picture1->context());
+        EXPECT_EQ(contexts.count(), shared ? 0 : 2);
+
+        view->Unload();
+        ProcessDeletes();
+        EXPECT_EQ(OGLheader::LiveRenderContexts(), 0);
+    }
+}
+
+TEST_F(RoomRenderTest, WithoutRoomsTheViewOpensEmptyAndBlack) {
+    SKIP_WITHOUT_DISPLAY();
+    for (bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "a level without rooms" : "no level loaded");
+        if (loaded)
+            Load(MinimalLevel());
+        for (bool levelMode : {true, false}) {
+            SetDrawLevel(levelMode);
+            view3DRoom* view = OpenView();
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(PixelIs(Picture(*view), 240, 180, Qt::black));
+            EXPECT_EQ(view->TreeView1->Count(), 0);
+            EXPECT_FALSE(view->Check1->isEnabled());
+            view->Command2->click();
+            view->Command1->click();
+            EXPECT_EQ(RoomViewState().CurrentRoom, 1);
+            view->Unload();
+            ProcessDeletes();
+        }
+    }
+}
+
+} // namespace
+} // namespace dov::test

@@ -1,0 +1,337 @@
+// The 3D view as a person drives it: the menus, its controls, keys and drags, the room buttons, the
+// status bar, the contents tree and the water flag.
+#include "Label.h"
+#include "RoomViewFixture.h"
+#include "StatusBar.h"
+#include "Twips.h"
+
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace dov::test {
+namespace {
+
+// Three rooms: room 3 carries the numbers of the status bar examples.
+LevelDesc ThreeRoomLevel() {
+    LevelDesc level = SquareLevel();
+    level.Rooms.Items[0].x = 1024;
+    level.Rooms.Items[0].y = 2048;
+    level.Rooms.Items[0].floor = 512;
+    level.Rooms.Items[0].ceiling = -1536;
+    RoomDesc second;
+    second.x = -300;
+    second.y = 700;
+    second.Flags = 1;
+    second.Vertices.Items = {{5, 6, 7, 8}};
+    RoomDesc third;
+    third.x = 30720;
+    third.y = 41984;
+    third.floor = 0;
+    third.ceiling = -2048;
+    third.SetSectorGrid(7, 5);
+    third.Portals.Items.resize(2);
+    third.AlternateRoom = -1;
+    third.Flags = 2;
+    level.Rooms.Items.push_back(second);
+    level.Rooms.Items.push_back(third);
+    return level;
+}
+
+class RoomViewWindowTest : public RoomViewFixture {
+  protected:
+    view3DRoom* OpenThreeRooms() {
+        Load(ThreeRoomLevel());
+        return OpenView();
+    }
+
+    static void Mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+                      QPointF at) {
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+};
+
+struct Place {
+    const char* name;
+    const char* caption;
+    int left, top, width, height; // twips
+};
+
+const Place kLayout[] = {
+    {"Label1", "Curr X:", 120, 120, 495, 255},        {"Text1", nullptr, 720, 120, 975, 285},
+    {"Label2", "Curr Z:", 2640, 120, 495, 255},       {"Text2", nullptr, 3240, 120, 975, 285},
+    {"Label3", "Curr Y:", 120, 600, 495, 255},        {"Text3", nullptr, 720, 600, 975, 285},
+    {"Command1", "<", 3480, 960, 375, 375},           {"Command2", ">", 3840, 960, 375, 375},
+    {"Check1", "Water Filled", 240, 1320, 1815, 255}, {"TreeView1", nullptr, 120, 1800, 3855, 3735},
+    {"Picture1", nullptr, 4320, 120, 7200, 5400},
+};
+
+TEST_F(RoomViewWindowTest, OpensWithEveryControlInItsPlace) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->windowTitle(), "3D Room View");
+    EXPECT_EQ(view->Frame()->windowTitle(), "3D Room View");
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_GE(view->width(), TwipsToPixels(11655));
+    EXPECT_GE(view->height(), TwipsToPixels(5895));
+    for (const Place& place : kLayout) {
+        auto* control = view->findChild<QWidget*>(place.name);
+        ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->geometry(), QRect(TwipsToPixels(place.left), TwipsToPixels(place.top),
+                                             TwipsToPixels(place.width), TwipsToPixels(place.height)))
+            << place.name;
+        if (place.caption) {
+            EXPECT_EQ(control->property("text").toString(), place.caption) << place.name;
+        }
+    }
+    EXPECT_EQ(view->Picture1->size(), QSize(480, 360));
+}
+
+TEST_F(RoomViewWindowTest, OpeningStandsInRoomOneAndKeepsTheTurnOfTheLastOpening) {
+    SKIP_WITHOUT_DISPLAY();
+    RoomViewState().ViewAngle = 90;
+    RoomViewState().CurrentRoom = 3;
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    const ViewState& state = RoomViewState();
+    EXPECT_EQ(state.CurrentRoom, 1);
+    EXPECT_EQ(state.ViewX, 1024);
+    EXPECT_EQ(state.ViewZ, 2048);
+    EXPECT_EQ(state.ViewY, -1024);
+    EXPECT_EQ(state.ViewAngle, 90);
+    EXPECT_EQ(view->Text1->Text(), " 1024");
+    EXPECT_EQ(view->Text2->Text(), " 2048");
+    EXPECT_EQ(view->Text3->Text(), "-1024");
+    EXPECT_EQ(view->TreeView1->NodeText("r"), "Room  1");
+
+    view->Form_KeyPress('9');
+    view->Unload();
+    ProcessDeletes();
+    view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(RoomViewState().ViewAngle, 75);
+}
+
+TEST_F(RoomViewWindowTest, DrawRoomOnAnOpenViewOnlyBringsItForward) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    view->Command2_Click();
+    view->Form_KeyPress('8');
+    const ViewState before = RoomViewState();
+    main->M_DrawRoom->trigger();
+    EXPECT_EQ(RoomViewWindow(), view);
+    EXPECT_EQ(RoomViewState().CurrentRoom, 2);
+    EXPECT_EQ(RoomViewState().ViewZ, before.ViewZ);
+    EXPECT_EQ(view->TreeView1->NodeText("r"), "Room  2");
+}
+
+TEST_F(RoomViewWindowTest, DrawLevelRepaintsInTheModeItsCheckMarkShows) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(ThreeRoomLevel());
+    // Without an open view, "Draw Level" opens it unshown.
+    main->M_RoomDrawLevel->trigger();
+    view3DRoom* view = RoomViewWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsShown());
+    EXPECT_FALSE(main->M_RoomDrawLevel->isChecked());
+    EXPECT_EQ(main->StatusBar1->PanelText(1).toStdString(),
+              "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
+
+    main->M_DrawRoom->trigger();
+    ASSERT_TRUE(WaitForFrame(*view));
+    EXPECT_TRUE(view->IsShown());
+    const int paints = view->PaintCount();
+    main->M_RoomDrawLevel->trigger();
+    main->M_RoomDrawLevel->trigger();
+    EXPECT_EQ(view->PaintCount(), paints + 2);
+    EXPECT_FALSE(main->M_RoomDrawLevel->isChecked());
+
+    // In whole-level mode the status bar keeps the last single-room text.
+    main->M_RoomDrawLevel->trigger();
+    view->Command2_Click();
+    view->Command2_Click();
+    EXPECT_EQ(main->StatusBar1->PanelText(1).toStdString(),
+              "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
+    EXPECT_EQ(main->StatusBar1->PanelText(2).toStdString(), "Sectors X: 0  Z: 0  Portals: 0  Alternate: 0");
+}
+
+TEST_F(RoomViewWindowTest, ASingleRoomPaintDescribesTheRoomInTheStatusBar) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(ThreeRoomLevel());
+    SetDrawLevel(false);
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    view->Command2->click();
+    view->Command2->click();
+    EXPECT_EQ(main->StatusBar1->PanelText(1).toStdString(),
+              "Room 3  X: 30720  Y: 41984  Floor: 0  Ceiling:-2048");
+    EXPECT_EQ(main->StatusBar1->PanelText(2).toStdString(), "Sectors X: 5  Z: 7  Portals: 2  Alternate:-1");
+}
+
+TEST_F(RoomViewWindowTest, KeysTypedAnywhereInTheWindowMoveTheCamera) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    int paints = view->PaintCount();
+
+    QTest::keyClick(view->Picture1, '8');
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512);
+    EXPECT_EQ(view->PaintCount(), ++paints);
+    EXPECT_EQ(view->Text2->Text(), " 2560");
+
+    // The box previews the key, then takes it as typed text.
+    QTest::keyClick(view->Text1, '2');
+    EXPECT_EQ(RoomViewState().ViewZ, 2048);
+    EXPECT_EQ(view->PaintCount(), ++paints);
+    QTest::keyClick(view->TreeView1, '+');
+    EXPECT_EQ(RoomViewState().ViewY, -1024 - 512);
+    EXPECT_EQ(view->PaintCount(), ++paints);
+    QTest::keyClick(view->Command1, '7');
+    EXPECT_EQ(RoomViewState().ViewAngle, 15);
+    EXPECT_EQ(view->PaintCount(), ++paints);
+
+    const ViewState before = RoomViewState();
+    for (char key : {'a', '5', '0', ' '})
+        QTest::keyClick(view->Picture1, key);
+    EXPECT_EQ(view->PaintCount(), paints);
+    EXPECT_EQ(RoomViewState().ViewX, before.ViewX);
+    EXPECT_EQ(RoomViewState().ViewY, before.ViewY);
+    EXPECT_EQ(RoomViewState().ViewZ, before.ViewZ);
+    EXPECT_EQ(RoomViewState().ViewAngle, before.ViewAngle);
+}
+
+TEST_F(RoomViewWindowTest, DragsOnThePictureMoveOneStepPerMoveEvent) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    QWidget* picture = view->Picture1;
+    int paints = view->PaintCount();
+
+    // The first drag compares with (0, 0): down and to the right.
+    Mouse(picture, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {200, 200});
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {200, 200});
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 - 128);
+    EXPECT_EQ(RoomViewState().ViewX, 1024 - 128);
+    // Straight up by any distance: exactly one step forward.
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {200, 20});
+    EXPECT_EQ(RoomViewState().ViewZ, 2048);
+    EXPECT_EQ(RoomViewState().ViewX, 1024 - 128);
+    EXPECT_EQ(view->PaintCount(), paints += 2);
+
+    // Both buttons: a repaint without a move.
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::RightButton, {10, 300});
+    EXPECT_EQ(RoomViewState().ViewZ, 2048);
+    EXPECT_EQ(view->PaintCount(), ++paints);
+
+    // The right button turns and changes the height.
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {100, 10});
+    EXPECT_EQ(RoomViewState().ViewAngle, 15);
+    EXPECT_EQ(RoomViewState().ViewY, -1024 + 128);
+
+    // After the button comes up, moves do nothing.
+    Mouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {100, 10});
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {0, 0});
+    EXPECT_EQ(RoomViewState().ViewZ, 2048);
+    EXPECT_EQ(view->PaintCount(), paints + 1);
+}
+
+TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    view->Form_KeyPress('7');
+    view->Form_KeyPress('+');
+    const int paints = view->PaintCount();
+    const int nodes = view->TreeView1->Count();
+
+    view->Command1->click();
+    EXPECT_EQ(RoomViewState().CurrentRoom, 1);
+    EXPECT_EQ(view->PaintCount(), paints);
+    EXPECT_EQ(view->TreeView1->Count(), nodes);
+
+    view->Command2->click();
+    EXPECT_EQ(RoomViewState().CurrentRoom, 2);
+    EXPECT_EQ(view->PaintCount(), paints + 1);
+    EXPECT_EQ(RoomViewState().ViewX, -300);
+    EXPECT_EQ(RoomViewState().ViewZ, 700);
+    EXPECT_EQ(RoomViewState().ViewY, -1024 - 512);
+    EXPECT_EQ(RoomViewState().ViewAngle, 15);
+    EXPECT_EQ(view->TreeView1->NodeText("r"), "Room  2");
+    EXPECT_EQ(view->TreeView1->NodeText("vertexZ 1"), "Z = 7");
+    EXPECT_FALSE(view->TreeView1->Exists("vertchild 2"));
+    EXPECT_EQ(view->TreeView1->Count(), 1 + 4 + 5);
+    EXPECT_EQ(view->Check1->Value(), 1);
+
+    view->Command2->click();
+    view->Command2->click();
+    EXPECT_EQ(RoomViewState().CurrentRoom, 3);
+    EXPECT_EQ(view->PaintCount(), paints + 2);
+    EXPECT_EQ(view->Check1->Value(), 0);
+    EXPECT_EQ(CurrentLevel().Rooms(3).Flags, 2);
+}
+
+TEST_F(RoomViewWindowTest, ClickingANodePutsItsElementNumberInTheCaption) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    TreeView* tree = view->TreeView1;
+    auto click = [&](const QString& key) {
+        QTreeWidgetItem* item = tree->Node(key);
+        ASSERT_NE(item, nullptr) << key.toStdString();
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    };
+    click("vertices");
+    EXPECT_EQ(view->windowTitle(), "3D Room View");
+    click("vertexY 3");
+    EXPECT_EQ(view->windowTitle(), "3");
+    EXPECT_EQ(view->Frame()->windowTitle(), "3");
+    click("rectchild 1");
+    EXPECT_EQ(view->windowTitle(), "1");
+    click("r");
+    EXPECT_EQ(view->windowTitle(), "1");
+}
+
+TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Check1->Value(), 0);
+    EXPECT_TRUE(view->Check1->isEnabled());
+
+    QTest::mouseClick(view->Check1, Qt::LeftButton);
+    EXPECT_EQ(CurrentLevel().Rooms(1).Flags, 1);
+    const QString saved = files.filePath("water.lvx");
+    dialogs->QueueFileName(saved);
+    main->FileSaveAS->trigger();
+    LevelData readBack;
+    ASSERT_TRUE(ReadLevelFile(saved, readBack));
+    EXPECT_EQ(readBack.Rooms(1).Flags, 1);
+
+    // Room 3 keeps its own value until the box is toggled there; then the whole value is replaced.
+    view->Command2->click();
+    view->Command2->click();
+    EXPECT_EQ(view->Check1->Value(), 0);
+    EXPECT_EQ(CurrentLevel().Rooms(3).Flags, 2);
+    QTest::mouseClick(view->Check1, Qt::LeftButton);
+    QTest::mouseClick(view->Check1, Qt::LeftButton);
+    EXPECT_EQ(CurrentLevel().Rooms(3).Flags, 0);
+    view->Command1->click();
+    view->Command1->click();
+    EXPECT_EQ(view->Check1->Value(), 1);
+    QTest::mouseClick(view->Check1, Qt::LeftButton);
+    dialogs->QueueFileName(saved);
+    main->FileSaveAS->trigger();
+    ASSERT_TRUE(ReadLevelFile(saved, readBack));
+    EXPECT_EQ(readBack.Rooms(1).Flags, 0);
+    EXPECT_EQ(readBack.Rooms(2).Flags, 1);
+    EXPECT_EQ(readBack.Rooms(3).Flags, 0);
+}
+
+} // namespace
+} // namespace dov::test
