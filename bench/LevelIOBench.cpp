@@ -1,6 +1,7 @@
 // Loading and saving a large level against a plain read and a plain atomic write of the same bytes.
 // At the end the ratios load / plain read and save / plain write are printed.
 #include "LargeLevel.h"
+#include "RatioReporter.h"
 #include "LevelFile.h"
 
 #include <QDir>
@@ -65,22 +66,12 @@ BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLevel)->Unit(benchmark::kMillisecond);
 
-// Console output as usual, keeping each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    dov::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.times;
     if (t.count("BM_LoadLevel") && t.count("BM_PlainRead") && t.count("BM_SaveLevel") && t.count("BM_PlainWrite")) {

@@ -3,6 +3,7 @@
 // list, and one room replayed from its list. Each paint ends with glFinish, so the drawing itself is timed.
 // Needs an X server with OpenGL (for example Xvfb with Mesa). At the end the ratios are printed.
 #include "LargeLevel.h"
+#include "RatioReporter.h"
 #include "ViewResources.h"
 #include "ViewState.h"
 #include "view3DRoombas.h"
@@ -88,16 +89,6 @@ BENCHMARK(BM_LevelImmediate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomList)->Unit(benchmark::kMillisecond);
 
-// Console output as usual, keeping each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -105,7 +96,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     g_scene = std::make_unique<Scene>();
-    RatioReporter reporter;
+    dov::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.times;
     if (t.count("BM_LevelImmediate") && t.count("BM_LevelList") && t.count("BM_RoomList")) {
