@@ -2,6 +2,7 @@
 #include "EditTextExtents.h"
 #include "GuardedHandler.h"
 #include "Mainform.h"
+#include "TextureAnimView.h"
 #include "Texturewin.h"
 #include "WindowRegistry.h"
 
@@ -20,6 +21,7 @@ Texturewin* EnsureTexturewin() {
 void Mainform::SetUpTextureCommands() {
     Registry().SetFactory(RegistryEntry::Texture, [] { return new Texturewin; });
     Registry().SetFactory(RegistryEntry::ExtentEditor, [] { return new EditTextExtents; });
+    Registry().SetFactory(RegistryEntry::TextureAnim, [] { return new TextureAnimView; });
 
     connect(ViewTextures, &QAction::triggered, this, Guarded([this] {
                 if (!LevelLoaded())
@@ -51,6 +53,11 @@ void Mainform::SetUpTextureCommands() {
     connect(M_editTextExtent, &QAction::triggered, this, Guarded([this] {
                 if (LevelLoaded())
                     Registry().Open(RegistryEntry::ExtentEditor);
+            }));
+
+    connect(M_TextAnim, &QAction::triggered, this, Guarded([this] {
+                if (LevelLoaded())
+                    Registry().Open(RegistryEntry::TextureAnim);
             }));
 
     // The action flips its own check mark as it triggers; the texture window's command flips it, so the

@@ -1,0 +1,113 @@
+#include "TextureAnimView.h"
+
+#include "Frame.h"
+#include "GuardedHandler.h"
+#include "Label.h"
+#include "PictureBox.h"
+#include "ScrollBar.h"
+#include "Timer.h"
+#include "Twips.h"
+#include "textureanimviewbas.h"
+
+namespace dov {
+namespace {
+
+// Client area of the window in twips.
+constexpr int kClientWidth = 8400;
+constexpr int kClientHeight = 8940;
+// Small change of the strip scroll bar, in pixels.
+constexpr int kStripSmallChange = 8;
+
+template <class Control, class... Args>
+Control* Make(QWidget* parent, const char* name, double left, double top, double width, double height,
+              Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    PlaceTwips(*control, left, top, width, height);
+    return control;
+}
+
+} // namespace
+
+TextureAnimView::TextureAnimView() : ChildWindow(RegistryEntry::TextureAnim) {
+    setObjectName("TextureAnimView");
+    setWindowTitle("Texture Animation");
+    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    BuildControls();
+    ConnectControls();
+    Form_Load();
+}
+
+TextureAnimView::~TextureAnimView() = default;
+
+void TextureAnimView::BuildControls() {
+    Timer1 = new Timer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(textureanimviewbas::kFrameInterval);
+    Label6 = Make<Label>(this, "Label6", 120, 120, 2700, 240, textureanimviewbas::kRangeCaption);
+    HScroll1 = Make<ScrollBar>(this, "HScroll1", 120, 420, 2700, 255, Qt::Horizontal);
+    HScroll1->SetMin(0);
+    HScroll1->SetMax(0);
+    Label4 = Make<Label>(this, "Label4", 120, 840, 900, 240, "Frame no:");
+    Label1 = Make<Label>(this, "Label1", 1080, 840, 900, 240, "");
+    Picture1 = Make<PictureBox>(this, "Picture1", 3000, 120, 30, 30);
+    Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Picture1->setLineWidth(1);
+    label2 = Make<Label>(this, "label2", 120, 4140, 3000, 240, "Frames in Animation");
+    Picture2 = Make<PictureBox>(this, "Picture2", 120, 4440, 8160, 4080);
+    Picture2->SetBackColor(palette().color(QPalette::Mid));
+    Picture3 = new PictureBox(Picture2);
+    Picture3->setObjectName("Picture3");
+    Picture3->resize(0, 0);
+    Label5 = std::make_unique<ControlArray<Label>>(Picture3);
+    HScroll2 = Make<ScrollBar>(this, "HScroll2", 120, 8550, 8160, 255, Qt::Horizontal);
+    HScroll2->SetMin(0);
+    HScroll2->SetMax(0);
+    HScroll2->SetSmallChange(kStripSmallChange);
+    HScroll2->SetLargeChange(Picture2->ScaleWidth());
+    Frame1 = Make<dov::Frame>(this, "Frame1", 2400, 3600, 3600, 1200, QString());
+    Label3 = Make<Label>(Frame1, "Label3", 240, 480, 3120, 300, "No Animations in this LVX");
+    Label3->setAlignment(Qt::AlignCenter);
+    Frame1->hide();
+}
+
+void TextureAnimView::ConnectControls() {
+    connect(Timer1, &Timer::Tick, this, Guarded([this] { Timer1_Timer(); }));
+    connect(HScroll1, &ScrollBar::Change, this, Guarded([this] { HScroll1_Change(); }));
+    connect(HScroll2, &ScrollBar::Change, this, Guarded([this] { HScroll2_Change(); }));
+    connect(Picture3, &PictureBox::MouseDown, this,
+            Guarded([this](int, double x, double) { Picture3_MouseDown(x); }));
+}
+
+void TextureAnimView::Form_Load() {
+    textureanimviewbas::RestartPlayback(*this);
+}
+
+void TextureAnimView::Form_Unload() {
+    // No frame is drawn while the window goes away.
+    Timer1->SetEnabled(false);
+}
+
+void TextureAnimView::do_dirty() {
+    textureanimviewbas::RestartPlayback(*this);
+}
+
+void TextureAnimView::Timer1_Timer() {
+    textureanimviewbas::ShowNextFrame(*this);
+}
+
+void TextureAnimView::HScroll1_Change() {
+    textureanimviewbas::ChangeRange(*this);
+}
+
+void TextureAnimView::HScroll2_Change() {
+    Picture3->SetLeft(-HScroll2->Value());
+}
+
+void TextureAnimView::Picture3_MouseDown(double x) {
+    if (const StripCell* cell = textureanimviewbas::CellAt(*this, x))
+        textureanimviewbas::ShowInTextureWindow(cell->Extent);
+}
+
+} // namespace dov
