@@ -9,7 +9,12 @@
 
 namespace dov {
 
-ChildWindow::ChildWindow(std::optional<RegistryEntry> entry) : entry_(entry) {}
+ChildWindow::ChildWindow(std::optional<RegistryEntry> entry) : entry_(entry) {
+    // The windows' layouts are measured for a small dialog font.
+    QFont small = font();
+    small.setPointSize(7);
+    setFont(small);
+}
 
 QMdiSubWindow* ChildWindow::Frame() {
     if (!frame_) {

@@ -45,8 +45,6 @@ void TileStore::Release() {
     *this = TileStore{};
 }
 
-uint8_t ComponentToByte(int component) { return static_cast<uint8_t>(std::clamp(component * 4, 0, 255)); }
-
 std::array<RGBQUAD, 256> MakePaletteRGB(const std::array<PaletteEntry, 256>& palette) {
     std::array<RGBQUAD, 256> table{};
     for (std::size_t i = 0; i < palette.size(); ++i)

@@ -3,6 +3,7 @@
 // its own, with the level palette as colour table. The bitmaps always equal the page bytes of the level.
 #include "GDI_functions.h"
 #include "LevelData.h"
+#include "TileImage.h"
 
 #include <array>
 #include <vector>
@@ -24,9 +25,6 @@ struct TileStore {
 // The store of the current level.
 TileStore& Store();
 
-// A palette component 0..63 as a colour byte: x 4; components above 63, which only a damaged level can
-// hold, saturate at 255 instead of wrapping around.
-uint8_t ComponentToByte(int component);
 // The colour table of a palette.
 std::array<RGBQUAD, 256> MakePaletteRGB(const std::array<PaletteEntry, 256>& palette);
 

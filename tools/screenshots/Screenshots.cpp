@@ -55,5 +55,19 @@ int main(int argc, char** argv) {
     dialogs->QueueFileName(level);
     main.fileload->trigger();
     ok &= Shot(main, out + "/information-window.png");
+
+    // One picture per window: the others are closed first, so that each shows clearly.
+    const std::pair<QAction*, const char*> windows[] = {
+        {main.viewPal, "palette-window.png"},         {main.M_editPalette, "palette-adjust.png"},
+        {main.M_GraphicsSet, "graphics-set.png"},     {main.ViewTextures, "texture-window.png"},
+        {main.M_editTextExtent, "extent-editor.png"}, {main.M_TextAnim, "animation-window.png"},
+        {main.M_DrawRoom, "room-view.png"},
+    };
+    for (const auto& [action, name] : windows) {
+        main.MdiArea()->closeAllSubWindows();
+        Settle();
+        action->trigger();
+        ok &= Shot(main, out + "/" + name);
+    }
     return ok ? 0 : 1;
 }

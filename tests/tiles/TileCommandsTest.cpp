@@ -1,0 +1,416 @@
+// The five Graphics commands, driven through the main window's menus.
+#include "BmpHeader.h"
+#include "DriveRoot.h"
+#include "Infowin.h"
+#include "Label.h"
+#include "TileCommandsFixture.h"
+#include "TileImage.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace dov::test {
+namespace {
+
+using TileCommandsTest = TileCommandsFixture;
+
+TEST_F(TileCommandsTest, AddTextureTileAppendsABlankTileAndTheHiddenWindowsScrollBarReachesIt) {
+    Load(TilesLevel(3));
+    ASSERT_EQ(View(), nullptr);
+
+    Trigger(main->M_AddTile);
+
+    ASSERT_EQ(CurrentLevel().NumTiles, 4u);
+    EXPECT_EQ(LevelPage(4), std::vector<uint8_t>(kTileBytes, 255));
+    EXPECT_TRUE(StoreMatchesLevel());
+    // The window was made for its scroll bar, unshown and not flagged open.
+    ASSERT_NE(View(), nullptr);
+    EXPECT_FALSE(View()->IsShown());
+    EXPECT_FALSE(Registry().IsFlaggedOpen(RegistryEntry::GraphicsSet));
+    EXPECT_EQ(View()->VScroll1->Max(), 3);
+    ScrollTo(*View(), 3);
+    EXPECT_EQ(Store().SelectedTile, 3);
+    EXPECT_EQ(ShownTile(*View()).pixel(17, 200), PaletteColorTable(CurrentLevel().Palette)[255]);
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+TEST_F(TileCommandsTest, CommandsRefreshTheOpenWindows) {
+    Load(TilesLevel(3));
+    auto* info = dynamic_cast<Infowin*>(Registry().Window(RegistryEntry::Info));
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->Label4->Caption(), "3");
+    Trigger(main->M_AddTile);
+    EXPECT_EQ(info->Label4->Caption(), "4");
+    Trigger(main->M_CopyTile);
+    EXPECT_EQ(info->Label4->Caption(), "5");
+    Trigger(main->M_delete_tile);
+    EXPECT_EQ(info->Label4->Caption(), "4");
+    EXPECT_EQ(info->Label8->Caption(), "4"); // the two extents on tile number 0 went
+    // Also after a cancelled dialog.
+    info->Label4->SetCaption("stale");
+    dialogs->QueueFileName(QString());
+    Trigger(main->M_LoadTile);
+    EXPECT_EQ(info->Label4->Caption(), "4");
+}
+
+TEST_F(TileCommandsTest, SavingTheLevelAfterAddTextureTileGivesAFileOnePageLonger) {
+    Load(TilesLevel(2));
+    const QString before = files.filePath("before.lvx");
+    const QString after = files.filePath("after.lvx");
+    dialogs->QueueFileName(before);
+    Trigger(main->FileSaveAS);
+    Trigger(main->M_AddTile);
+    dialogs->QueueFileName(after);
+    Trigger(main->FileSaveAS);
+    EXPECT_EQ(dialogs->Messages(), QStringList({"File Saved Succesfully", "File Saved Succesfully"}));
+
+    EXPECT_EQ(QFileInfo(after).size(), QFileInfo(before).size() + 65536);
+    LevelData saved;
+    ASSERT_TRUE(ReadLevelFile(after, saved));
+    EXPECT_EQ(saved.NumTiles, 3u);
+    EXPECT_EQ(std::vector<uint8_t>(saved.TilePage(3), saved.TilePage(3) + kTileBytes),
+              std::vector<uint8_t>(kTileBytes, 255));
+}
+
+TEST_F(TileCommandsTest, CopyCurrentTileWithTileThreeShownAppendsItAndKeepsExtents) {
+    const LevelDesc desc = TilesLevel(4);
+    Load(desc);
+    ViewG& view = OpenGraphicsSet();
+    ScrollTo(view, 2);
+    const Array1<TextureExtent> extents = CurrentLevel().TextureExtents;
+
+    Trigger(main->M_CopyTile);
+
+    ASSERT_EQ(CurrentLevel().NumTiles, 5u);
+    EXPECT_EQ(LevelPage(5), DescPage(desc, 3));
+    EXPECT_TRUE(CurrentLevel().TextureExtents == extents);
+    EXPECT_EQ(view.VScroll1->Max(), 4);
+    EXPECT_EQ(view.VScroll1->Value(), 2);
+    EXPECT_TRUE(StoreMatchesLevel());
+}
+
+TEST_F(TileCommandsTest, CopyingTheTileOfAOneTileLevelGivesTwoAndAScrollMaximumOfOne) {
+    const LevelDesc desc = TilesLevel(1);
+    Load(desc);
+    Trigger(main->M_CopyTile);
+    ASSERT_EQ(CurrentLevel().NumTiles, 2u);
+    EXPECT_EQ(LevelPage(1), DescPage(desc, 1));
+    EXPECT_EQ(LevelPage(2), DescPage(desc, 1));
+    EXPECT_EQ(View()->VScroll1->Max(), 1);
+    EXPECT_TRUE(StoreMatchesLevel());
+}
+
+TEST_F(TileCommandsTest, CommandsOnAHiddenWindowFollowANewLevel) {
+    // The hidden window is not refreshed by a load; the next command brings it to the new level.
+    Load(TilesLevel(4), "four.lvx");
+    Trigger(main->M_AddTile);
+    ScrollTo(*View(), 4);
+    const LevelDesc two = TilesLevel(2);
+    Load(two, "two.lvx");
+    Trigger(main->M_CopyTile);
+    ASSERT_EQ(CurrentLevel().NumTiles, 3u);
+    EXPECT_EQ(LevelPage(3), DescPage(two, 1));
+    EXPECT_EQ(View()->VScroll1->Max(), 2);
+    EXPECT_EQ(View()->VScroll1->Value(), 0);
+    EXPECT_TRUE(StoreMatchesLevel());
+}
+
+TEST_F(TileCommandsTest, DeleteCurrentTileTwoOfThreeRenumbersExtentsAndShowsTileOne) {
+    const LevelDesc desc = TilesLevel(3);
+    Load(desc);
+    ViewG& view = OpenGraphicsSet();
+    ScrollTo(view, 1);
+
+    Trigger(main->M_delete_tile);
+
+    const LevelData& level = CurrentLevel();
+    ASSERT_EQ(level.NumTiles, 2u);
+    EXPECT_EQ(LevelPage(1), DescPage(desc, 1));
+    EXPECT_EQ(LevelPage(2), DescPage(desc, 3));
+    ASSERT_EQ(level.NumTextureExtents, 4u);
+    const std::vector<uint16_t> tiles = {0, 1, 0, 1};
+    const std::vector<uint16_t> attributes = {100, 102, 100, 102};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(level.TextureExtents(k).Tile, tiles[k - 1]);
+        EXPECT_EQ(level.TextureExtents(k).Attribute, attributes[k - 1]);
+    }
+    EXPECT_EQ(view.VScroll1->Value(), 0);
+    EXPECT_EQ(view.VScroll1->Max(), 1);
+    EXPECT_EQ(Store().SelectedTile, 0);
+    EXPECT_EQ(ShownTile(view), TileRgb(1));
+    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+TEST_F(TileCommandsTest, DeletingTheShownLastTileOfThreeShowsTileOneWithScrollMaximumOne) {
+    Load(TilesLevel(3));
+    ViewG& view = OpenGraphicsSet();
+    ScrollTo(view, 2);
+    ASSERT_EQ(ShownTile(view), TileRgb(3));
+
+    Trigger(main->M_delete_tile);
+
+    EXPECT_EQ(CurrentLevel().NumTiles, 2u);
+    EXPECT_EQ(view.VScroll1->Value(), 0);
+    EXPECT_EQ(view.VScroll1->Max(), 1);
+    EXPECT_EQ(ShownTile(view), TileRgb(1));
+    // And the next refresh keeps it so.
+    RefreshOpenWindows();
+    EXPECT_EQ(view.VScroll1->Value(), 0);
+    EXPECT_EQ(ShownTile(view), TileRgb(1));
+}
+
+TEST_F(TileCommandsTest, DeletingTheOnlyTileIsRefusedWithAMessage) {
+    Load(TilesLevel(1));
+    const LevelData before = CurrentLevel();
+    Trigger(main->M_delete_tile);
+    EXPECT_EQ(dialogs->Messages(),
+              QStringList{"The only tile cannot be deleted: a level keeps at least one tile"});
+    EXPECT_TRUE(CurrentLevel() == before);
+    EXPECT_EQ(View()->VScroll1->Max(), 0);
+    EXPECT_TRUE(StoreMatchesLevel());
+}
+
+TEST_F(TileCommandsTest, LoadNewTileAsksWithItsTitleAndAppendsAnEightBitFile) {
+    Load(TilesLevel(2));
+    const auto pixel = [](int x, int y) { return uint8_t(x * y + 3); };
+    const QString path = WriteBytes(
+        files, "new.bmp", HandmadeBmp(BmpLayout::BottomUp, kTileSize, kTileSize, pixel, GreyTable()));
+    dialogs->QueueFileName(path);
+
+    Trigger(main->M_LoadTile);
+
+    const FileDialogRequest& request = LastRequest();
+    EXPECT_EQ(request.title, "load Tile");
+    EXPECT_EQ(request.filter, "Bitmap|*.bmp");
+    EXPECT_EQ(request.defaultExt, ".bmp");
+    EXPECT_EQ(request.initDir, MapDrivePath("c:\\"));
+    EXPECT_EQ(request.fileName, "");
+    EXPECT_FALSE(request.save);
+    ASSERT_EQ(CurrentLevel().NumTiles, 3u);
+    for (int y = 0; y < kTileSize; y += 5)
+        for (int x = 0; x < kTileSize; x += 3)
+            ASSERT_EQ(LevelPage(3)[static_cast<std::size_t>(y * kTileSize + x)], pixel(x, y));
+    EXPECT_EQ(View()->VScroll1->Max(), 2);
+    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgramGoesOn) {
+    Load(TilesLevel(2));
+    const LevelData before = CurrentLevel();
+    QImage rgb(kTileSize, kTileSize, QImage::Format_RGB888);
+    rgb.fill(Qt::green);
+    const QString deep = files.filePath("rgb.bmp");
+    ASSERT_TRUE(rgb.save(deep, "BMP"));
+    const QString small =
+        WriteBytes(files, "small.bmp",
+                   HandmadeBmp(
+                       BmpLayout::BottomUp, 64, 64, [](int, int) { return uint8_t(1); }, GreyTable()));
+    const QString text = WriteBytes(files, "text.bmp", "not a bitmap");
+
+    const struct {
+        QString answer;
+        QString message;
+    } cases[] = {
+        {QString(), QString()}, // cancelled: nothing at all
+        {deep, "Must be an 8-bit bitmap"},
+        {small, "A tile bitmap must be 256 x 256 pixels"},
+        {files.filePath("missing.bmp"), "Error &H80040002: no bitmap could be made or read"},
+        {text, "Error &H80040002: no bitmap could be made or read"},
+    };
+    for (const auto& c : cases) {
+        const int messages = static_cast<int>(dialogs->Messages().size());
+        dialogs->QueueFileName(c.answer);
+        Trigger(main->M_LoadTile);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(dialogs->Messages().size(), messages);
+        } else {
+            EXPECT_EQ(dialogs->Messages().size(), messages + 1) << c.answer.toStdString();
+            EXPECT_EQ(LastMessage(), c.message);
+        }
+        EXPECT_TRUE(CurrentLevel() == before) << c.answer.toStdString();
+        EXPECT_EQ(View()->VScroll1->Max(), 1);
+        EXPECT_TRUE(StoreMatchesLevel());
+    }
+    // Still working afterwards.
+    Trigger(main->M_AddTile);
+    EXPECT_EQ(CurrentLevel().NumTiles, 3u);
+}
+
+TEST_F(TileCommandsTest, SaveCurrentTileWritesAnEightBitTileWithTheLevelPalette) {
+    const LevelDesc desc = TilesLevel(3);
+    Load(desc);
+    ViewG& view = OpenGraphicsSet();
+    ScrollTo(view, 1);
+    dialogs->QueueFileName(files.filePath("saved"));
+
+    Trigger(main->M_saveTile);
+
+    const FileDialogRequest& request = LastRequest();
+    EXPECT_EQ(request.title, "Save Tile");
+    EXPECT_EQ(request.fileName, "");
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.filter, "Bitmap|*.bmp");
+    EXPECT_EQ(dialogs->Messages(), QStringList{"Tile Saved Succesfully"});
+    const QString path = files.filePath("saved.bmp");
+    const QByteArray bytes = FileBytes(path);
+    EXPECT_EQ(BmpBitsPerPixel(bytes), 8);
+    const QImage image(path);
+    ASSERT_EQ(image.format(), QImage::Format_Indexed8);
+    ASSERT_EQ(image.size(), QSize(256, 256));
+    EXPECT_EQ(image.colorTable(), PaletteColorTable(CurrentLevel().Palette));
+    const std::vector<uint8_t> page = DescPage(desc, 2);
+    for (int y = 0; y < kTileSize; ++y)
+        ASSERT_EQ(std::vector<uint8_t>(image.constScanLine(y), image.constScanLine(y) + kTileSize),
+                  std::vector<uint8_t>(page.begin() + y * kTileSize, page.begin() + (y + 1) * kTileSize))
+            << "row " << y;
+    // Saving writes no level change and refreshes nothing it need not.
+    EXPECT_EQ(CurrentLevel().NumTiles, 3u);
+}
+
+TEST_F(TileCommandsTest, SaveCurrentTileCancelledWritesNothingAndSaysNothing) {
+    Load(TilesLevel(2));
+    const QStringList before = QDir(files.path()).entryList(QDir::Files);
+    dialogs->QueueFileName(QString());
+    Trigger(main->M_saveTile);
+    EXPECT_EQ(dialogs->Requests().size(), 2u); // the level's load, then this one
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), before);
+}
+
+TEST_F(TileCommandsTest, SaveCurrentTileWriteFailureSaysSoAndNeverSuccesfully) {
+    Load(TilesLevel(2));
+    const QString path = files.filePath("no/such/folder/tile.bmp");
+    dialogs->QueueFileName(path);
+    Trigger(main->M_saveTile);
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(LastMessage().startsWith("Error Saving Tile: ")) << LastMessage().toStdString();
+    EXPECT_FALSE(LastMessage().contains("Succesfully"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TileCommandsTest, SavedTileLoadsBackByteIdenticalEvenWithRepeatedPaletteColours) {
+    LevelDesc desc = TilesLevel(3);
+    // Many entries of one colour: only indices, never colours, may travel through the file.
+    for (int i = 1; i <= 256; i += 2)
+        desc.SetPaletteEntry(i, 10, 20, 30);
+    Load(desc);
+    ViewG& view = OpenGraphicsSet();
+    ScrollTo(view, 2);
+    const QString path = files.filePath("tile3.bmp");
+    dialogs->QueueFileName(path);
+    Trigger(main->M_saveTile);
+    dialogs->QueueFileName(path);
+    Trigger(main->M_LoadTile);
+
+    ASSERT_EQ(CurrentLevel().NumTiles, 4u);
+    EXPECT_EQ(LevelPage(4), DescPage(desc, 3));
+    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_EQ(dialogs->Messages(), QStringList{"Tile Saved Succesfully"});
+}
+
+TEST_F(TileCommandsTest, ALevelWithoutTilesGetsItsFirstTileAndNothingIsReadPastTheStore) {
+    LevelDesc desc = TilesLevel(1);
+    desc.Tiles.clear();
+    desc.TextureExtents.Items.clear();
+    Load(desc);
+    ViewG& view = OpenGraphicsSet();
+    EXPECT_EQ(view.VScroll1->Max(), -1);
+    EXPECT_EQ(view.Picture1->Image().pixel(5, 5), view.Picture1->BackColor().rgb());
+
+    const struct {
+        QAction* action;
+        QString message;
+    } refusals[] = {{main->M_CopyTile, "There is no tile to copy"},
+                    {main->M_delete_tile, "There is no tile to delete"},
+                    {main->M_saveTile, "There is no tile to save"},
+                    {main->filesavebmp, "There are no tiles to export"}};
+    for (const auto& refusal : refusals) {
+        Trigger(refusal.action);
+        EXPECT_EQ(LastMessage(), refusal.message);
+    }
+    EXPECT_EQ(dialogs->Requests().size(), 1u); // the level's load only
+    EXPECT_EQ(CurrentLevel().NumTiles, 0u);
+
+    Trigger(main->M_AddTile);
+    ASSERT_EQ(CurrentLevel().NumTiles, 1u);
+    EXPECT_EQ(view.VScroll1->Max(), 0);
+    EXPECT_EQ(view.VScroll1->Value(), 0);
+    EXPECT_EQ(ShownTile(view), TileRgb(1));
+    EXPECT_TRUE(StoreMatchesLevel());
+}
+
+TEST_F(TileCommandsTest, TileCommandsDoNothingBeforeALevelIsLoaded) {
+    const int handles = LiveGdiHandles();
+    for (QAction* action : {main->M_AddTile, main->M_delete_tile, main->M_CopyTile, main->M_saveTile,
+                            main->M_LoadTile, main->filesavebmp, main->fileloadbmp})
+        Trigger(action);
+    EXPECT_EQ(CurrentLevel().NumTiles, 0u);
+    EXPECT_EQ(View(), nullptr);
+    EXPECT_TRUE(dialogs->Requests().empty());
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_EQ(LiveGdiHandles(), handles);
+}
+
+TEST_F(TileCommandsTest, NoContextOrBitmapOutlivesItsTile) {
+    Load(TilesLevel(3), "a.lvx");
+    OpenGraphicsSet();
+    const int base = LiveGdiHandles();
+    const auto tilesBeyondThree = [&] { return (LiveGdiHandles() - base) / 2.0; };
+    const QString tileFile = WriteBytes(
+        files, "t.bmp",
+        HandmadeBmp(
+            BmpLayout::Rle8, kTileSize, kTileSize, [](int x, int) { return uint8_t(x / 16); }, GreyTable()));
+    QImage rgb(kTileSize, kTileSize, QImage::Format_RGB888);
+    rgb.fill(Qt::blue);
+    const QString deep = files.filePath("deep.bmp");
+    ASSERT_TRUE(rgb.save(deep, "BMP"));
+
+    Trigger(main->M_AddTile);
+    EXPECT_EQ(tilesBeyondThree(), 1);
+    Trigger(main->M_CopyTile);
+    EXPECT_EQ(tilesBeyondThree(), 2);
+    dialogs->QueueFileName(tileFile);
+    Trigger(main->M_LoadTile);
+    EXPECT_EQ(tilesBeyondThree(), 3);
+    dialogs->QueueFileName(deep);
+    Trigger(main->M_LoadTile);
+    EXPECT_EQ(tilesBeyondThree(), 3);
+    dialogs->QueueFileName(files.filePath("missing.bmp"));
+    Trigger(main->M_LoadTile);
+    EXPECT_EQ(tilesBeyondThree(), 3);
+    Trigger(main->M_delete_tile);
+    Trigger(main->M_delete_tile);
+    EXPECT_EQ(tilesBeyondThree(), 1);
+    // A new level releases the old one's contexts, bitmaps and template.
+    Load(TilesLevel(3), "b.lvx");
+    EXPECT_EQ(LiveGdiHandles(), base);
+    Load(TilesLevel(1), "c.lvx");
+    EXPECT_EQ(tilesBeyondThree(), -2);
+    Load(TilesLevel(3), "a.lvx");
+    EXPECT_EQ(LiveGdiHandles(), base);
+}
+
+TEST_F(TileCommandsTest, MissingTemplateReportsTheErrorNumberAndKeepsTheOldLevel) {
+    Load(TilesLevel(2), "old.lvx");
+    const LevelData before = CurrentLevel();
+    const int handles = LiveGdiHandles();
+    ASSERT_TRUE(QFile::remove(TemplateBitmapPath()));
+
+    LoadThroughMenu(WriteLevel("new.lvx", TilesLevel(3)));
+
+    ASSERT_EQ(dialogs->Messages().size(), 2);
+    EXPECT_TRUE(dialogs->Messages()[0].contains("80040002")) << dialogs->Messages()[0].toStdString();
+    EXPECT_EQ(dialogs->Messages()[1], "Error Loading file");
+    EXPECT_TRUE(CurrentLevel() == before);
+    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_EQ(LiveGdiHandles(), handles);
+    // The program goes on: the old level's tiles still work.
+    Trigger(main->M_CopyTile);
+    EXPECT_EQ(CurrentLevel().NumTiles, 3u);
+    EXPECT_TRUE(StoreMatchesLevel());
+}
+
+} // namespace
+} // namespace dov::test

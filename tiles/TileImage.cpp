@@ -1,0 +1,52 @@
+#include "TileImage.h"
+
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+
+namespace dov {
+
+uint8_t ComponentToByte(int component) {
+    return static_cast<uint8_t>(std::clamp(component * 4, 0, 255));
+}
+
+QList<QRgb> PaletteColorTable(const std::array<PaletteEntry, 256>& palette) {
+    QList<QRgb> table;
+    table.reserve(static_cast<qsizetype>(palette.size()));
+    for (const PaletteEntry& colour : palette)
+        table.append(qRgb(ComponentToByte(colour.r), ComponentToByte(colour.g), ComponentToByte(colour.b)));
+    return table;
+}
+
+QImage PageImage(const uint8_t* page, const QList<QRgb>& colorTable) {
+    QImage image(kTileSize, kTileSize, QImage::Format_Indexed8);
+    if (image.isNull())
+        return image;
+    image.setColorTable(colorTable);
+    // Scan lines may be padded, so the page goes in row by row.
+    for (int y = 0; y < kTileSize; ++y)
+        std::memcpy(image.scanLine(y), page + static_cast<std::size_t>(y) * kTileSize, kTileSize);
+    return image;
+}
+
+QImage TileImage(const LevelData& level, int t) {
+    const std::size_t pages = level.Tiles.size() / kTileBytes;
+    if (t < 1 || static_cast<std::size_t>(t) > pages)
+        return {};
+    return PageImage(level.TilePage(t), PaletteColorTable(level.Palette));
+}
+
+bool WriteImageFile(const QImage& image, const QString& path, const char* format) {
+    if (image.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!image.save(&file, format)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace dov

@@ -1,0 +1,71 @@
+#include "ViewG.h"
+
+#include "DriveRoot.h"
+#include "PictureBox.h"
+#include "ScrollBar.h"
+#include "ShellHost.h"
+#include "TileStore.h"
+#include "Twips.h"
+#include "viewgbas.h"
+
+namespace dov {
+
+namespace {
+
+// The window's inner size: the scroll bar's right and the frame's bottom edge plus the same margin as
+// on the left and top (twips).
+constexpr int kInnerWidth = 4020 + 255 + 120;
+constexpr int kInnerHeight = 120 + 3900 + 120;
+
+} // namespace
+
+ViewG::ViewG() : ChildWindow(RegistryEntry::GraphicsSet) {
+    setWindowTitle("View Graphics Set");
+    setObjectName("ViewG");
+    setFixedSize(TwipsToPixels(kInnerWidth), TwipsToPixels(kInnerHeight));
+
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName("Picture2");
+    PlaceTwips(*Picture2, 120, 120, 3900, 3900);
+    // A single line around the picture area: its inner area is exactly Picture1's 3870 twips.
+    Picture2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Picture2->setLineWidth(1);
+
+    Picture1 = new PictureBox(Picture2);
+    Picture1->setObjectName("Picture1");
+    viewgbas::PlacePictureArea(*this);
+
+    VScroll1 = new ScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName("VScroll1");
+    PlaceTwips(*VScroll1, 4020, 120, 255, 3900);
+    VScroll1->SetMin(0);
+
+    CommonDialog1.DefaultExt = ".bmp";
+    CommonDialog1.Filter = "Bitmap|*.bmp";
+    CommonDialog1.InitDir = MapDrivePath("c:\\");
+
+    // Load: the range of the current store, tile 1 shown.
+    VScroll1->SetMax(viewgbas::TileCount() - 1);
+    VScroll1->SetValue(0);
+    Store().SelectedTile = VScroll1->Value();
+    viewgbas::DrawSelectedTile(*this);
+    connect(VScroll1, &ScrollBar::Change, this, &ViewG::VScroll1_Change);
+}
+
+void ViewG::do_dirty() {
+    viewgbas::FollowStore(*this);
+    viewgbas::DrawSelectedTile(*this);
+}
+
+void ViewG::Form_Unload() {
+    if (ShellHost* host = Host())
+        host->SetGraphicSetFileEntriesVisible(false);
+}
+
+void ViewG::VScroll1_Change() {
+    Store().SelectedTile = VScroll1->Value();
+    if (DrawsOnScroll)
+        viewgbas::DrawSelectedTile(*this);
+}
+
+} // namespace dov

@@ -1,0 +1,197 @@
+#include "viewgbas.h"
+
+#include "Dialogs.h"
+#include "LevelFile.h"
+#include "PictureBox.h"
+#include "ScrollBar.h"
+#include "TileImage.h"
+#include "TileStore.h"
+#include "Twips.h"
+#include "ViewG.h"
+#include "WindowRegistry.h"
+
+#include <QDir>
+
+namespace dov::viewgbas {
+
+namespace {
+
+// The level palette as the store holds it (PaletteRGB), as an image colour table.
+QList<QRgb> StoreColorTable() {
+    QList<QRgb> table;
+    table.reserve(256);
+    for (const RGBQUAD& entry : Store().PaletteRGB)
+        table.append(qRgb(entry.rgbRed, entry.rgbGreen, entry.rgbBlue));
+    return table;
+}
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A store command: the window follows the store before and after the operation, memory-context errors
+// are reported, and every open window is refreshed whatever happened.
+template <typename Operation> void RunStoreCommand(ViewG& view, Operation operation) {
+    FollowStore(view);
+    try {
+        operation();
+    } catch (const GdiError& error) {
+        ReportGdiError(error);
+    }
+    FollowStore(view);
+    RefreshOpenWindows();
+}
+
+} // namespace
+
+int TileCount() {
+    return Store().TileDCs.size();
+}
+
+void PlacePictureArea(ViewG& view) {
+    // Places inside a picture box count from its inner area, as they do in every container.
+    const QPoint origin = view.Picture2->contentsRect().topLeft();
+    const QRect place(origin, QSize(TwipsToPixels(3870), TwipsToPixels(3870)));
+    if (view.Picture1->geometry() != place)
+        view.Picture1->setGeometry(place);
+}
+
+void DrawSelectedTile(ViewG& view) {
+    PlacePictureArea(view);
+    const int t = view.VScroll1->Value() + 1;
+    if (Store().TileDCs.contains(t))
+        BitBlt(view.Picture1->hDC(), 0, 0, kTileSize, kTileSize, Store().TileDCs(t), 0, 0, SRCCOPY);
+    else
+        view.Picture1->Cls();
+    view.Picture1->Refresh();
+}
+
+void FollowStore(ViewG& view) {
+    // A position past the last tile goes back to tile 1 rather than to the last one: the tile there is
+    // gone (deleted, or a level with fewer tiles), and a position below 0 is left only by an import.
+    const int value = view.VScroll1->Value();
+    if (value < 0 || value + 1 > TileCount())
+        view.VScroll1->SetValue(0);
+    view.VScroll1->SetMax(TileCount() - 1);
+    Store().SelectedTile = view.VScroll1->Value();
+}
+
+void AddTextureTile(ViewG& view) {
+    RunStoreCommand(view, [] { AppendBlankTile(); });
+}
+
+void CopyTile(ViewG& view) {
+    RunStoreCommand(view, [] {
+        if (TileCount() == 0) {
+            MsgBox("There is no tile to copy");
+            return;
+        }
+        AppendTileCopy();
+    });
+}
+
+void DeleteTile(ViewG& view) {
+    RunStoreCommand(view, [&view] {
+        if (TileCount() == 0) {
+            MsgBox("There is no tile to delete");
+            return;
+        }
+        // The store cannot hold a level without tiles, and the level file needs one to be of use.
+        if (TileCount() == 1) {
+            MsgBox("The only tile cannot be deleted: a level keeps at least one tile");
+            return;
+        }
+        if (!DeleteCurrentTile())
+            return;
+        view.VScroll1->SetMax(TileCount() - 1);
+        view.VScroll1->SetValue(0);
+        Store().SelectedTile = 0;
+        DrawSelectedTile(view);
+    });
+}
+
+void LoadTile(ViewG& view) {
+    RunStoreCommand(view, [&view] {
+        view.CommonDialog1.FileName.clear();
+        view.CommonDialog1.DialogTitle = "load Tile";
+        const QString name = view.CommonDialog1.ShowOpen();
+        if (name.isEmpty())
+            return;
+        const QString refusal = AppendTileFromImageFile(name);
+        if (!refusal.isEmpty())
+            MsgBox(refusal);
+    });
+}
+
+void SaveTile(ViewG& view) {
+    FollowStore(view);
+    const int t = Store().SelectedTile + 1;
+    if (!Store().TileDCs.contains(t)) {
+        MsgBox("There is no tile to save");
+        return;
+    }
+    view.CommonDialog1.FileName.clear();
+    view.CommonDialog1.DialogTitle = "Save Tile";
+    const QString name = view.CommonDialog1.ShowSave();
+    if (name.isEmpty())
+        return;
+    if (!WriteTileBitmap(t, name)) {
+        MsgBox(QString("Error Saving Tile: %1 could not be written").arg(Shown(name)));
+        return;
+    }
+    MsgBox("Tile Saved Succesfully");
+}
+
+void ExportGraphicSet(ViewG& view) {
+    if (TileCount() == 0) {
+        MsgBox("There are no tiles to export");
+        return;
+    }
+    view.CommonDialog1.FileName.clear();
+    view.CommonDialog1.DialogTitle = "Save Tile Set";
+    const QString name = view.CommonDialog1.ShowSave();
+    if (name.isEmpty())
+        return;
+    // The chosen name exactly as the dialog returned it, extension and all, then the tile number.
+    for (int t = 1; t <= TileCount(); ++t) {
+        const QString path = name + " " + QString::number(t) + ".bmp";
+        if (!WriteTileBitmap(t, path)) {
+            MsgBox(QString("Error Saving Tiles: %1 could not be written; %2 of %3 tiles were saved")
+                       .arg(Shown(path))
+                       .arg(t - 1)
+                       .arg(TileCount()));
+            return;
+        }
+    }
+    MsgBox("Tiles Saved Succesfully");
+}
+
+void ImportGraphicSet(ViewG& view) {
+    // Title and file name stay as the last dialog left them.
+    const QString name = view.CommonDialog1.ShowOpen();
+    if (name.isEmpty())
+        return;
+    view.Picture1->SetAutoSize(true);
+    const bool loaded = view.Picture1->LoadPicture(name);
+    if (loaded) {
+        // The range follows the picture: its height less the frame's, in twips, as a 16-bit number.
+        // Moving the value into that range must not draw a tile over the picture just shown.
+        view.DrawsOnScroll = false;
+        view.VScroll1->SetMax(
+            ClampTwips(PixelsToTwips(view.Picture1->Height()) - PixelsToTwips(view.Picture2->Height())));
+        view.DrawsOnScroll = true;
+        Store().SelectedTile = view.VScroll1->Value();
+    }
+    view.Picture1->SetAutoSize(false);
+    if (!loaded)
+        MsgBox(QString("Error Loading Picture: %1 could not be read").arg(Shown(name)));
+}
+
+bool WriteTileBitmap(int t, const QString& path) {
+    const LevelData& level = CurrentLevel();
+    if (!Store().TileDCs.contains(t) || static_cast<std::size_t>(t) > level.Tiles.size() / kTileBytes)
+        return false;
+    return WriteImageFile(PageImage(level.TilePage(t), StoreColorTable()), path, "BMP");
+}
+
+} // namespace dov::viewgbas
