@@ -38,7 +38,7 @@ TEST_P(ExtentRectTest, FindsTheCornersAndTheRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExtentRectTest,
                          ::testing::Values(
-                             // The Part's example: XMarker 1, 255, 255, 1 and XPixel 0, 63, 63, 0.
+                             // Corners with XMarker 1, 255, 255, 1 and XPixel 0, 63, 63, 0.
                              RectCase{"PartExample",
                                       Extent(2, {Corner(1, 0, 1, 10), Corner(255, 63, 1, 10),
                                                  Corner(255, 63, 255, 40), Corner(1, 0, 255, 40)}),
