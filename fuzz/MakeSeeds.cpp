@@ -5,7 +5,9 @@
 #include "Settings.h"
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 
 #include <cstdio>
 
@@ -59,5 +61,23 @@ int main(int argc, char** argv) {
     ok &= Write(out + "/palette_file", "full", paletteFile);
     ok &= Write(out + "/palette_file", "lf-only", QByteArray(paletteFile).replace("\r\n", "\n"));
     ok &= Write(out + "/palette_file", "short", paletteFile.left(200));
+    // Bitmaps for Load New Tile: the right kind, a wrong size and a wrong depth.
+    auto bmp = [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        return bytes;
+    };
+    QImage tile(256, 256, QImage::Format_Indexed8);
+    tile.setColorCount(256);
+    for (int i = 0; i < 256; ++i)
+        tile.setColor(i, qRgb(i, 255 - i, i / 2));
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            tile.setPixel(x, y, uint((x ^ y) & 0xFF));
+    ok &= Write(out + "/tile_bitmap", "tile", bmp(tile));
+    ok &= Write(out + "/tile_bitmap", "small", bmp(tile.copy(0, 0, 16, 8)));
+    ok &= Write(out + "/tile_bitmap", "rgb", bmp(tile.copy(0, 0, 16, 16).convertToFormat(QImage::Format_RGB32)));
     return ok ? 0 : 1;
 }
