@@ -18,15 +18,6 @@ constexpr int kClientHeight = 8940;
 // Small change of the strip scroll bar, in pixels.
 constexpr int kStripSmallChange = 8;
 
-template <class Control, class... Args>
-Control* Make(QWidget* parent, const char* name, double left, double top, double width, double height,
-              Args&&... args) {
-    auto* control = new Control(std::forward<Args>(args)..., parent);
-    control->setObjectName(name);
-    PlaceTwips(*control, left, top, width, height);
-    return control;
-}
-
 } // namespace
 
 TextureAnimView::TextureAnimView() : ChildWindow(RegistryEntry::TextureAnim) {
@@ -45,29 +36,29 @@ void TextureAnimView::BuildControls() {
     Timer1->setObjectName("Timer1");
     Timer1->SetEnabled(false);
     Timer1->SetInterval(textureanimviewbas::kFrameInterval);
-    Label6 = Make<Label>(this, "Label6", 120, 120, 2700, 240, textureanimviewbas::kRangeCaption);
-    HScroll1 = Make<ScrollBar>(this, "HScroll1", 120, 420, 2700, 255, Qt::Horizontal);
+    Label6 = MakeControl<Label>(this, "Label6", 120, 120, 2700, 240, textureanimviewbas::kRangeCaption);
+    HScroll1 = MakeControl<ScrollBar>(this, "HScroll1", 120, 420, 2700, 255, Qt::Horizontal);
     HScroll1->SetMin(0);
     HScroll1->SetMax(0);
-    Label4 = Make<Label>(this, "Label4", 120, 840, 900, 240, "Frame no:");
-    Label1 = Make<Label>(this, "Label1", 1080, 840, 900, 240, "");
-    Picture1 = Make<PictureBox>(this, "Picture1", 3000, 120, 30, 30);
+    Label4 = MakeControl<Label>(this, "Label4", 120, 840, 900, 240, "Frame no:");
+    Label1 = MakeControl<Label>(this, "Label1", 1080, 840, 900, 240, "");
+    Picture1 = MakeControl<PictureBox>(this, "Picture1", 3000, 120, 30, 30);
     Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Picture1->setLineWidth(1);
-    label2 = Make<Label>(this, "label2", 120, 4140, 3000, 240, "Frames in Animation");
-    Picture2 = Make<PictureBox>(this, "Picture2", 120, 4440, 8160, 4080);
+    label2 = MakeControl<Label>(this, "label2", 120, 4140, 3000, 240, "Frames in Animation");
+    Picture2 = MakeControl<PictureBox>(this, "Picture2", 120, 4440, 8160, 4080);
     Picture2->SetBackColor(palette().color(QPalette::Mid));
     Picture3 = new PictureBox(Picture2);
     Picture3->setObjectName("Picture3");
     Picture3->resize(0, 0);
     Label5 = std::make_unique<ControlArray<Label>>(Picture3);
-    HScroll2 = Make<ScrollBar>(this, "HScroll2", 120, 8550, 8160, 255, Qt::Horizontal);
+    HScroll2 = MakeControl<ScrollBar>(this, "HScroll2", 120, 8550, 8160, 255, Qt::Horizontal);
     HScroll2->SetMin(0);
     HScroll2->SetMax(0);
     HScroll2->SetSmallChange(kStripSmallChange);
     HScroll2->SetLargeChange(Picture2->ScaleWidth());
-    Frame1 = Make<dov::Frame>(this, "Frame1", 2400, 3600, 3600, 1200, QString());
-    Label3 = Make<Label>(Frame1, "Label3", 240, 480, 3120, 300, "No Animations in this LVX");
+    Frame1 = MakeControl<dov::Frame>(this, "Frame1", 2400, 3600, 3600, 1200, QString());
+    Label3 = MakeControl<Label>(Frame1, "Label3", 240, 480, 3120, 300, "No Animations in this LVX");
     Label3->setAlignment(Qt::AlignCenter);
     Frame1->hide();
 }

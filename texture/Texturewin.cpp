@@ -23,15 +23,6 @@ constexpr int kClientHeight = 4680;
 // Large change of the two view scroll bars, in pixels.
 constexpr int kViewLargeChange = 64;
 
-template <class Control, class... Args>
-Control* Make(QWidget* parent, const char* name, double left, double top, double width, double height,
-              Args&&... args) {
-    auto* control = new Control(std::forward<Args>(args)..., parent);
-    control->setObjectName(name);
-    PlaceTwips(*control, left, top, width, height);
-    return control;
-}
-
 // A picture box with a plain one-pixel border, so that its inner area is its size less two pixels.
 void GiveThinBorder(PictureBox& picture) {
     picture.setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -51,28 +42,28 @@ Texturewin::Texturewin() : ChildWindow(RegistryEntry::Texture) {
 
 void Texturewin::BuildControls() {
     // Picture1 grows with the extent and may reach under its neighbours; it lies beneath them all.
-    Picture1 = Make<PictureBox>(this, "Picture1", 600, 1080, 30, 30);
+    Picture1 = MakeControl<PictureBox>(this, "Picture1", 600, 1080, 30, 30);
     GiveThinBorder(*Picture1);
     Picture1->setCursor(MagnifierCursor());
-    Command1 = Make<CommandButton>(this, "Command1", 240, 360, 855, 375, "Texture :");
-    Text1 = Make<TextBox>(this, "Text1", 1200, 360, 615, 405);
-    VScroll1 = Make<ScrollBar>(this, "VScroll1", 240, 1080, 255, 975, Qt::Vertical);
-    Label1 = Make<Label>(this, "Label1", 600, 2760, 855, 255, "Brush Size");
-    Picture4 = Make<PictureBox>(this, "Picture4", 600, 3120, 735, 735);
+    Command1 = MakeControl<CommandButton>(this, "Command1", 240, 360, 855, 375, "Texture :");
+    Text1 = MakeControl<TextBox>(this, "Text1", 1200, 360, 615, 405);
+    VScroll1 = MakeControl<ScrollBar>(this, "VScroll1", 240, 1080, 255, 975, Qt::Vertical);
+    Label1 = MakeControl<Label>(this, "Label1", 600, 2760, 855, 255, "Brush Size");
+    Picture4 = MakeControl<PictureBox>(this, "Picture4", 600, 3120, 735, 735);
     GiveThinBorder(*Picture4);
-    HScroll2 = Make<ScrollBar>(this, "HScroll2", 600, 3960, 735, 255, Qt::Horizontal);
+    HScroll2 = MakeControl<ScrollBar>(this, "HScroll2", 600, 3960, 735, 255, Qt::Horizontal);
     HScroll2->SetMin(1);
     HScroll2->SetMax(texturewinbas::kLargestBrush);
     HScroll2->SetValue(1);
-    Picture2 = Make<PictureBox>(this, "Picture2", 2040, 360, 4095, 3975);
+    Picture2 = MakeControl<PictureBox>(this, "Picture2", 2040, 360, 4095, 3975);
     Picture2->SetBackColor(palette().color(QPalette::Mid));
     Picture3 = new PictureBox(Picture2);
     Picture3->setObjectName("Picture3");
     Picture3->SetBackColor(Qt::white);
     Picture3->setCursor(PencilCursor());
-    HScroll1 = Make<ScrollBar>(this, "HScroll1", 2040, 4320, 4095, 255, Qt::Horizontal);
+    HScroll1 = MakeControl<ScrollBar>(this, "HScroll1", 2040, 4320, 4095, 255, Qt::Horizontal);
     HScroll1->SetLargeChange(kViewLargeChange);
-    VScroll2 = Make<ScrollBar>(this, "VScroll2", 6120, 360, 255, 3975, Qt::Vertical);
+    VScroll2 = MakeControl<ScrollBar>(this, "VScroll2", 6120, 360, 255, 3975, Qt::Vertical);
     VScroll2->SetLargeChange(kViewLargeChange);
     VScroll1->SetMin(0);
 }
