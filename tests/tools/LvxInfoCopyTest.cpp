@@ -1,0 +1,111 @@
+// lvxtool info and copy, and the exit statuses every command shares.
+#include "LevelBuilder.h"
+#include "LvxTool.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace dov::test {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome Lvx(const QStringList& arguments) {
+    Outcome outcome;
+    QTextStream out(&outcome.out);
+    QTextStream err(&outcome.err);
+    outcome.status = tool::Run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return outcome;
+}
+
+TEST(LvxInfo, PrintsTheVersionAndEveryCountAsJson) {
+    QTemporaryDir dir;
+    LevelDesc desc = RichLevel();
+    desc.Version = 0x1234;
+    desc.Rooms.Items[1].Flags = 1;
+    const QString path = WriteLevelFile(dir, "rich.lvx", desc);
+
+    const Outcome outcome = Lvx({"info", path});
+    ASSERT_EQ(outcome.status, tool::kOk) << outcome.err.toStdString();
+    const QJsonObject info = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
+    EXPECT_EQ(info["version"].toInteger(), 0x1234);
+    EXPECT_EQ(info["tiles"].toInt(), desc.PageCount());
+    EXPECT_EQ(info["rooms"].toInt(), static_cast<int>(desc.Rooms.Items.size()));
+    EXPECT_EQ(info["textureExtents"].toInt(), static_cast<int>(desc.TextureExtents.Items.size()));
+    EXPECT_EQ(info["spriteTextures"].toInt(), static_cast<int>(desc.SpriteTextures.Items.size()));
+    EXPECT_EQ(info["textureAnims"].toInt(), static_cast<int>(desc.TextureAnims.size()));
+    EXPECT_EQ(info["meshPointers"].toInt(), static_cast<int>(desc.MeshPointers.Items.size()));
+    EXPECT_EQ(info["meshesParsed"].toInt(), static_cast<int>(desc.Meshes.size()));
+    const QJsonArray rooms = info["roomList"].toArray();
+    ASSERT_EQ(rooms.size(), static_cast<qsizetype>(desc.Rooms.Items.size()));
+    for (qsizetype r = 0; r < rooms.size(); ++r) {
+        const RoomDesc& room = desc.Rooms.Items[static_cast<std::size_t>(r)];
+        const QJsonObject json = rooms[r].toObject();
+        EXPECT_EQ(json["vertices"].toInt(), room.Vertices.count()) << r;
+        EXPECT_EQ(json["rectangles"].toInt(), room.Rectangles.count()) << r;
+        EXPECT_EQ(json["triangles"].toInt(), room.Triangles.count()) << r;
+        EXPECT_EQ(json["sprites"].toInt(), room.Sprites.count()) << r;
+        EXPECT_EQ(json["portals"].toInt(), room.Portals.count()) << r;
+        EXPECT_EQ(json["zSectors"].toInt(), room.NumZSectors) << r;
+        EXPECT_EQ(json["xSectors"].toInt(), room.NumXSectors) << r;
+        EXPECT_EQ(json["flags"].toInt(), room.Flags) << r;
+    }
+}
+
+TEST(LvxCopy, GivesTheSameBytesUpToTheLastList) {
+    QTemporaryDir dir;
+    LevelDesc desc = RichLevel();
+    desc.Trailer = {1, 2, 3, 4, 5};
+    const QString in = WriteLevelFile(dir, "in.lvx", desc);
+    const QString out = dir.filePath("out.lvx");
+    const Outcome outcome = Lvx({"copy", in, out});
+    ASSERT_EQ(outcome.status, tool::kOk) << outcome.err.toStdString();
+    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), Build(desc)));
+}
+
+TEST(LvxExitStatus, FailuresAndUsageErrors) {
+    QTemporaryDir dir;
+    const QString good = WriteLevelFile(dir, "good.lvx", MinimalLevel());
+    const std::vector<uint8_t> bytes = LevelBytes(RichLevel());
+    const QString truncated = WriteFile(dir, "cut.lvx", {bytes.begin(), bytes.begin() + 1000});
+    const QString missing = dir.filePath("missing.lvx");
+    const struct {
+        QStringList arguments;
+        int status;
+        QString message; // expected on stderr
+    } cases[] = {
+        {{"info", missing}, tool::kFailed, "Error Loading file: " + missing},
+        {{"info", truncated}, tool::kFailed, "Error Loading file: " + truncated},
+        {{"copy", truncated, dir.filePath("x.lvx")}, tool::kFailed, "Error Loading file: " + truncated},
+        {{"copy", good, dir.path()}, tool::kFailed, "Error Saving File: " + dir.path()},
+        {{}, tool::kUsage, "Usage: lvxtool"},
+        {{"frobnicate", good}, tool::kUsage, "unknown command"},
+        {{"info"}, tool::kUsage, "wrong number of arguments"},
+        {{"copy", good}, tool::kUsage, "wrong number of arguments"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Lvx(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(outcome.err.contains(c.message)) << outcome.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.lvx")));
+}
+
+TEST(LvxExitStatus, HelpExplainsEveryCommand) {
+    const Outcome outcome = Lvx({"--help"});
+    EXPECT_EQ(outcome.status, tool::kOk);
+    for (const char* command : {"info FILE", "copy IN OUT", "palette FILE", "tiles FILE"})
+        EXPECT_TRUE(outcome.out.contains(command)) << command;
+}
+
+} // namespace
+} // namespace dov::test
