@@ -56,11 +56,6 @@ class RoomJourneyTest : public JourneyFixture {
         ProcessDeletes();
     }
 
-    static void ProcessDeletes() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // Asks for a frame and lets events run until it has been drawn; false when none came.
     static bool WaitForFrame(view3DRoom& view) {
         const int before = view.Picture1->FramesPainted();

@@ -35,11 +35,6 @@ class RoomViewFixture : public MainformFixture {
 
     static bool HasDisplay() { return QGuiApplication::platformName() == "xcb"; }
 
-    static void ProcessDeletes() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void Load(const LevelDesc& level) { LoadThroughMenu(WriteLevel("room.lvx", level)); }
 
     // "Draw Room", then the first frame.

@@ -48,6 +48,12 @@ protected:
         QApplication::processEvents();
     }
 
+    // Runs pending events and deletes the windows that closing has scheduled for deletion.
+    static void ProcessDeletes() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     QString WriteLevel(const QString& name, const LevelDesc& desc) { return WriteLevelFile(files, name, desc); }
 
     QTemporaryDir drive;
