@@ -43,7 +43,8 @@ void BM_PlainRead(benchmark::State& state) {
 
 void BM_LoadLevel(benchmark::State& state) {
     for (auto _ : state) {
-        if (!dov::LoadLevel(files().source))
+        dov::LevelData level;
+        if (!dov::ReadLevelFile(files().source, level))
             state.SkipWithError("load failed");
     }
 }
@@ -54,9 +55,10 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 
 void BM_SaveLevel(benchmark::State& state) {
-    dov::LoadLevel(files().source);
+    dov::LevelData level;
+    dov::ReadLevelFile(files().source, level);
     for (auto _ : state) {
-        if (!dov::SaveLevel(files().target))
+        if (!dov::SaveLevel(level, files().target))
             state.SkipWithError("save failed");
     }
 }

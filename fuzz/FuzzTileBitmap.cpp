@@ -1,9 +1,7 @@
 // Fuzz target: reading a new tile from a bitmap file (Load New Tile) on arbitrary file contents. A file
-// is either refused with the store and level unchanged, or becomes the last tile, whose bitmap then
-// equals its page bytes.
+// is either refused, or its page becomes the last tile, whose bitmap then equals the page bytes.
 #include "DriveRoot.h"
 #include "Gdi.h"
-#include "LevelFile.h"
 #include "TileStore.h"
 
 #include <QFile>
@@ -17,16 +15,15 @@ namespace {
 struct Setup {
     QTemporaryDir drive;
     QString path;
+    dov::LevelData level;
+    dov::TileStore store;
     Setup() {
         dov::SetDriveRoot(drive.path());
         dov::EnsureDriveRoot();
         path = drive.filePath("tile.bmp");
-        dov::LevelData& level = dov::CurrentLevel();
         level.NumTiles = 1;
         level.Tiles.assign(dov::kTileBytes, 7);
-        dov::TileStore built;
-        dov::BuildTileBitmaps(level, built);
-        dov::ReplaceStore(std::move(built));
+        dov::BuildTileBitmaps(level, store);
     }
 };
 
@@ -40,28 +37,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    dov::LevelData& level = dov::CurrentLevel();
+    dov::LevelData& level = setup.level;
+    dov::TileStore& store = setup.store;
+    std::vector<uint8_t> page;
     try {
-        const QString refusal = dov::AppendTileFromImageFile(setup.path);
-        if (!refusal.isEmpty()) {
-            if (level.NumTiles != 1 || dov::Store().TileDCs.size() != 1)
-                std::abort();
+        const QString refusal = dov::ReadPageFromImageFile(setup.path, page);
+        if (!refusal.isEmpty())
             return 0;
-        }
     } catch (const dov::GdiError&) {
-        // An unreadable file: nothing may have changed.
-        if (level.NumTiles != 1 || dov::Store().TileDCs.size() != 1)
-            std::abort();
+        // An unreadable file is refused.
         return 0;
     }
-    if (level.NumTiles != 2 || dov::Store().TileBitmaps.size() != 2)
+    if (page.size() != static_cast<std::size_t>(dov::kTileBytes))
+        std::abort();
+    dov::AppendPage(level, store, page.data());
+    if (level.NumTiles != 2 || store.TileBitmaps.size() != 2)
         std::abort();
     std::vector<uint8_t> bits(dov::kTileBytes);
-    dov::GetBitmapBits(dov::Store().TileBitmaps(2), dov::kTileBytes, bits.data());
-    if (std::memcmp(bits.data(), level.TilePage(2), dov::kTileBytes) != 0)
+    dov::GetBitmapBits(store.TileBitmaps(2), dov::kTileBytes, bits.data());
+    if (std::memcmp(bits.data(), level.TilePage(2), dov::kTileBytes) != 0 ||
+        std::memcmp(bits.data(), page.data(), dov::kTileBytes) != 0)
         std::abort();
-    dov::Store().SelectedTile = 1;
-    if (!dov::DeleteCurrentTile() || level.NumTiles != 1)
+    if (!dov::DeletePage(level, store, 1) || level.NumTiles != 1)
         std::abort();
     return 0;
 }

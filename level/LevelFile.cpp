@@ -1,4 +1,4 @@
-// Level files on disk and the one level the program holds.
+// Level files on disk.
 #include "LevelFile.h"
 
 #include <QFile>
@@ -54,21 +54,8 @@ bool WriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes)
     return file.commit();
 }
 
-LevelData& CurrentLevel() {
-    static LevelData level;
-    return level;
+bool SaveLevel(const LevelData& level, const QString& path) {
+    return WriteFileAtomically(path, SerializeLevel(level));
 }
-
-void ResetCurrentLevel() { CurrentLevel() = LevelData{}; }
-
-bool LoadLevel(const QString& path) {
-    LevelData fresh;
-    if (!ReadLevelFile(path, fresh))
-        return false;
-    CurrentLevel() = std::move(fresh);
-    return true;
-}
-
-bool SaveLevel(const QString& path) { return WriteFileAtomically(path, SerializeLevel(CurrentLevel())); }
 
 } // namespace dov

@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing level files, and the one level the program holds.
+// Reading and writing level files.
 #include "LevelData.h"
 
 #include <QString>
@@ -33,15 +33,7 @@ bool WriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes)
 // disk or an I/O error would; a negative count ends the simulation.
 void SimulateWriteFailureAfter(qint64 bytes);
 
-// The one level held in memory.
-LevelData& CurrentLevel();
-// Replaces the current level with an empty one (program start; tests).
-void ResetCurrentLevel();
-
-// Loads the file at path as the current level. All or nothing: on failure the current level is
-// exactly as before and the result is false.
-bool LoadLevel(const QString& path);
-// Saves the current level to path; false on failure, leaving an existing file untouched.
-bool SaveLevel(const QString& path);
+// Saves level to path; false on failure, leaving an existing file untouched.
+bool SaveLevel(const LevelData& level, const QString& path);
 
 } // namespace dov

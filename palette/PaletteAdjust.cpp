@@ -39,7 +39,7 @@ CommandButton* MakeButton(QWidget* parent, const char* name, const char* caption
 
 } // namespace
 
-PaletteAdjust::PaletteAdjust() {
+PaletteAdjust::PaletteAdjust(LevelDocument& doc, ShellHost& host) : ChildWindow(host), doc_(doc) {
     setWindowTitle("Adjust Palette");
     setObjectName("PaletteAdjust");
     HScroll1 = MakeBar(this, "HScroll1", 240);
@@ -62,6 +62,8 @@ PaletteAdjust::PaletteAdjust() {
     connect(Command2, &CommandButton::Click, this, [this] { paletteadjustbas::LoadAdjustBars(*this); });
     paletteadjustbas::LoadAdjustBars(*this);
     paletteadjustbas::ShowAdjustPreview(*this);
+    // Another level, or the palette undone under the bars: the bars show the colour as it now is.
+    connect(&doc_, &LevelDocument::LevelReplaced, this, [this] { paletteadjustbas::LoadAdjustBars(*this); });
 }
 
 void PaletteAdjust::Command1_Click() {

@@ -3,6 +3,7 @@
 // with the left mouse button, a preview shows them, "Apply" writes them into the palette and "Revert"
 // reloads them from it.
 #include "ChildWindow.h"
+#include "LevelDocument.h"
 
 namespace dov {
 
@@ -14,7 +15,9 @@ class ScrollBar;
 class PaletteAdjust : public ChildWindow {
     Q_OBJECT
   public:
-    PaletteAdjust();
+    PaletteAdjust(LevelDocument& doc, ShellHost& host);
+
+    LevelDocument& Doc() const { return doc_; }
 
     ScrollBar* HScroll1 = nullptr;     // red, 0..63
     ScrollBar* HScroll2 = nullptr;     // green, 0..63
@@ -28,6 +31,8 @@ class PaletteAdjust : public ChildWindow {
 
   private:
     void Command1_Click();
+
+    LevelDocument& doc_;
 };
 
 } // namespace dov

@@ -1,12 +1,12 @@
 #include "paletteadjustbas.h"
 
 #include "ChildWindow.h"
-#include "LevelFile.h"
-#include "PaintColours.h"
+#include "LevelCommands.h"
+#include "LevelDocument.h"
 #include "PaletteAdjust.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
-#include "TileStore.h"
+#include "TileImage.h"
 #include "WindowRegistry.h"
 
 namespace dov::paletteadjustbas {
@@ -14,17 +14,17 @@ namespace dov::paletteadjustbas {
 namespace {
 
 // The entry LeftColour names, or null when LeftColour is no colour number.
-PaletteEntry* EditedEntry() {
-    const int colour = Colours().LeftColour;
+const PaletteEntry* EditedEntry(const LevelDocument& doc) {
+    const int colour = doc.Colours().LeftColour;
     if (colour < 1 || colour > 256)
         return nullptr;
-    return &CurrentLevel().PaletteColour(colour);
+    return &doc.Level().PaletteColour(colour);
 }
 
 } // namespace
 
 void LoadAdjustBars(PaletteAdjust& window) {
-    const PaletteEntry* entry = EditedEntry();
+    const PaletteEntry* entry = EditedEntry(window.Doc());
     if (!entry)
         return;
     // A component above 63 shows as 63, the bars' end.
@@ -40,16 +40,20 @@ void ShowAdjustPreview(PaletteAdjust& window) {
 }
 
 void ApplyAdjustBars(PaletteAdjust& window) {
-    PaletteEntry* entry = EditedEntry();
-    if (!entry)
+    LevelDocument& doc = window.Doc();
+    const int colour = doc.Colours().LeftColour;
+    if (!EditedEntry(doc))
         return;
-    entry->r = static_cast<uint8_t>(window.HScroll1->Value());
-    entry->g = static_cast<uint8_t>(window.HScroll2->Value());
-    entry->b = static_cast<uint8_t>(window.HScroll3->Value());
-    ApplyPaletteToTiles();
-    RefreshOpenWindows();
-    if (ChildWindow* palette = Registry().Window(RegistryEntry::Palette))
-        palette->do_dirty();
+    std::array<PaletteEntry, 256> palette = doc.Level().Palette;
+    PaletteEntry& entry = palette.at(static_cast<std::size_t>(colour - 1));
+    entry.r = static_cast<uint8_t>(window.HScroll1->Value());
+    entry.g = static_cast<uint8_t>(window.HScroll2->Value());
+    entry.b = static_cast<uint8_t>(window.HScroll3->Value());
+    if (palette != doc.Level().Palette)
+        doc.Push(new PaletteCommand(doc, palette, "Adjust Palette"));
+    window.Registry().RefreshOpenWindows();
+    if (ChildWindow* paletteWindow = window.Registry().Window(RegistryEntry::Palette))
+        paletteWindow->do_dirty();
 }
 
 } // namespace dov::paletteadjustbas

@@ -1,6 +1,7 @@
 #include "palettewin.h"
 
 #include "DriveRoot.h"
+#include "FollowDocument.h"
 #include "PictureBox.h"
 #include "Twips.h"
 #include "palettewinbas.h"
@@ -18,7 +19,7 @@ PictureBox* MakePicture(QWidget* parent, const char* name, int left, int top, in
 
 } // namespace
 
-palettewin::palettewin() : ChildWindow(RegistryEntry::Palette) {
+palettewin::palettewin(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEntry::Palette), doc_(doc) {
     setWindowTitle("KZ Palette");
     setObjectName("palettewin");
     // The grid has no border, so that its 320 x 80 pixels lie inside the picture's inner area.
@@ -33,6 +34,8 @@ palettewin::palettewin() : ChildWindow(RegistryEntry::Palette) {
     setMinimumSize(TwipsToPixels(5685), TwipsToPixels(1365));
     connect(Picture1, &PictureBox::MouseDown, this, &palettewin::Picture1_MouseDown);
     palettewinbas::DrawPalette(*this);
+    FollowDocument(*this, doc_);
+    connect(&doc_, &LevelDocument::ColoursChanged, this, [this] { LevelChanged(); });
 }
 
 void palettewin::do_dirty() {

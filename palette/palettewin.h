@@ -3,6 +3,7 @@
 // swatches, picking with the left and right mouse buttons, and the dialog of the palette files.
 #include "ChildWindow.h"
 #include "Dialogs.h"
+#include "LevelDocument.h"
 
 namespace dov {
 
@@ -11,7 +12,9 @@ class PictureBox;
 class palettewin : public ChildWindow {
     Q_OBJECT
   public:
-    palettewin();
+    palettewin(LevelDocument& doc, ShellHost& host);
+
+    LevelDocument& Doc() const { return doc_; }
 
     // Redraws the grid and both swatches from the current palette.
     void do_dirty() override;
@@ -23,6 +26,8 @@ class palettewin : public ChildWindow {
 
   private:
     void Picture1_MouseDown(int button, double x, double y);
+
+    LevelDocument& doc_;
 };
 
 } // namespace dov

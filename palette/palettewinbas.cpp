@@ -1,11 +1,11 @@
 #include "palettewinbas.h"
 
-#include "LevelFile.h"
+#include "LevelCommands.h"
+#include "LevelDocument.h"
 #include "NumberText.h"
-#include "PaintColours.h"
 #include "PaletteFileIO.h"
 #include "PictureBox.h"
-#include "TileStore.h"
+#include "TileImage.h"
 #include "WindowRegistry.h"
 #include "palettewin.h"
 
@@ -31,19 +31,18 @@ int GridIndex(double pixel, int count) {
 
 } // namespace
 
-QColor ScreenColour(int colour) {
+QColor ScreenColour(const LevelDocument& doc, int colour) {
     if (!IsColourNumber(colour))
         return Qt::black;
-    const PaletteEntry& entry = CurrentLevel().PaletteColour(colour);
-    return QColor(ComponentToByte(entry.r), ComponentToByte(entry.g), ComponentToByte(entry.b));
+    return QColor(EntryRgb(doc.Level().PaletteColour(colour)));
 }
 
 int ColourAt(double x, double y) {
     return GridIndex(y, kGridRows) * kGridColumns + GridIndex(x, kGridColumns) + 1;
 }
 
-void DrawSwatch(PictureBox& swatch, int colour) {
-    swatch.FilledBox(0, 0, kSwatchEnd, kSwatchEnd, ScreenColour(colour));
+void DrawSwatch(const LevelDocument& doc, PictureBox& swatch, int colour) {
+    swatch.FilledBox(0, 0, kSwatchEnd, kSwatchEnd, ScreenColour(doc, colour));
     swatch.Refresh();
 }
 
@@ -53,39 +52,43 @@ void DrawPalette(palettewin& window) {
             const int x = column * kSquarePixels;
             const int y = row * kSquarePixels;
             window.Picture1->FilledBox(x, y, x + kSquarePixels, y + kSquarePixels,
-                                       ScreenColour(row * kGridColumns + column + 1));
+                                       ScreenColour(window.Doc(), row * kGridColumns + column + 1));
         }
     }
     window.Picture1->Refresh();
     // A colour that was never set (or cannot be a colour number) starts at the first colour.
-    PaintColours& colours = Colours();
-    if (!IsColourNumber(colours.LeftColour))
-        colours.LeftColour = 1;
-    DrawSwatch(*window.Picture2, colours.LeftColour);
-    DrawSwatch(*window.Picture3, colours.RightColour);
+    LevelDocument& doc = window.Doc();
+    if (!IsColourNumber(doc.Colours().LeftColour))
+        doc.SetLeftColour(1);
+    DrawSwatch(doc, *window.Picture2, doc.Colours().LeftColour);
+    DrawSwatch(doc, *window.Picture3, doc.Colours().RightColour);
 }
 
 void PickColour(palettewin& window, int button, double x, double y) {
     const int colour = ColourAt(x, y);
     if (button == PictureBox::kLeftButton) {
-        Colours().LeftColour = colour;
-        DrawSwatch(*window.Picture2, colour);
+        window.Doc().SetLeftColour(colour);
+        DrawSwatch(window.Doc(), *window.Picture2, colour);
     } else if (button == PictureBox::kRightButton) {
-        Colours().RightColour = colour;
-        DrawSwatch(*window.Picture3, colour);
+        window.Doc().SetRightColour(colour);
+        DrawSwatch(window.Doc(), *window.Picture3, colour);
     }
 }
 
-bool WritePaletteFile(const QString& path) {
-    return WritePaletteColours(path, CurrentLevel().Palette);
+bool WritePaletteFile(const LevelDocument& doc, const QString& path) {
+    return WritePaletteColours(path, doc.Level().Palette);
 }
 
-bool ReadPaletteFile(const QString& path) {
+bool ReadPaletteFile(LevelDocument& doc, const QString& path) {
     std::vector<uint8_t> bytes;
     std::string why;
     if (!ReadPaletteFileBytes(path, bytes, why))
         return false;
-    return ParsePaletteFile(bytes, CurrentLevel().Palette).Ok;
+    PaletteColours palette = doc.Level().Palette;
+    const bool ok = ParsePaletteFile(bytes, palette).Ok;
+    if (palette != doc.Level().Palette)
+        doc.Push(new PaletteCommand(doc, palette, "Load Palette"));
+    return ok;
 }
 
 bool SavePaletteFile(palettewin& window) {
@@ -93,7 +96,7 @@ bool SavePaletteFile(palettewin& window) {
     dialog.FileName.clear();
     dialog.DialogTitle = "Save Palette";
     const QString name = dialog.ShowSave();
-    return !name.isEmpty() && WritePaletteFile(name);
+    return !name.isEmpty() && WritePaletteFile(window.Doc(), name);
 }
 
 bool LoadPaletteFile(palettewin& window) {
@@ -101,11 +104,10 @@ bool LoadPaletteFile(palettewin& window) {
     dialog.FileName.clear();
     dialog.DialogTitle = "Load Palette";
     const QString name = dialog.ShowOpen();
-    const bool read = !name.isEmpty() && ReadPaletteFile(name);
+    const bool read = !name.isEmpty() && ReadPaletteFile(window.Doc(), name);
     // Whatever was read, even in part, shows everywhere at once.
     DrawPalette(window);
-    ApplyPaletteToTiles();
-    RefreshOpenWindows();
+    window.Registry().RefreshOpenWindows();
     return read;
 }
 

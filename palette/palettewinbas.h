@@ -6,6 +6,7 @@
 
 namespace dov {
 
+class LevelDocument;
 class PictureBox;
 class palettewin;
 
@@ -17,7 +18,7 @@ constexpr int kGridRows = 8;
 constexpr int kSquarePixels = 10;
 
 // The screen colour of colour number colour (1..256): the palette entry's components x 4.
-QColor ScreenColour(int colour);
+QColor ScreenColour(const LevelDocument& doc, int colour);
 
 // The colour number under grid pixel (x, y), each first rounded to a whole pixel. Pixels past the last
 // column or row (the picture is one pixel larger than the grid) count to the edge square.
@@ -26,17 +27,17 @@ int ColourAt(double x, double y);
 // Draws the 256 squares and both swatches, and shows them.
 void DrawPalette(palettewin& window);
 // Fills a swatch with colour number colour.
-void DrawSwatch(PictureBox& swatch, int colour);
+void DrawSwatch(const LevelDocument& doc, PictureBox& swatch, int colour);
 
 // A mouse button pressed on the grid: the left button picks LeftColour, the right one RightColour, and
 // the swatch shows the new colour; other buttons do nothing.
 void PickColour(palettewin& window, int button, double x, double y);
 
-// Writes the current palette to path as a palette file, replacing the file whole; false on failure.
-bool WritePaletteFile(const QString& path);
-// Reads the palette file at path into the current palette; colours read before a failure stay changed.
-// False on failure.
-bool ReadPaletteFile(const QString& path);
+// Writes the document's palette to path as a palette file, replacing the file whole; false on failure.
+bool WritePaletteFile(const LevelDocument& doc, const QString& path);
+// Reads the palette file at path into the document's palette as one undoable edit; colours read before
+// a failure stay changed. False on failure.
+bool ReadPaletteFile(LevelDocument& doc, const QString& path);
 
 // Asks for a file name ("Save Palette") and writes the palette to it; false when cancelled or failed.
 bool SavePaletteFile(palettewin& window);

@@ -16,6 +16,9 @@ struct FileDialogRequest {
     bool save = false;  // a save dialog (true) or an open dialog (false)
 };
 
+// The answers to "Save changes to <name>?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -23,6 +26,8 @@ class Dialogs {
     virtual QString ChooseFile(const FileDialogRequest& request) = 0;
     // Shows a message with an OK button and returns when it is closed.
     virtual void ShowMessage(const QString& text) = 0;
+    // Asks "Save changes to <name>?" with Save, Discard and Cancel.
+    virtual SaveChoice AskSaveChanges(const QString& name) = 0;
 };
 
 // The implementation in use.

@@ -30,4 +30,19 @@ void QtDialogs::ShowMessage(const QString& text) {
     box.exec();
 }
 
+SaveChoice QtDialogs::AskSaveChanges(const QString& name) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                    QString("Save changes to %1?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 } // namespace dov

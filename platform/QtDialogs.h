@@ -8,6 +8,7 @@ class QtDialogs : public Dialogs {
   public:
     QString ChooseFile(const FileDialogRequest& request) override;
     void ShowMessage(const QString& text) override;
+    SaveChoice AskSaveChanges(const QString& name) override;
 };
 
 } // namespace dov

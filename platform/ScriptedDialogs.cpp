@@ -11,4 +11,13 @@ QString ScriptedDialogs::ChooseFile(const FileDialogRequest& request) {
     return WithDefaultExt(answer, request.defaultExt);
 }
 
+SaveChoice ScriptedDialogs::AskSaveChanges(const QString& name) {
+    saveQuestions_.append(name);
+    if (saveChoices_.empty())
+        return SaveChoice::Discard;
+    const SaveChoice choice = saveChoices_.front();
+    saveChoices_.pop_front();
+    return choice;
+}
+
 } // namespace dov

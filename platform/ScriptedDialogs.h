@@ -18,14 +18,21 @@ class ScriptedDialogs : public Dialogs {
 
     const std::vector<FileDialogRequest>& Requests() const { return requests_; }
     const QStringList& Messages() const { return messages_; }
+    // The answer to the next "Save changes?" question; Discard when none is queued.
+    void QueueSaveChoice(SaveChoice choice) { saveChoices_.push_back(choice); }
+    // The names every "Save changes?" question named, in order.
+    const QStringList& SaveQuestions() const { return saveQuestions_; }
 
     QString ChooseFile(const FileDialogRequest& request) override;
     void ShowMessage(const QString& text) override { messages_.append(text); }
+    SaveChoice AskSaveChanges(const QString& name) override;
 
   private:
     std::deque<QString> answers_;
     std::vector<FileDialogRequest> requests_;
     QStringList messages_;
+    std::deque<SaveChoice> saveChoices_;
+    QStringList saveQuestions_;
 };
 
 // Scripted dialogs in use for the lifetime of this object; the implementation used before comes back

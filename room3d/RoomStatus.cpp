@@ -15,13 +15,12 @@ QString RoomStatusPanel2(const Room& room) {
            "  Portals:" + PositionText(room.NumPortals) + "  Alternate:" + PositionText(room.AlternateRoom);
 }
 
-void ShowRoomStatus(const LevelData& level, int16_t r) {
-    ShellHost* host = Host();
-    if (!host || !level.Rooms.contains(r))
+void ShowRoomStatus(ShellHost& host, const LevelData& level, int16_t r) {
+    if (!level.Rooms.contains(r))
         return;
     const Room& room = level.Rooms(r);
-    host->SetStatusPanel(1, RoomStatusPanel1(room, r));
-    host->SetStatusPanel(2, RoomStatusPanel2(room));
+    host.SetStatusPanel(1, RoomStatusPanel1(room, r));
+    host.SetStatusPanel(2, RoomStatusPanel2(room));
 }
 
 QString PositionText(double value) {

@@ -118,9 +118,8 @@ bool WaterFilled(const LevelData& level, int16_t r) {
     return level.Rooms.contains(r) && level.Rooms(r).Flags == 1;
 }
 
-void SetWaterFilled(LevelData& level, int16_t r, bool filled) {
-    if (level.Rooms.contains(r))
-        level.Rooms(r).Flags = filled ? 1 : 0;
+int16_t WaterFlags(bool filled) {
+    return filled ? 1 : 0;
 }
 
 } // namespace dov::view3DRoombas

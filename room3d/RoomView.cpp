@@ -2,50 +2,35 @@
 
 #include "view3DRoom.h"
 
-#include <QPointer>
 #include <exception>
 
 namespace dov {
 
-namespace {
-
-QPointer<view3DRoom>& Instance() {
-    static QPointer<view3DRoom> view;
-    return view;
+view3DRoom* RoomView::Window() const {
+    return view_.data();
 }
 
-} // namespace
-
-view3DRoom* RoomViewWindow() {
-    return Instance().data();
-}
-
-view3DRoom* EnsureRoomView() {
-    if (!Instance()) {
-        auto* view = new view3DRoom;
+view3DRoom* RoomView::Ensure() {
+    if (!view_) {
+        auto* view = new view3DRoom(doc_, host_, state_);
         // Placed before it is ever shown, so that its surface makes its context once, in its final place.
         view->Frame();
-        Instance() = view;
+        view_ = view;
     }
-    return Instance().data();
+    return view_.data();
 }
 
-void ForgetRoomView(view3DRoom* view) {
-    if (Instance().data() == view)
-        Instance() = nullptr;
-}
-
-void DrawRoomCommand() {
+void RoomView::DrawRoomCommand() {
     try {
-        EnsureRoomView()->ShowChild();
+        Ensure()->ShowChild();
     } catch (const std::exception&) {
         // The view stays as it was; the command reports nothing.
     }
 }
 
-void DrawLevelCommand() {
+void RoomView::DrawLevelCommand() {
     try {
-        EnsureRoomView()->Form_Paint();
+        Ensure()->Form_Paint();
     } catch (const std::exception&) {
     }
 }

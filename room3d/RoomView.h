@@ -1,21 +1,37 @@
 #pragma once
-// The one 3D room view of the program, made on demand. Closing the view ends it; the next request makes
-// a new one, which opens afresh.
+// The one 3D room view of the program, made on demand, and the view state that outlives it. Closing the
+// view ends it; the next request makes a new one, which opens afresh.
+#include "ViewState.h"
+
+#include <QPointer>
+
 namespace dov {
 
+class LevelDocument;
+class ShellHost;
 class view3DRoom;
 
-// The open view, or null.
-view3DRoom* RoomViewWindow();
-// The open view, made (and placed among the main window's child windows, unshown) when there is none.
-view3DRoom* EnsureRoomView();
-// Called by a closing view: the program no longer hands it out.
-void ForgetRoomView(view3DRoom* view);
+class RoomView {
+  public:
+    RoomView(LevelDocument& doc, ShellHost& host) : doc_(doc), host_(host) {}
 
-// "Draw Room": shows the view, opening it when it is not open; an open view is only brought forward.
-void DrawRoomCommand();
-// "Draw Level" after its check mark has been toggled: the view repaints in the new mode, opening unshown
-// when it is not open.
-void DrawLevelCommand();
+    ViewState& State() { return state_; }
+    // The open view, or null.
+    view3DRoom* Window() const;
+    // The open view, made (and placed among the main window's child windows, unshown) when there is none.
+    view3DRoom* Ensure();
+
+    // "Draw Room": shows the view, opening it when it is not open; an open view is only brought forward.
+    void DrawRoomCommand();
+    // "Draw Level" after its check mark has been toggled: the view repaints in the new mode, opening
+    // unshown when it is not open.
+    void DrawLevelCommand();
+
+  private:
+    LevelDocument& doc_;
+    ShellHost& host_;
+    ViewState state_;
+    QPointer<view3DRoom> view_;
+};
 
 } // namespace dov

@@ -1,6 +1,6 @@
 #pragma once
-// The state of the 3D view: the current room and the camera. It outlives the window, so that the turn
-// of the camera and the last drag position carry over from one opening to the next.
+// The state of the 3D view: the current room and the camera. Its owner keeps it beyond the window, so
+// that the turn of the camera and the last drag position carry over from one opening to the next.
 #include <cstdint>
 
 class QOpenGLContext;
@@ -20,8 +20,5 @@ struct ViewState {
     float LastMouseY = 0;
     QOpenGLContext* RenderContext = nullptr; // the view's rendering context; null while none exists
 };
-
-// The one view state of the program.
-ViewState& RoomViewState();
 
 } // namespace dov

@@ -3,10 +3,9 @@
 #include "CheckBox.h"
 #include "CommandButton.h"
 #include "Label.h"
-#include "LevelFile.h"
+#include "LevelCommands.h"
 #include "OGLheader.h"
 #include "OpenGLPicture.h"
-#include "RoomView.h"
 #include "ShellHost.h"
 #include "TextBox.h"
 #include "TreeView.h"
@@ -35,15 +34,10 @@ template <typename Work> void Handle(Work work) noexcept {
     }
 }
 
-// Whether the view shows the whole level: the check mark of "Draw Level", read afresh each time.
-bool DrawLevelMode() {
-    ShellHost* host = Host();
-    return !host || host->DrawLevelChecked();
-}
-
 } // namespace
 
-view3DRoom::view3DRoom() {
+view3DRoom::view3DRoom(LevelDocument& doc, ShellHost& host, ViewState& state)
+    : ChildWindow(host), doc_(doc), state_(state) {
     setObjectName("view3DRoom");
     setWindowTitle("3D Room View");
     BuildControls();
@@ -52,10 +46,9 @@ view3DRoom::view3DRoom() {
 }
 
 view3DRoom::~view3DRoom() {
-    ForgetRoomView(this);
     // Ended with the main window rather than closed: the context goes with the surface.
-    if (RoomViewState().RenderContext == Picture1->context())
-        RoomViewState().RenderContext = nullptr;
+    if (state_.RenderContext == Picture1->context())
+        state_.RenderContext = nullptr;
 }
 
 void view3DRoom::BuildControls() {
@@ -89,12 +82,43 @@ void view3DRoom::ConnectHandlers() {
     for (QWidget* control : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                              static_cast<QWidget*>(Text3), static_cast<QWidget*>(TreeView1)})
         control->installEventFilter(this);
+    connect(&doc_, &LevelDocument::LevelReplaced, this, [this] { Reload(true); });
+    const auto texturesChanged = [this] { Reload(false); };
+    connect(&doc_, &LevelDocument::PagePixelsChanged, this, texturesChanged);
+    connect(&doc_, &LevelDocument::PagesChanged, this, texturesChanged);
+    connect(&doc_, &LevelDocument::PaletteChanged, this, texturesChanged);
+    connect(&doc_, &LevelDocument::ExtentChanged, this, texturesChanged);
+    connect(&doc_, &LevelDocument::ExtentListChanged, this, texturesChanged);
+    connect(&doc_, &LevelDocument::RoomChanged, this, [this](int r) {
+        if (r == state_.CurrentRoom)
+            updateinfowin();
+    });
+}
+
+void view3DRoom::Reload(bool newLevel) {
+    Handle([&] {
+        if (newLevel) {
+            view3DRoombas::InitialiseView(state_, doc_.Level());
+            TreeView1->Clear();
+        }
+        if (Picture1->context()) {
+            Picture1->ReleaseResources();
+            Picture1->makeCurrent();
+            const qreal ratio = Picture1->devicePixelRatioF();
+            view3DRoombas::SetUpRenderContext(Picture1->Resources(), doc_.Level(), qRound(Picture1->width() * ratio),
+                                              qRound(Picture1->height() * ratio));
+            Picture1->doneCurrent();
+        }
+        Form_Paint();
+        if (newLevel)
+            updateinfowin();
+    });
 }
 
 // Opening: the camera over room 1, the surface's pixel format (its context and textures follow when it
 // is first shown), the first paint and the room's contents.
 void view3DRoom::Form_Load() {
-    view3DRoombas::InitialiseView(RoomViewState(), CurrentLevel());
+    view3DRoombas::InitialiseView(state_, doc_.Level());
     OGLheader::SetupPixelFormat(*Picture1);
     Form_Paint();
     updateinfowin();
@@ -103,16 +127,15 @@ void view3DRoom::Form_Load() {
 void view3DRoom::Form_Unload() {
     Handle([&] {
         Picture1->ReleaseResources();
-        RoomViewState().RenderContext = nullptr;
-        ForgetRoomView(this);
+        state_.RenderContext = nullptr;
     });
 }
 
 void view3DRoom::Picture1_ContextReady() {
     Handle([&] {
-        RoomViewState().RenderContext = Picture1->context();
+        state_.RenderContext = Picture1->context();
         const qreal ratio = Picture1->devicePixelRatioF();
-        view3DRoombas::SetUpRenderContext(Picture1->Resources(), CurrentLevel(),
+        view3DRoombas::SetUpRenderContext(Picture1->Resources(), doc_.Level(),
                                           qRound(Picture1->width() * ratio),
                                           qRound(Picture1->height() * ratio));
     });
@@ -120,21 +143,21 @@ void view3DRoom::Picture1_ContextReady() {
 
 void view3DRoom::Picture1_Paint() {
     Handle([&] {
-        const ViewState& state = RoomViewState();
+        const ViewState& state = state_;
         view3DRoombas::SetCamera(state);
-        if (DrawLevelMode())
-            view3DRoombas::RenderLevel(Picture1->Resources(), CurrentLevel());
+        if (Host().DrawLevelChecked())
+            view3DRoombas::RenderLevel(Picture1->Resources(), doc_.Level());
         else
-            view3DRoombas::RenderRoom(Picture1->Resources(), CurrentLevel(), state.CurrentRoom);
+            view3DRoombas::RenderRoom(Picture1->Resources(), doc_.Level(), state.CurrentRoom);
     });
 }
 
 void view3DRoom::Form_Paint() {
     Handle([&] {
         ++paintCount_;
-        const ViewState& state = RoomViewState();
-        if (!DrawLevelMode())
-            view3DRoombas::ShowRoomStatus(CurrentLevel(), state.CurrentRoom);
+        const ViewState& state = state_;
+        if (!Host().DrawLevelChecked())
+            view3DRoombas::ShowRoomStatus(Host(), doc_.Level(), state.CurrentRoom);
         Picture1->update();
         Text1->SetText(view3DRoombas::PositionText(state.ViewX));
         Text2->SetText(view3DRoombas::PositionText(state.ViewZ));
@@ -145,8 +168,8 @@ void view3DRoom::Form_Paint() {
 
 void view3DRoom::updateinfowin() {
     Handle([&] {
-        const LevelData& level = CurrentLevel();
-        const int16_t room = RoomViewState().CurrentRoom;
+        const LevelData& level = doc_.Level();
+        const int16_t room = state_.CurrentRoom;
         Check1->setEnabled(level.Rooms.contains(room));
         Check1->SetValue(view3DRoombas::WaterFilled(level, room) ? 1 : 0);
         view3DRoombas::FillRoomTree(*TreeView1, level, room);
@@ -156,7 +179,7 @@ void view3DRoom::updateinfowin() {
 }
 
 void view3DRoom::Form_KeyPress(QChar key) {
-    if (view3DRoombas::KeyPress(RoomViewState(), key))
+    if (view3DRoombas::KeyPress(state_, key))
         Form_Paint();
 }
 
@@ -179,25 +202,25 @@ void view3DRoom::keyPressEvent(QKeyEvent* event) {
 }
 
 void view3DRoom::Picture1_MouseDown(int, double, double) {
-    view3DRoombas::MouseDown(RoomViewState());
+    view3DRoombas::MouseDown(state_);
 }
 
 void view3DRoom::Picture1_MouseUp(int, double, double) {
-    view3DRoombas::MouseUp(RoomViewState());
+    view3DRoombas::MouseUp(state_);
 }
 
 void view3DRoom::Picture1_MouseMove(int button, double x, double y) {
-    if (view3DRoombas::MouseMove(RoomViewState(), button, float(x), float(y)))
+    if (view3DRoombas::MouseMove(state_, button, float(x), float(y)))
         Form_Paint();
 }
 
 void view3DRoom::Command1_Click() {
-    if (view3DRoombas::StepRoom(RoomViewState(), CurrentLevel(), -1))
+    if (view3DRoombas::StepRoom(state_, doc_.Level(), -1))
         RoomChanged();
 }
 
 void view3DRoom::Command2_Click() {
-    if (view3DRoombas::StepRoom(RoomViewState(), CurrentLevel(), +1))
+    if (view3DRoombas::StepRoom(state_, doc_.Level(), +1))
         RoomChanged();
 }
 
@@ -208,7 +231,14 @@ void view3DRoom::RoomChanged() {
 }
 
 void view3DRoom::Check1_Click() {
-    view3DRoombas::SetWaterFilled(CurrentLevel(), RoomViewState().CurrentRoom, Check1->Value() == 1);
+    Handle([&] {
+        const int16_t room = state_.CurrentRoom;
+        const LevelData& level = doc_.Level();
+        const bool filled = Check1->Value() == 1;
+        if (!level.Rooms.contains(room) || view3DRoombas::WaterFilled(level, room) == filled)
+            return;
+        doc_.Push(new RoomFlagsCommand(doc_, room, view3DRoombas::WaterFlags(filled), "Water Filled"));
+    });
 }
 
 void view3DRoom::TreeView1_NodeClick(const QString& key, const QString&) {

@@ -3,6 +3,8 @@
 // buttons, the water flag and the tree of the current room's contents. Keys typed anywhere in the window
 // move the camera before the focused control sees them.
 #include "ChildWindow.h"
+#include "LevelDocument.h"
+#include "ViewState.h"
 
 #include <QChar>
 
@@ -18,7 +20,7 @@ class TreeView;
 class view3DRoom : public ChildWindow {
     Q_OBJECT
   public:
-    view3DRoom();
+    view3DRoom(LevelDocument& doc, ShellHost& host, ViewState& state);
     ~view3DRoom() override;
 
     // The full redraw: the status bar in single-room mode, a new frame of Picture1, the position boxes.
@@ -27,6 +29,7 @@ class view3DRoom : public ChildWindow {
     void updateinfowin();
     // How many times Form_Paint has run.
     int PaintCount() const { return paintCount_; }
+    ViewState& State() const { return state_; }
 
     // Handlers, also driven by tests.
     void Form_KeyPress(QChar key);
@@ -62,7 +65,12 @@ class view3DRoom : public ChildWindow {
     void Picture1_ContextReady();
     void Picture1_Paint();
     void RoomChanged();
+    // The document changed under the view: textures and lists are made again from the level; a new
+    // level also puts the camera back where opening puts it.
+    void Reload(bool newLevel);
 
+    LevelDocument& doc_;
+    ViewState& state_;
     int paintCount_ = 0;
 };
 

@@ -12,6 +12,8 @@
 
 namespace dov {
 
+class ShellHost;
+
 class TreeView;
 
 namespace view3DRoombas {
@@ -43,7 +45,7 @@ void RenderLevelImmediate(ViewResources& resources, const LevelData& level);
 QString RoomStatusPanel1(const Room& room, int16_t r);
 QString RoomStatusPanel2(const Room& room);
 // Writes both panels for room r; a room the level does not have leaves them as they are.
-void ShowRoomStatus(const LevelData& level, int16_t r);
+void ShowRoomStatus(ShellHost& host, const LevelData& level, int16_t r);
 
 // --- Camera ---
 
@@ -73,8 +75,8 @@ void FillRoomTree(TreeView& tree, const LevelData& level, int16_t r);
 std::optional<QString> NodeCaption(const TreeView& tree, const QString& key);
 // Whether room r is water-filled (Flags equal to 1).
 bool WaterFilled(const LevelData& level, int16_t r);
-// Sets room r's Flags to 1 (checked) or 0; a room the level does not have is left alone.
-void SetWaterFilled(LevelData& level, int16_t r, bool filled);
+// The Flags value of a room marked (1) or not marked (0) water-filled.
+int16_t WaterFlags(bool filled);
 
 } // namespace view3DRoombas
 } // namespace dov

@@ -1,6 +1,5 @@
 #include "ChildWindow.h"
 
-#include "ShellHost.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -9,7 +8,7 @@
 
 namespace dov {
 
-ChildWindow::ChildWindow(std::optional<RegistryEntry> entry) : entry_(entry) {
+ChildWindow::ChildWindow(ShellHost& host, std::optional<RegistryEntry> entry) : host_(host), entry_(entry) {
     // The windows' layouts are measured for a small dialog font.
     QFont small = font();
     small.setPointSize(7);
@@ -18,14 +17,31 @@ ChildWindow::ChildWindow(std::optional<RegistryEntry> entry) : entry_(entry) {
 
 QMdiSubWindow* ChildWindow::Frame() {
     if (!frame_) {
-        if (ShellHost* host = Host())
-            frame_ = host->AddChildWindow(this);
+        frame_ = host_.AddChildWindow(this);
         if (frame_) {
             frame_->setAttribute(Qt::WA_DeleteOnClose);
             frame_->setWindowTitle(windowTitle());
         }
     }
     return frame_;
+}
+
+void ChildWindow::Refresh() {
+    stale_ = false;
+    do_dirty();
+}
+
+void ChildWindow::LevelChanged() {
+    if (isVisible())
+        Refresh();
+    else
+        stale_ = true;
+}
+
+void ChildWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_)
+        Refresh();
 }
 
 void ChildWindow::ShowChild() {

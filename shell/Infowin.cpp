@@ -1,7 +1,6 @@
 #include "Infowin.h"
 
 #include "Label.h"
-#include "LevelFile.h"
 #include "NumberText.h"
 #include "Twips.h"
 
@@ -17,7 +16,7 @@ Label* MakeLabel(QWidget* parent, int left, int top, int width) {
 
 } // namespace
 
-Infowin::Infowin() : ChildWindow(RegistryEntry::Info) {
+Infowin::Infowin(const LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEntry::Info), doc_(doc) {
     setWindowTitle("InfoWin");
     setObjectName("Infowin");
     std::array<Label**, 10> labels{&Label1, &Label2, &Label3, &Label4, &Label5,
@@ -36,7 +35,7 @@ Infowin::Infowin() : ChildWindow(RegistryEntry::Info) {
 void Infowin::do_dirty() { infowinbas::UpdateInfoWindow(*this); }
 
 void infowinbas::UpdateInfoWindow(Infowin& window) {
-    const LevelData& level = CurrentLevel();
+    const LevelData& level = window.Doc().Level();
     window.Label1->SetCaption("Kz Version :");
     window.Label2->SetCaption(PlainNumber(asSigned(level.Version)));
     window.Label3->SetCaption("No. Tiles (256*256)");

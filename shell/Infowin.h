@@ -1,6 +1,7 @@
 #pragma once
 // The level information window: the level's version and four counts as caption/value pairs.
 #include "ChildWindow.h"
+#include "LevelDocument.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ class Label;
 class Infowin : public ChildWindow {
     Q_OBJECT
 public:
-    Infowin();
+    Infowin(const LevelDocument& doc, ShellHost& host);
 
     void do_dirty() override;
 
@@ -26,6 +27,11 @@ public:
     Label* Label8 = nullptr;
     Label* Label9 = nullptr;
     Label* Label10 = nullptr;
+
+    const LevelDocument& Doc() const { return doc_; }
+
+private:
+    const LevelDocument& doc_;
 };
 
 namespace infowinbas {

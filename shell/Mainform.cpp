@@ -3,12 +3,11 @@
 #include "ChildWindow.h"
 #include "Dialogs.h"
 #include "DriveRoot.h"
+#include "GuardedHandler.h"
 #include "Infowin.h"
 #include "LevelFile.h"
-#include "PaintColours.h"
 #include "Settings.h"
 #include "StatusBar.h"
-#include "TileStore.h"
 #include "WindowRegistry.h"
 
 #include <QAction>
@@ -22,11 +21,11 @@ namespace dov {
 
 namespace {
 const char* const kLevelFilter = "KZ Files|*.lvx|All Files|*.*";
-}
+const char* const kProgramName = "DOVurered";
+} // namespace
 
 Mainform::Mainform() {
     setObjectName("Mainform");
-    setWindowTitle("DOVurered");
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");
     mdi_->setBackground(QBrush(QColor(128, 128, 128)));
@@ -37,25 +36,31 @@ Mainform::Mainform() {
     BuildMenus();
     resize(1024, 768);
 
-    SetHost(this);
     RegisterWindows();
     SetUpTileCommands();
     SetUpPaletteCommands();
     SetUpTextureCommands();
     SetUpRoomCommands();
+    connect(EditUndo, &QAction::triggered, this, Guarded([this] { doc_.History().undo(); }));
+    connect(EditRedo, &QAction::triggered, this, Guarded([this] { doc_.History().redo(); }));
+    connect(&doc_.History(), &EditHistory::changed, this, [this] { UpdateEditMenu(); });
+    connect(&doc_, &LevelDocument::TitleChanged, this, [this] { UpdateTitle(); });
+    UpdateEditMenu();
+    UpdateTitle();
     EnsureDriveRoot();
-    ReadSettings();
+    ReadSettings(registry_);
 }
 
 Mainform::~Mainform() {
     Shutdown();
-    Registry().DestroyWindows();
-    if (Host() == this)
-        SetHost(nullptr);
+    registry_.DestroyWindows();
+    // Every child window refers to the document and the registry: they go first.
+    delete mdi_;
+    mdi_ = nullptr;
 }
 
 void Mainform::RegisterWindows() {
-    Registry().SetFactory(RegistryEntry::Info, [] { return new Infowin; });
+    registry_.SetFactory(RegistryEntry::Info, [this] { return new Infowin(doc_, *this); });
 }
 
 QMdiSubWindow* Mainform::AddChildWindow(QWidget* window) {
@@ -64,10 +69,18 @@ QMdiSubWindow* Mainform::AddChildWindow(QWidget* window) {
     return frame;
 }
 
-void Mainform::SetZoomMenuEnabled(bool enabled) { textzoom->setEnabled(enabled); }
-bool Mainform::DrawTextureExtentsChecked() const { return M_TextExtent->isChecked(); }
-void Mainform::SetDrawTextureExtentsChecked(bool checked) { M_TextExtent->setChecked(checked); }
-bool Mainform::DrawLevelChecked() const { return M_RoomDrawLevel->isChecked(); }
+void Mainform::SetZoomMenuEnabled(bool enabled) {
+    textzoom->setEnabled(enabled);
+}
+bool Mainform::DrawTextureExtentsChecked() const {
+    return M_TextExtent->isChecked();
+}
+void Mainform::SetDrawTextureExtentsChecked(bool checked) {
+    M_TextExtent->setChecked(checked);
+}
+bool Mainform::DrawLevelChecked() const {
+    return M_RoomDrawLevel->isChecked();
+}
 
 void Mainform::SetGraphicSetFileEntriesVisible(bool visible) {
     sep1->setVisible(visible);
@@ -75,9 +88,45 @@ void Mainform::SetGraphicSetFileEntriesVisible(bool visible) {
     filesavebmp->setVisible(visible);
 }
 
-void Mainform::SetStatusPanel(int panel, const QString& text) { StatusBar1->SetPanelText(panel, text); }
+void Mainform::SetStatusPanel(int panel, const QString& text) {
+    StatusBar1->SetPanelText(panel, text);
+}
+
+void Mainform::UpdateTitle() {
+    if (!doc_.IsLoaded()) {
+        setWindowTitle(kProgramName);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QString("%1[*] - %2").arg(doc_.DisplayName(), kProgramName));
+    setWindowModified(doc_.IsModified());
+}
+
+void Mainform::UpdateEditMenu() {
+    const EditHistory& history = doc_.History();
+    EditUndo->setEnabled(history.canUndo());
+    EditUndo->setText(history.canUndo() ? "&Undo " + history.undoText() : QString("&Undo"));
+    EditRedo->setEnabled(history.canRedo());
+    EditRedo->setText(history.canRedo() ? "&Redo " + history.redoText() : QString("&Redo"));
+}
+
+bool Mainform::MaybeSave() {
+    if (!doc_.IsLoaded() || !doc_.IsModified())
+        return true;
+    switch (ActiveDialogs().AskSaveChanges(doc_.DisplayName())) {
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        return false;
+    case SaveChoice::Save:
+        break;
+    }
+    return doc_.FilePath().isEmpty() ? SaveAs() : SaveTo(doc_.FilePath());
+}
 
 void Mainform::fileload_Click() {
+    if (!MaybeSave())
+        return;
     PrepareLevelDialog("Load File");
     const QString name = CommonDialog1.ShowOpen();
     if (name.isEmpty())
@@ -97,11 +146,9 @@ void Mainform::fileload_Click() {
         MsgBox("Error Loading file");
         return;
     }
-    CurrentLevel() = std::move(fresh);
-    ReplaceStore(std::move(built));
-    levelLoaded_ = true;
+    doc_.ReplaceLevel(std::move(fresh), std::move(built), name);
 
-    Registry().Open(RegistryEntry::Info);
+    registry_.Open(RegistryEntry::Info);
     VFileInfo->setEnabled(true);
     viewPal->setEnabled(true);
     M_GraphicsSet->setEnabled(true);
@@ -109,30 +156,28 @@ void Mainform::fileload_Click() {
     sep2->setVisible(true);
     hidemenu->menuAction()->setVisible(true);
     filehideinfo->setVisible(true);
-    Colours() = PaintColours{};
     RefreshAfterLoad();
 }
 
 void Mainform::RefreshAfterLoad() {
-    WindowRegistry& registry = Registry();
     auto refresh = [&](RegistryEntry entry, bool placeFirst) {
-        if (!registry.IsFlaggedOpen(entry))
+        if (!registry_.IsFlaggedOpen(entry))
             return;
-        ChildWindow* window = registry.Ensure(entry);
+        ChildWindow* window = registry_.Ensure(entry);
         if (!window)
             return;
         if (placeFirst)
-            registry.PlaceWindow(entry);
-        window->do_dirty();
+            registry_.PlaceWindow(entry);
+        window->Refresh();
         if (!placeFirst)
-            registry.PlaceWindow(entry);
+            registry_.PlaceWindow(entry);
     };
     refresh(RegistryEntry::Texture, false);
     // The animation window shows the old level's ranges: it is closed, and stays closed until opened.
-    if (registry.IsFlaggedOpen(RegistryEntry::TextureAnim)) {
-        if (ChildWindow* anim = registry.Window(RegistryEntry::TextureAnim))
+    if (registry_.IsFlaggedOpen(RegistryEntry::TextureAnim)) {
+        if (ChildWindow* anim = registry_.Window(RegistryEntry::TextureAnim))
             anim->Unload();
-        registry.Place(RegistryEntry::TextureAnim).OpenFlag = 0;
+        registry_.Place(RegistryEntry::TextureAnim).OpenFlag = 0;
     }
     refresh(RegistryEntry::Info, true);
     refresh(RegistryEntry::Palette, true);
@@ -142,13 +187,27 @@ void Mainform::RefreshAfterLoad() {
 
 void Mainform::FileSaveAS_Click() {
     // Before the first load there is no level to save.
-    if (!levelLoaded_)
+    if (!doc_.IsLoaded())
         return;
+    SaveAs();
+}
+
+bool Mainform::SaveAs() {
     PrepareLevelDialog("Save File");
     const QString name = CommonDialog1.ShowSave();
     if (name.isEmpty())
-        return;
-    MsgBox(SaveLevel(name) ? "File Saved Succesfully" : "Error Saving File");
+        return false;
+    return SaveTo(name);
+}
+
+bool Mainform::SaveTo(const QString& path) {
+    if (!SaveLevel(doc_.Level(), path)) {
+        MsgBox("Error Saving File");
+        return false;
+    }
+    doc_.MarkSaved(path);
+    MsgBox("File Saved Succesfully");
+    return true;
 }
 
 void Mainform::PrepareLevelDialog(const QString& title) {
@@ -159,13 +218,20 @@ void Mainform::PrepareLevelDialog(const QString& title) {
 }
 
 void Mainform::FileExit_Click() {
+    if (!MaybeSave())
+        return;
     Shutdown();
     emit ExitRequested();
     QApplication::exit(0);
 }
 
 void Mainform::closeEvent(QCloseEvent* event) {
-    // Closing the window ends the program as Exit does: the settings record is written too.
+    // Closing the window ends the program as Exit does: the settings record is written too. Unsaved
+    // changes are asked about first, unless Exit has asked already.
+    if (!shutDown_ && !MaybeSave()) {
+        event->ignore();
+        return;
+    }
     Shutdown();
     event->accept();
 }
@@ -174,25 +240,27 @@ void Mainform::Shutdown() {
     if (shutDown_)
         return;
     shutDown_ = true;
-    WriteSettings();
-    Store().Release();
+    WriteSettings(registry_);
+    doc_.ReleaseTiles();
 }
 
 void Mainform::filehideinfo_Click() {
-    if (ChildWindow* info = Registry().Window(RegistryEntry::Info))
+    if (ChildWindow* info = registry_.Window(RegistryEntry::Info))
         info->HideChild();
 }
 
 void Mainform::Filehideview_Click() {
-    if (ChildWindow* view = Registry().Window(RegistryEntry::GraphicsSet))
+    if (ChildWindow* view = registry_.Window(RegistryEntry::GraphicsSet))
         view->HideChild();
 }
 
-void Mainform::VFileInfo_Click() { Registry().Open(RegistryEntry::Info); }
+void Mainform::VFileInfo_Click() {
+    registry_.Open(RegistryEntry::Info);
+}
 
 void Mainform::M_GraphicsSet_Click() {
     SetGraphicSetFileEntriesVisible(true);
-    Registry().Open(RegistryEntry::GraphicsSet);
+    registry_.Open(RegistryEntry::GraphicsSet);
 }
 
 } // namespace dov

@@ -2,7 +2,10 @@
 // The main window: a multiple-document window holding every other window, its menus, the status bar
 // and the one file dialog that loading and saving a level share.
 #include "Dialogs.h"
+#include "LevelDocument.h"
+#include "RoomView.h"
 #include "ShellHost.h"
+#include "WindowRegistry.h"
 
 #include <QMainWindow>
 
@@ -21,6 +24,7 @@ public:
     ~Mainform() override;
 
     // ShellHost
+    WindowRegistry& Registry() override { return registry_; }
     QMdiSubWindow* AddChildWindow(QWidget* window) override;
     void SetZoomMenuEnabled(bool enabled) override;
     bool DrawTextureExtentsChecked() const override;
@@ -31,7 +35,9 @@ public:
 
     QMdiArea* MdiArea() const { return mdi_; }
     // Whether a level has been loaded since the program started.
-    bool LevelLoaded() const { return levelLoaded_; }
+    bool LevelLoaded() const { return doc_.IsLoaded(); }
+    LevelDocument& Document() { return doc_; }
+    RoomView& Room3D() { return roomView_; }
 
     // Menus, under their control names.
     QMenu* FileMenu = nullptr;
@@ -46,6 +52,9 @@ public:
     QAction* filehideinfo = nullptr;
     QAction* sep3 = nullptr;
     QAction* FileExit = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* EditUndo = nullptr;
+    QAction* EditRedo = nullptr;
     QMenu* ViewMenu = nullptr;
     QAction* VFileInfo = nullptr;
     QMenu* M_palette = nullptr;
@@ -98,6 +107,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Before the level in memory is given up: when it has unsaved changes, asks "Save changes to
+    // <name>?". True when the program may go on (saved, or discarded); false for Cancel or a save that
+    // failed or was cancelled.
+    bool MaybeSave();
+    // Asks for a name and saves the level there; false when cancelled or failed (with its message).
+    bool SaveAs();
+    // Writes the level to path with the save messages; true when written.
+    bool SaveTo(const QString& path);
+    // The title: the file's name with the modified marker, or the program's name alone before a load.
+    void UpdateTitle();
+    // The Edit menu's entries name the command they would undo or redo.
+    void UpdateEditMenu();
     void BuildMenus();
     // Each area registers its windows and wires its menu commands (one file each).
     void SetUpTileCommands();
@@ -112,8 +133,12 @@ private:
     // Releases what the level holds outside its data (tile bitmaps) and writes the settings record.
     void Shutdown();
 
+    // The document and the registry come first: the windows made below use them, and are deleted (with
+    // the child area) before them.
+    LevelDocument doc_;
+    WindowRegistry registry_;
+    RoomView roomView_{doc_, *this};
     QMdiArea* mdi_ = nullptr;
-    bool levelLoaded_ = false;
     bool shutDown_ = false;
 };
 

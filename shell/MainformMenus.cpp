@@ -59,6 +59,12 @@ void Mainform::BuildMenus() {
     FileExit = Entry(FileMenu, "FileExit", "E&xit");
     FileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    EditMenu = TopMenu(bar, "EditMenu", "&Edit");
+    EditUndo = Entry(EditMenu, "EditUndo", "Undo");
+    EditUndo->setShortcut(QKeySequence::Undo);
+    EditRedo = Entry(EditMenu, "EditRedo", "Redo");
+    EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
     ViewMenu = TopMenu(bar, "ViewMenu", "View");
     VFileInfo = Entry(ViewMenu, "VFileInfo", "File Info");
     VFileInfo->setEnabled(false);

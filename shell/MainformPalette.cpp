@@ -13,28 +13,28 @@ namespace dov {
 namespace {
 
 // The palette window, made unshown when there is none: its dialog serves the file commands.
-palettewin* PaletteWindow() {
-    return dynamic_cast<palettewin*>(Registry().Ensure(RegistryEntry::Palette));
+palettewin* PaletteWindow(WindowRegistry& registry) {
+    return dynamic_cast<palettewin*>(registry.Ensure(RegistryEntry::Palette));
 }
 
 // Shows the palette window where it stands, its place and open flag untouched, then the adjustment
 // window: an open one comes forward, otherwise a new one starts from the current left colour.
-void EditPalette(QWidget& owner) {
-    if (palettewin* palette = PaletteWindow())
+void EditPalette(Mainform& owner) {
+    if (palettewin* palette = PaletteWindow(owner.Registry()))
         palette->ShowChild();
     PaletteAdjust* adjust = nullptr;
     for (PaletteAdjust* candidate : owner.findChildren<PaletteAdjust*>())
         if (candidate->IsShown())
             adjust = candidate;
     if (!adjust)
-        adjust = new PaletteAdjust;
+        adjust = new PaletteAdjust(owner.Document(), owner);
     adjust->ShowChild();
 }
 
-void SavePalette() {
+void SavePalette(WindowRegistry& registry) {
     bool saved = false;
     try {
-        palettewin* palette = PaletteWindow();
+        palettewin* palette = PaletteWindow(registry);
         saved = palette && palettewinbas::SavePaletteFile(*palette);
     } catch (...) {
         saved = false;
@@ -42,10 +42,10 @@ void SavePalette() {
     MsgBox(saved ? "Palette Saved" : "Error Saving Palette");
 }
 
-void LoadPalette() {
+void LoadPalette(WindowRegistry& registry) {
     bool loaded = false;
     try {
-        palettewin* palette = PaletteWindow();
+        palettewin* palette = PaletteWindow(registry);
         loaded = palette && palettewinbas::LoadPaletteFile(*palette);
     } catch (...) {
         loaded = false;
@@ -57,23 +57,23 @@ void LoadPalette() {
 } // namespace
 
 void Mainform::SetUpPaletteCommands() {
-    Registry().SetFactory(RegistryEntry::Palette, [] { return new palettewin; });
+    registry_.SetFactory(RegistryEntry::Palette, [this] { return new palettewin(doc_, *this); });
     // Every palette command works on the level's palette, so none does anything before the first load.
     connect(viewPal, &QAction::triggered, this, [this] {
-        if (levelLoaded_)
-            Registry().Open(RegistryEntry::Palette);
+        if (LevelLoaded())
+            registry_.Open(RegistryEntry::Palette);
     });
     connect(M_editPalette, &QAction::triggered, this, [this] {
-        if (levelLoaded_)
+        if (LevelLoaded())
             EditPalette(*this);
     });
     connect(M_savePal, &QAction::triggered, this, [this] {
-        if (levelLoaded_)
-            SavePalette();
+        if (LevelLoaded())
+            SavePalette(registry_);
     });
     connect(M_loadPalette, &QAction::triggered, this, [this] {
-        if (levelLoaded_)
-            LoadPalette();
+        if (LevelLoaded())
+            LoadPalette(registry_);
     });
 }
 

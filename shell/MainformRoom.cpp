@@ -8,8 +8,8 @@
 namespace dov {
 
 void Mainform::SetUpRoomCommands() {
-    connect(M_DrawRoom, &QAction::triggered, this, [] { DrawRoomCommand(); });
-    connect(M_RoomDrawLevel, &QAction::triggered, this, [] { DrawLevelCommand(); });
+    connect(M_DrawRoom, &QAction::triggered, this, [this] { roomView_.DrawRoomCommand(); });
+    connect(M_RoomDrawLevel, &QAction::triggered, this, [this] { roomView_.DrawLevelCommand(); });
 }
 
 } // namespace dov

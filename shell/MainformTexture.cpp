@@ -12,24 +12,24 @@ namespace dov {
 namespace {
 
 // The texture window, made unshown when it does not exist yet.
-Texturewin* EnsureTexturewin() {
-    return dynamic_cast<Texturewin*>(Registry().Ensure(RegistryEntry::Texture));
+Texturewin* EnsureTexturewin(WindowRegistry& registry) {
+    return dynamic_cast<Texturewin*>(registry.Ensure(RegistryEntry::Texture));
 }
 
 } // namespace
 
 void Mainform::SetUpTextureCommands() {
-    Registry().SetFactory(RegistryEntry::Texture, [] { return new Texturewin; });
-    Registry().SetFactory(RegistryEntry::ExtentEditor, [] { return new EditTextExtents; });
-    Registry().SetFactory(RegistryEntry::TextureAnim, [] { return new TextureAnimView; });
+    registry_.SetFactory(RegistryEntry::Texture, [this] { return new Texturewin(doc_, *this); });
+    registry_.SetFactory(RegistryEntry::ExtentEditor, [this] { return new EditTextExtents(doc_, *this); });
+    registry_.SetFactory(RegistryEntry::TextureAnim, [this] { return new TextureAnimView(doc_, *this); });
 
     connect(ViewTextures, &QAction::triggered, this, Guarded([this] {
                 if (!LevelLoaded())
                     return;
                 // A window that was made unshown (by a zoom entry) was not refreshed by later loads.
-                const bool wasOpen = Registry().IsFlaggedOpen(RegistryEntry::Texture);
-                const bool existed = Registry().Window(RegistryEntry::Texture) != nullptr;
-                ChildWindow* window = Registry().Open(RegistryEntry::Texture);
+                const bool wasOpen = registry_.IsFlaggedOpen(RegistryEntry::Texture);
+                const bool existed = registry_.Window(RegistryEntry::Texture) != nullptr;
+                ChildWindow* window = registry_.Open(RegistryEntry::Texture);
                 if (!window)
                     return;
                 SetZoomMenuEnabled(true);
@@ -43,7 +43,7 @@ void Mainform::SetUpTextureCommands() {
         connect(action, &QAction::triggered, this, Guarded([this, zoom = zoom] {
                     if (!LevelLoaded())
                         return;
-                    if (Texturewin* window = EnsureTexturewin()) {
+                    if (Texturewin* window = EnsureTexturewin(registry_)) {
                         window->TextureZoom = zoom;
                         window->Do_zoom(window->TextureZoom);
                     }
@@ -52,12 +52,12 @@ void Mainform::SetUpTextureCommands() {
 
     connect(M_editTextExtent, &QAction::triggered, this, Guarded([this] {
                 if (LevelLoaded())
-                    Registry().Open(RegistryEntry::ExtentEditor);
+                    registry_.Open(RegistryEntry::ExtentEditor);
             }));
 
     connect(M_TextAnim, &QAction::triggered, this, Guarded([this] {
                 if (LevelLoaded())
-                    Registry().Open(RegistryEntry::TextureAnim);
+                    registry_.Open(RegistryEntry::TextureAnim);
             }));
 
     // The action flips its own check mark as it triggers; the texture window's command flips it, so the
@@ -66,7 +66,7 @@ void Mainform::SetUpTextureCommands() {
                 SetDrawTextureExtentsChecked(!checked);
                 if (!LevelLoaded())
                     return;
-                if (Texturewin* window = EnsureTexturewin())
+                if (Texturewin* window = EnsureTexturewin(registry_))
                     window->M_TextExtent();
             }));
 }

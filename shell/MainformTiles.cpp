@@ -1,32 +1,27 @@
 // The main window's tiles commands: its windows registered, its menu entries wired.
-#include "Dialogs.h"
+#include "GuardedHandler.h"
 #include "Mainform.h"
 #include "ViewG.h"
 #include "WindowRegistry.h"
 #include "viewgbas.h"
 
 #include <QAction>
-#include <exception>
 
 namespace dov {
 
 void Mainform::SetUpTileCommands() {
-    Registry().SetFactory(RegistryEntry::GraphicsSet, [] { return new ViewG; });
+    registry_.SetFactory(RegistryEntry::GraphicsSet, [this] { return new ViewG(doc_, *this); });
 
     // Each command works on the graphics set window, made unshown when it does not exist. Before the
     // first load there is no template to make tiles from and no level to take them from, so the
     // commands do nothing then.
     const auto wire = [this](QAction* action, void (*command)(ViewG&)) {
-        connect(action, &QAction::triggered, this, [this, command] {
-            if (!levelLoaded_)
-                return;
-            try {
-                if (auto* view = qobject_cast<ViewG*>(Registry().Ensure(RegistryEntry::GraphicsSet)))
-                    command(*view);
-            } catch (const std::exception& error) {
-                MsgBox(QString("Error: %1").arg(QString::fromLocal8Bit(error.what())));
-            }
-        });
+        connect(action, &QAction::triggered, this, Guarded([this, command] {
+                    if (!LevelLoaded())
+                        return;
+                    if (auto* view = qobject_cast<ViewG*>(registry_.Ensure(RegistryEntry::GraphicsSet)))
+                        command(*view);
+                }));
     };
     wire(M_AddTile, viewgbas::AddTextureTile);
     wire(M_delete_tile, viewgbas::DeleteTile);

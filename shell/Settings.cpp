@@ -35,16 +35,16 @@ QByteArray EncodeSettingsRecord(const WindowPlaces& places) {
     return bytes;
 }
 
-void ReadSettings(const QString& path) {
+void ReadSettings(WindowRegistry& registry, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return;
     const QByteArray bytes = file.read(kSettingsRecordBytes);
     if (file.error() == QFileDevice::NoError)
-        Registry().Places = DecodeSettingsRecord(bytes);
+        registry.Places = DecodeSettingsRecord(bytes);
 }
 
-void WriteSettings(const QString& path) {
+void WriteSettings(const WindowRegistry& registry, const QString& path) {
     // The record replaces the file's first bytes; whatever follows it is carried over. The file is
     // replaced atomically, so a failed write leaves the old one whole.
     QByteArray bytes;
@@ -53,7 +53,7 @@ void WriteSettings(const QString& path) {
         if (old.open(QIODevice::ReadOnly))
             bytes = old.readAll();
     }
-    const QByteArray record = EncodeSettingsRecord(Registry().Places);
+    const QByteArray record = EncodeSettingsRecord(registry.Places);
     if (bytes.size() < kSettingsRecordBytes)
         bytes.resize(kSettingsRecordBytes);
     bytes.replace(0, kSettingsRecordBytes, record);

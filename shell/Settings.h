@@ -19,9 +19,9 @@ QByteArray EncodeSettingsRecord(const WindowPlaces& places);
 
 // Reads the record into the registry; a missing file is created empty. Errors are ignored: the record
 // then keeps what it held.
-void ReadSettings(const QString& path = SettingsFilePath());
+void ReadSettings(WindowRegistry& registry, const QString& path = SettingsFilePath());
 // Writes the registry's record over the first 36 bytes of the file, keeping any later bytes. Errors are
 // ignored.
-void WriteSettings(const QString& path = SettingsFilePath());
+void WriteSettings(const WindowRegistry& registry, const QString& path = SettingsFilePath());
 
 } // namespace dov

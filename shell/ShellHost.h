@@ -8,10 +8,14 @@ class QWidget;
 
 namespace dov {
 
+class WindowRegistry;
+
 class ShellHost {
 public:
     virtual ~ShellHost() = default;
 
+    // The registry of the child windows whose places the settings record keeps.
+    virtual WindowRegistry& Registry() = 0;
     // Puts a window into the main window's child area, unshown; returns its frame.
     virtual QMdiSubWindow* AddChildWindow(QWidget* window) = 0;
     // The "Zoom" submenu of the Textures menu.
@@ -27,9 +31,5 @@ public:
     // Text of a status bar panel, 1-based.
     virtual void SetStatusPanel(int panel, const QString& text) = 0;
 };
-
-// The host in charge; null until the main window (or a test) installs one.
-ShellHost* Host();
-void SetHost(ShellHost* host);
 
 } // namespace dov

@@ -9,13 +9,6 @@
 
 namespace dov {
 
-WindowRegistry& Registry() {
-    static WindowRegistry registry;
-    return registry;
-}
-
-void RefreshOpenWindows() { Registry().RefreshOpenWindows(); }
-
 int16_t ClampTwips(double twips) { return RoundToInt16(twips); }
 
 ChildWindow* WindowRegistry::Window(RegistryEntry entry) const { return windows_.at(Index(entry)).data(); }
@@ -63,7 +56,7 @@ void WindowRegistry::RefreshOpenWindows() {
         if (!IsFlaggedOpen(entry))
             continue;
         if (ChildWindow* window = Ensure(entry))
-            window->do_dirty();
+            window->Refresh();
     }
 }
 

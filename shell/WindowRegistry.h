@@ -64,12 +64,6 @@ private:
     std::array<QPointer<ChildWindow>, kRegistryEntries> windows_;
 };
 
-// The program's one registry.
-WindowRegistry& Registry();
-
-// Shorthand for Registry().RefreshOpenWindows().
-void RefreshOpenWindows();
-
 // A twips position clamped into the record's 16 bits.
 int16_t ClampTwips(double twips);
 

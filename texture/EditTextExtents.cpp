@@ -1,5 +1,7 @@
 #include "EditTextExtents.h"
 
+#include "FollowDocument.h"
+
 #include "CommandButton.h"
 #include "ExtentNumberText.h"
 #include "Frame.h"
@@ -52,7 +54,8 @@ CommandButton* MakeButton(QWidget* parent, const char* name, const QString& capt
 
 } // namespace
 
-EditTextExtents::EditTextExtents() : ChildWindow(RegistryEntry::ExtentEditor) {
+EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
+    : ChildWindow(host, RegistryEntry::ExtentEditor), doc_(doc) {
     setObjectName("EditTextExtents");
     setWindowTitle("Edit Texture Extents");
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
@@ -70,6 +73,12 @@ EditTextExtents::EditTextExtents() : ChildWindow(RegistryEntry::ExtentEditor) {
     // Load: the first extent is shown.
     EditExtent = 1;
     TextExtentInfo::ShowExtentInEditor(*this, EditExtent);
+    FollowDocument(*this, doc_);
+}
+
+void EditTextExtents::LevelChanged() {
+    if (!ApplyingBox)
+        ChildWindow::LevelChanged();
 }
 
 void EditTextExtents::BuildGeneralGroup() {
@@ -154,8 +163,8 @@ void EditTextExtents::ConnectControls() {
 void EditTextExtents::do_dirty() {
     if (EditExtent == 0)
         EditExtent = 1;
-    if (EditExtent > ExtentCount())
-        EditExtent = ExtentCount();
+    if (EditExtent > ExtentCount(doc_))
+        EditExtent = ExtentCount(doc_);
     TextExtentInfo::ShowExtentInEditor(*this, EditExtent);
 }
 
@@ -172,19 +181,19 @@ void EditTextExtents::Command2_Click() {
 }
 
 void EditTextExtents::Command3_Click() {
-    if (EditExtent >= ExtentCount())
+    if (EditExtent >= ExtentCount(doc_))
         return;
     ++EditExtent;
     TextExtentInfo::ShowExtentInEditor(*this, EditExtent);
 }
 
 void EditTextExtents::Command4_Click() {
-    EditExtent = ExtentCount();
+    EditExtent = ExtentCount(doc_);
     TextExtentInfo::ShowExtentInEditor(*this, EditExtent);
 }
 
 void EditTextExtents::Command8_Click() {
-    const std::optional<int> n = TypedExtentNumber(Text21->Text(), ExtentCount());
+    const std::optional<int> n = TypedExtentNumber(Text21->Text(), ExtentCount(doc_));
     if (!n)
         return;
     EditExtent = *n;

@@ -5,6 +5,7 @@
 #include "ExtentBounds.h"
 #include "ExtentBoxRule.h"
 #include "LevelData.h"
+#include "LevelDocument.h"
 
 #include <array>
 
@@ -19,7 +20,13 @@ class TextBox;
 class EditTextExtents : public ChildWindow {
     Q_OBJECT
   public:
-    EditTextExtents();
+    EditTextExtents(LevelDocument& doc, ShellHost& host);
+
+    LevelDocument& Doc() const { return doc_; }
+    // Set while the window writes a box into the extent, so that the change it causes does not show the
+    // extent again under the person's typing.
+    bool ApplyingBox = false;
+    void LevelChanged() override;
 
     // Keeps EditExtent among the extents there are and shows it again.
     void do_dirty() override;
@@ -73,6 +80,7 @@ class EditTextExtents : public ChildWindow {
     std::array<FieldBox, 18> FieldBoxes{};
 
   private:
+    LevelDocument& doc_;
     void BuildGeneralGroup();
     void BuildCornerGroups();
     void BuildSizeGroup();

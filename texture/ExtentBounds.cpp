@@ -1,24 +1,24 @@
 #include "ExtentBounds.h"
 
 #include "ExtentImage.h"
-#include "LevelFile.h"
-#include "TileStore.h"
+#include "LevelDocument.h"
 
 namespace dov {
 
-int ExtentCount() {
-    return CurrentLevel().TextureExtents.size();
+int ExtentCount(const LevelDocument& doc) {
+    return doc.Level().TextureExtents.size();
 }
 
-bool PageAvailable(int page) {
-    const std::size_t pages = CurrentLevel().Tiles.size() / kTileBytes;
-    return page >= 1 && static_cast<std::size_t>(page) <= pages && Store().TileDCs.contains(page) &&
-           Store().TileDCs(page) != 0;
+bool PageAvailable(const LevelDocument& doc, int page) {
+    const std::size_t pages = doc.Level().Tiles.size() / kTileBytes;
+    const TileStore& store = doc.Tiles();
+    return page >= 1 && static_cast<std::size_t>(page) <= pages && store.TileDCs.contains(page) &&
+           store.TileDCs(page) != 0;
 }
 
-ExtentBoundsRecord FindExtentBounds(int n) {
+ExtentBoundsRecord FindExtentBounds(const LevelDocument& doc, int n) {
     ExtentBoundsRecord bounds;
-    const LevelData& level = CurrentLevel();
+    const LevelData& level = doc.Level();
     if (!level.TextureExtents.contains(n))
         return bounds;
     const TextureExtent& extent = level.TextureExtents(n);
@@ -29,7 +29,7 @@ ExtentBoundsRecord FindExtentBounds(int n) {
     bounds.LowY = static_cast<int16_t>(rect.LowY);
     bounds.HighY = static_cast<int16_t>(rect.HighY);
     const int page = extent.Tile + 1;
-    if (!rect.Valid || !PageAvailable(page))
+    if (!rect.Valid || !PageAvailable(doc, page))
         return bounds;
     bounds.Left = static_cast<int16_t>(rect.Left);
     bounds.Top = static_cast<int16_t>(rect.Top);

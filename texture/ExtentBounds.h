@@ -5,6 +5,8 @@
 
 namespace dov {
 
+class LevelDocument;
+
 struct ExtentBoundsRecord {
     int16_t Left = 0;   // first column inside the page, 0..255
     int16_t Top = 0;    // first row inside the page, 0..255
@@ -22,16 +24,16 @@ struct ExtentBoundsRecord {
 };
 
 // The number of texture extents of the current level.
-int ExtentCount();
+int ExtentCount(const LevelDocument& doc);
 
 // The rectangle of extent n (1-based) of the current level: marker 1 makes a corner the low side of its
 // axis and a marker above 254 the high side, a later corner overriding an earlier one; without a low
 // corner the last of corners 1..3 whose marker is 0 stands in. An extent that does not exist, whose
 // corners give no rectangle or whose tile is missing gives an invalid record, all sizes 0, so that
 // nothing reads outside a page and no size is negative.
-ExtentBoundsRecord FindExtentBounds(int n);
+ExtentBoundsRecord FindExtentBounds(const LevelDocument& doc, int n);
 
 // Whether page (1-based) still has its bytes and its bitmap in the current level and tile store.
-bool PageAvailable(int page);
+bool PageAvailable(const LevelDocument& doc, int page);
 
 } // namespace dov

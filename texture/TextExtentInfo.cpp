@@ -2,12 +2,14 @@
 
 #include "EditTextExtents.h"
 #include "Gdi.h"
-#include "LevelFile.h"
+#include "LevelCommands.h"
+#include "LevelDocument.h"
 #include "NumberText.h"
 #include "OutlineExtent.h"
 #include "PictureBox.h"
 #include "TextBox.h"
-#include "TileStore.h"
+
+#include <QScopedValueRollback>
 
 namespace dov::TextExtentInfo {
 namespace {
@@ -27,8 +29,8 @@ TextureExtent NewExtent() {
 } // namespace
 
 void ShowExtentInEditor(EditTextExtents& window, int n) {
-    LevelData& level = CurrentLevel();
-    window.ExtentBounds = FindExtentBounds(n);
+    const LevelData& level = window.Doc().Level();
+    window.ExtentBounds = FindExtentBounds(window.Doc(), n);
     window.Text11->SetText(PlainNumber(window.ExtentBounds.Width));
     window.Text12->SetText(PlainNumber(window.ExtentBounds.Height));
     window.UndoExtent = level.TextureExtents.contains(n) ? n : 0;
@@ -43,7 +45,7 @@ void ShowExtentInEditor(EditTextExtents& window, int n) {
 }
 
 void FillExtentFields(EditTextExtents& window, int n) {
-    const LevelData& level = CurrentLevel();
+    const LevelData& level = window.Doc().Level();
     const bool present = level.TextureExtents.contains(n);
     window.Text21->SetText(present ? PlainNumber(n) : QString());
     for (const FieldBox& field : window.FieldBoxes) {
@@ -64,37 +66,49 @@ void DrawEditorPreview(EditTextExtents& window) {
     preview.SetTop((frame.Height() - bounds.Height) / 2);
     preview.SetLeft((frame.Width() - bounds.Width) / 2);
     if (bounds.Valid())
-        BitBlt(preview.hDC(), 0, 0, bounds.Width, bounds.Height, Store().TileDCs(bounds.Page), bounds.Left,
+        BitBlt(preview.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left,
                bounds.Top, SRCCOPY);
     preview.Refresh();
 }
 
 void ApplyBoxRule(EditTextExtents& window, int index) {
-    LevelData& level = CurrentLevel();
+    LevelDocument& doc = window.Doc();
+    const LevelData& level = doc.Level();
     if (index < 0 || index >= static_cast<int>(window.FieldBoxes.size()) ||
         !level.TextureExtents.contains(window.EditExtent))
         return;
     const FieldBox& field = window.FieldBoxes[static_cast<std::size_t>(index)];
     const BoxRuleOutcome outcome = dov::ApplyBoxRule(field.Box->Text(), LargestValue(field.Field));
-    WriteField(level.TextureExtents(window.EditExtent), field.Field, outcome.Value);
+    TextureExtent record = level.TextureExtents(window.EditExtent);
+    WriteField(record, field.Field, outcome.Value);
+    // Showing an extent writes every box back unchanged: only a real change is an edit. Consecutive
+    // changes of one box merge into one step.
+    if (!(record == level.TextureExtents(window.EditExtent))) {
+        const QScopedValueRollback<bool> applying(window.ApplyingBox, true);
+        doc.Push(new ExtentCommand(doc, window.EditExtent, record, "Edit Extent", index));
+    }
     if (outcome.ResetText)
         field.Box->SetText("0");
 }
 
 void AddExtent(EditTextExtents& window) {
-    LevelData& level = CurrentLevel();
-    level.TextureExtents.push_back(NewExtent());
-    level.NumTextureExtents = static_cast<uint32_t>(level.TextureExtents.size());
-    window.EditExtent = level.TextureExtents.size();
+    LevelDocument& doc = window.Doc();
+    const QScopedValueRollback<bool> applying(window.ApplyingBox, true);
+    doc.Push(new AddExtentCommand(doc, NewExtent()));
+    window.EditExtent = doc.Level().TextureExtents.size();
     ShowExtentInEditor(window, window.EditExtent);
 }
 
 void UndoChange(EditTextExtents& window) {
-    LevelData& level = CurrentLevel();
+    LevelDocument& doc = window.Doc();
+    const LevelData& level = doc.Level();
     if (window.UndoExtent == 0 || window.UndoExtent != window.EditExtent ||
         !level.TextureExtents.contains(window.EditExtent))
         return;
-    level.TextureExtents(window.EditExtent) = window.UndoRecord;
+    if (!(level.TextureExtents(window.EditExtent) == window.UndoRecord)) {
+        const QScopedValueRollback<bool> applying(window.ApplyingBox, true);
+        doc.Push(new ExtentCommand(doc, window.EditExtent, window.UndoRecord, "Undo Change"));
+    }
     ShowExtentInEditor(window, window.EditExtent);
 }
 

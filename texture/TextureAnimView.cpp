@@ -1,5 +1,7 @@
 #include "TextureAnimView.h"
 
+#include "FollowDocument.h"
+
 #include "Frame.h"
 #include "GuardedHandler.h"
 #include "Label.h"
@@ -20,13 +22,15 @@ constexpr int kStripSmallChange = 8;
 
 } // namespace
 
-TextureAnimView::TextureAnimView() : ChildWindow(RegistryEntry::TextureAnim) {
+TextureAnimView::TextureAnimView(LevelDocument& doc, ShellHost& host)
+    : ChildWindow(host, RegistryEntry::TextureAnim), doc_(doc) {
     setObjectName("TextureAnimView");
     setWindowTitle("Texture Animation");
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
     ConnectControls();
     Form_Load();
+    FollowDocument(*this, doc_);
 }
 
 TextureAnimView::~TextureAnimView() = default;
@@ -98,7 +102,7 @@ void TextureAnimView::HScroll2_Change() {
 
 void TextureAnimView::Picture3_MouseDown(double x) {
     if (const StripCell* cell = textureanimviewbas::CellAt(*this, x))
-        textureanimviewbas::ShowInTextureWindow(cell->Extent);
+        textureanimviewbas::ShowInTextureWindow(*this, cell->Extent);
 }
 
 } // namespace dov

@@ -3,6 +3,7 @@
 // milliseconds, with a strip of every frame of the chosen range; a click on a frame shows its extent in
 // the texture window. Its work is done by textureanimviewbas.
 #include "ChildWindow.h"
+#include "LevelDocument.h"
 #include "ControlArray.h"
 
 #include <cstdint>
@@ -27,7 +28,9 @@ struct StripCell {
 class TextureAnimView : public ChildWindow {
     Q_OBJECT
   public:
-    TextureAnimView();
+    TextureAnimView(LevelDocument& doc, ShellHost& host);
+
+    LevelDocument& Doc() const { return doc_; }
     ~TextureAnimView() override;
 
     // Restarts playback at frame 1 of the current range with the level as it is now.
@@ -58,6 +61,7 @@ class TextureAnimView : public ChildWindow {
     void Form_Unload() override;
 
   private:
+    LevelDocument& doc_;
     void BuildControls();
     void ConnectControls();
     void Form_Load();

@@ -5,10 +5,9 @@
 #include "GuardedHandler.h"
 #include "Label.h"
 #include "NumberText.h"
-#include "PaintColours.h"
+#include "FollowDocument.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
-#include "ShellHost.h"
 #include "TextBox.h"
 #include "TextureCursors.h"
 #include "Twips.h"
@@ -31,7 +30,7 @@ void GiveThinBorder(PictureBox& picture) {
 
 } // namespace
 
-Texturewin::Texturewin() : ChildWindow(RegistryEntry::Texture) {
+Texturewin::Texturewin(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEntry::Texture), doc_(doc) {
     setObjectName("Texturewin");
     setWindowTitle("Texture Viewer");
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
@@ -82,12 +81,30 @@ void Texturewin::ConnectControls() {
             Guarded([this](int buttons, double x, double y) { Picture3_MouseMove(buttons, x, y); }));
     connect(Picture3, &PictureBox::MouseUp, this,
             Guarded([this](int, double, double) { Picture3_MouseUp(); }));
+    const auto changed = [this] { LevelChanged(); };
+    connect(&doc_, &LevelDocument::PagePixelsChanged, this, Guarded([this](int page, QRect rect) {
+                PagePixelsChanged(page, rect);
+            }));
+    connect(&doc_, &LevelDocument::PagesChanged, this, changed);
+    connect(&doc_, &LevelDocument::PaletteChanged, this, changed);
+    connect(&doc_, &LevelDocument::ExtentChanged, this, changed);
+    connect(&doc_, &LevelDocument::ExtentListChanged, this, changed);
+    connect(&doc_, &LevelDocument::LevelReplaced, this, changed);
+}
+
+void Texturewin::PagePixelsChanged(int page, QRect rect) {
+    // The window's own stroke is on screen already; other changes of its page are drawn again.
+    if (Stroke || page != ExtentBounds.Page)
+        return;
+    const QRect shown(ExtentBounds.Left, ExtentBounds.Top, ExtentBounds.Width, ExtentBounds.Height);
+    if (shown.intersects(rect))
+        LevelChanged();
 }
 
 void Texturewin::Form_Load() {
     TextureZoom = 2;
-    VScroll1->SetMax(ExtentCount() - 1);
-    VScroll1->setEnabled(ExtentCount() > 0);
+    VScroll1->SetMax(ExtentCount(doc_) - 1);
+    VScroll1->setEnabled(ExtentCount(doc_) > 0);
     ShownExtent = 1;
     Text1->SetText(PlainNumber(ShownExtent));
     texturewinbas::DrawBrushPreview(*this, false);
@@ -95,16 +112,15 @@ void Texturewin::Form_Load() {
 }
 
 void Texturewin::Form_Unload() {
-    if (Host())
-        Host()->SetZoomMenuEnabled(false);
+    Host().SetZoomMenuEnabled(false);
 }
 
 void Texturewin::do_dirty() {
     if (ShownExtent == 0)
         ShownExtent = 1;
     // A maximum below the value moves the value, and the selector's change shows that extent.
-    VScroll1->SetMax(ExtentCount() - 1);
-    VScroll1->setEnabled(ExtentCount() > 0);
+    VScroll1->SetMax(ExtentCount(doc_) - 1);
+    VScroll1->setEnabled(ExtentCount(doc_) > 0);
     texturewinbas::ShowTextureExtent(*this, ShownExtent, TextureZoom);
 }
 
@@ -113,13 +129,12 @@ void Texturewin::Do_zoom(int16_t& zoomlev) {
 }
 
 void Texturewin::M_TextExtent() {
-    if (Host())
-        Host()->SetDrawTextureExtentsChecked(!Host()->DrawTextureExtentsChecked());
+    Host().SetDrawTextureExtentsChecked(!Host().DrawTextureExtentsChecked());
     texturewinbas::ShowTextureExtent(*this, ShownExtent, TextureZoom);
 }
 
 void Texturewin::Command1_Click() {
-    const std::optional<int> n = TypedExtentNumber(Text1->Text(), ExtentCount());
+    const std::optional<int> n = TypedExtentNumber(Text1->Text(), ExtentCount(doc_));
     if (!n)
         return;
     ShownExtent = *n;
@@ -170,10 +185,12 @@ void Texturewin::Picture1_MouseDown(int button) {
 void Texturewin::Picture3_MouseDown(int button, double x, double y) {
     const int X = static_cast<int>(RoundHalfEven(x));
     const int Y = static_cast<int>(RoundHalfEven(y));
+    if (!Stroke)
+        Stroke.emplace(doc_, ExtentBounds.Page);
     if (button == PictureBox::kLeftButton)
-        texturewinbas::PaintAt(*this, X, Y, TextureZoom, Colours().LeftColour);
+        texturewinbas::PaintAt(*this, X, Y, TextureZoom, doc_.Colours().LeftColour);
     else if (button == PictureBox::kRightButton)
-        texturewinbas::PaintAt(*this, X, Y, TextureZoom, Colours().RightColour);
+        texturewinbas::PaintAt(*this, X, Y, TextureZoom, doc_.Colours().RightColour);
     PaintingActive = true;
 }
 
@@ -183,14 +200,18 @@ void Texturewin::Picture3_MouseMove(int buttons, double x, double y) {
     const int X = static_cast<int>(RoundHalfEven(x));
     const int Y = static_cast<int>(RoundHalfEven(y));
     if (buttons == PictureBox::kLeftButton)
-        texturewinbas::PaintAt(*this, X, Y, TextureZoom, Colours().LeftColour);
+        texturewinbas::PaintAt(*this, X, Y, TextureZoom, doc_.Colours().LeftColour);
     else if (buttons == PictureBox::kRightButton)
-        texturewinbas::PaintAt(*this, X, Y, TextureZoom, Colours().RightColour);
+        texturewinbas::PaintAt(*this, X, Y, TextureZoom, doc_.Colours().RightColour);
 }
 
 void Texturewin::Picture3_MouseUp() {
     PaintingActive = false;
-    RefreshOpenWindows();
+    // One undoable command for the whole stroke; the document tells every window what changed.
+    std::optional<PaintStroke> stroke = std::move(Stroke);
+    Stroke.reset();
+    if (stroke)
+        stroke->Finish();
 }
 
 } // namespace dov

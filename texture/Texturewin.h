@@ -3,8 +3,11 @@
 // tile. Its work is done by texturewinbas.
 #include "ChildWindow.h"
 #include "ExtentBounds.h"
+#include "LevelDocument.h"
+#include "PaintStroke.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace dov {
 
@@ -17,7 +20,9 @@ class TextBox;
 class Texturewin : public ChildWindow {
     Q_OBJECT
   public:
-    Texturewin();
+    Texturewin(LevelDocument& doc, ShellHost& host);
+
+    LevelDocument& Doc() const { return doc_; }
 
     // Shows the extent again from the current level: the extent selector is limited to the extents
     // there are (which moves the shown extent when it was beyond them), then the extent is redrawn.
@@ -32,6 +37,7 @@ class Texturewin : public ChildWindow {
     bool PaintingActive = false;     // a mouse button went down on Picture3 and has not come up yet
     ExtentBoundsRecord ExtentBounds; // rectangle of the extent drawn last
     int CurrentExtent = 0;           // the extent drawn last, whose rectangle ExtentBounds holds
+    std::optional<PaintStroke> Stroke; // the stroke in progress while a button is down on Picture3
 
     CommandButton* Command1 = nullptr; // "Texture :": go to the number in Text1
     TextBox* Text1 = nullptr;          // the extent number
@@ -64,6 +70,10 @@ class Texturewin : public ChildWindow {
     void Picture3_MouseDown(int button, double x, double y);
     void Picture3_MouseMove(int buttons, double x, double y);
     void Picture3_MouseUp();
+    // A change of the document that may touch what the window shows.
+    void PagePixelsChanged(int page, QRect rect);
+
+    LevelDocument& doc_;
 };
 
 } // namespace dov

@@ -4,14 +4,14 @@
 #include "Frame.h"
 #include "Gdi.h"
 #include "Label.h"
-#include "LevelFile.h"
+#include "LevelDocument.h"
+#include "TextureAnimView.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "ShellHost.h"
 #include "TextBox.h"
 #include "Texturewin.h"
-#include "TileStore.h"
 #include "Timer.h"
 #include "WindowRegistry.h"
 #include "texturewinbas.h"
@@ -28,19 +28,19 @@ struct PlacedFrame {
     ExtentBoundsRecord Bounds;
 };
 
-const Array1<uint16_t>* RangeList(int r) {
-    if (r < 1 || r > RangeCount())
+const Array1<uint16_t>* RangeList(const LevelDocument& doc, int r) {
+    if (r < 1 || r > RangeCount(doc))
         return nullptr;
-    return &CurrentLevel().TextureAnims(r).ExtentIndices;
+    return &doc.Level().TextureAnims(r).ExtentIndices;
 }
 
 // The frames of range r placed side by side by their running widths, up to the longest strip.
-std::vector<PlacedFrame> PlaceFrames(int r) {
+std::vector<PlacedFrame> PlaceFrames(const LevelDocument& doc, int r) {
     std::vector<PlacedFrame> frames;
     int running = 0;
-    for (int i = 1; i <= FrameCount(r); ++i) {
-        const int n = FrameExtent(r, i);
-        const ExtentBoundsRecord bounds = FindExtentBounds(n);
+    for (int i = 1; i <= FrameCount(doc, r); ++i) {
+        const int n = FrameExtent(doc, r, i);
+        const ExtentBoundsRecord bounds = FindExtentBounds(doc, n);
         const int width = bounds.Valid() ? bounds.Width : kEmptyCellWidth;
         if (running + width > kLongestStrip)
             break;
@@ -63,7 +63,7 @@ void ShowPanel(TextureAnimView& window, bool noRanges) {
 
 // AnimCount and FrameNumber for the start of the current range.
 void StartRange(TextureAnimView& window) {
-    window.AnimCount = static_cast<int16_t>(FrameCount(window.AnimNumber) - 1);
+    window.AnimCount = static_cast<int16_t>(FrameCount(window.Doc(), window.AnimNumber) - 1);
     window.FrameNumber = 1;
 }
 
@@ -82,26 +82,26 @@ void KeepTicking(TextureAnimView& window) {
 
 } // namespace
 
-int RangeCount() {
-    const LevelData& level = CurrentLevel();
+int RangeCount(const LevelDocument& doc) {
+    const LevelData& level = doc.Level();
     return std::clamp<int>(level.NumTextureAnims, 0, level.TextureAnims.size());
 }
 
-int FrameCount(int r) {
-    if (r < 1 || r > RangeCount())
+int FrameCount(const LevelDocument& doc, int r) {
+    if (r < 1 || r > RangeCount(doc))
         return 0;
-    return CurrentLevel().TextureAnims(r).ExtentIndices.size();
+    return doc.Level().TextureAnims(r).ExtentIndices.size();
 }
 
-int FrameExtent(int r, int i) {
-    const Array1<uint16_t>* list = RangeList(r);
+int FrameExtent(const LevelDocument& doc, int r, int i) {
+    const Array1<uint16_t>* list = RangeList(doc, r);
     if (!list || !list->contains(i))
         return 0;
     return (*list)(i) + 1;
 }
 
 void RestartPlayback(TextureAnimView& window) {
-    const int ranges = RangeCount();
+    const int ranges = RangeCount(window.Doc());
     ShowPanel(window, ranges == 0);
     if (ranges == 0) {
         RemoveStripLabels(window);
@@ -120,13 +120,13 @@ void RestartPlayback(TextureAnimView& window) {
         ShowEmptyRange(window);
         return;
     }
-    DrawAnimFrame(window, FrameExtent(window.AnimNumber, 1));
+    DrawAnimFrame(window, FrameExtent(window.Doc(), window.AnimNumber, 1));
     KeepTicking(window);
 }
 
 void ChangeRange(TextureAnimView& window) {
     const int r = window.HScroll1->Value() + 1;
-    if (r < 1 || r > RangeCount())
+    if (r < 1 || r > RangeCount(window.Doc()))
         return;
     RemoveStripLabels(window);
     window.AnimNumber = static_cast<int16_t>(r);
@@ -141,25 +141,25 @@ void ChangeRange(TextureAnimView& window) {
 }
 
 void ShowNextFrame(TextureAnimView& window) {
-    const int frames = FrameCount(window.AnimNumber);
+    const int frames = FrameCount(window.Doc(), window.AnimNumber);
     if (frames == 0)
         return;
     if (window.FrameNumber < 1 || window.FrameNumber > frames)
         window.FrameNumber = 1;
-    DrawAnimFrame(window, FrameExtent(window.AnimNumber, window.FrameNumber));
+    DrawAnimFrame(window, FrameExtent(window.Doc(), window.AnimNumber, window.FrameNumber));
     window.Label1->SetCaption(PlainNumber(window.FrameNumber));
     // The frame after the last of 32,767 wraps below 1, which the next tick starts over from.
     window.FrameNumber = static_cast<int16_t>(window.FrameNumber + 1);
 }
 
 void DrawAnimFrame(TextureAnimView& window, int n) {
-    const ExtentBoundsRecord bounds = FindExtentBounds(n);
+    const ExtentBoundsRecord bounds = FindExtentBounds(window.Doc(), n);
     PictureBox& picture = *window.Picture1;
     // The one-pixel border leaves an inner area of exactly the extent's size.
     picture.SetWidth(bounds.Width + 2);
     picture.SetHeight(bounds.Height + 2);
     if (bounds.Valid())
-        BitBlt(picture.hDC(), 0, 0, bounds.Width, bounds.Height, Store().TileDCs(bounds.Page), bounds.Left,
+        BitBlt(picture.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left,
                bounds.Top, SRCCOPY);
     else
         picture.Cls();
@@ -168,7 +168,7 @@ void DrawAnimFrame(TextureAnimView& window, int n) {
 
 void BuildFrameStrip(TextureAnimView& window, int r) {
     RemoveStripLabels(window);
-    const std::vector<PlacedFrame> frames = PlaceFrames(r);
+    const std::vector<PlacedFrame> frames = PlaceFrames(window.Doc(), r);
     int width = 0;
     int tallest = 0;
     for (const PlacedFrame& frame : frames) {
@@ -181,7 +181,7 @@ void BuildFrameStrip(TextureAnimView& window, int r) {
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const auto& [cell, bounds] = frames[k];
         if (bounds.Valid())
-            BitBlt(strip.hDC(), cell.Left, 0, bounds.Width, bounds.Height, Store().TileDCs(bounds.Page),
+            BitBlt(strip.hDC(), cell.Left, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page),
                    bounds.Left, bounds.Top, SRCCOPY);
         Label& label = window.Label5->Load(static_cast<int>(k) + 1);
         label.SetCaption(PlainNumber(cell.Extent));
@@ -211,10 +211,10 @@ const StripCell* CellAt(const TextureAnimView& window, double x) {
     return nullptr;
 }
 
-bool ShowInTextureWindow(int n) {
-    if (!CurrentLevel().TextureExtents.contains(n))
+bool ShowInTextureWindow(TextureAnimView& view, int n) {
+    if (!view.Doc().Level().TextureExtents.contains(n))
         return false;
-    WindowRegistry& registry = Registry();
+    WindowRegistry& registry = view.Registry();
     ChildWindow* existing = registry.Window(RegistryEntry::Texture);
     const bool flagged = registry.IsFlaggedOpen(RegistryEntry::Texture);
     ChildWindow* window = nullptr;
@@ -231,8 +231,7 @@ bool ShowInTextureWindow(int n) {
     auto* texture = dynamic_cast<Texturewin*>(window);
     if (!texture)
         return false;
-    if (Host())
-        Host()->SetZoomMenuEnabled(true);
+    view.Host().SetZoomMenuEnabled(true);
     texture->ShownExtent = n;
     texturewinbas::ShowTextureExtent(*texture, n, texture->TextureZoom);
     // The selector reaches 32,768 extents; one further on is shown without moving it.

@@ -22,11 +22,11 @@ inline const QString kRangeCaption = QStringLiteral("Animation number :");
 inline const QString kChangedRangeCaption = QStringLiteral("Animation number : ");
 
 // Ranges of the current level the window can show (none when the count is 0 or below).
-int RangeCount();
+int RangeCount(const LevelDocument& doc);
 // Frames of range r: the entries of its list; 0 for a range that does not exist.
-int FrameCount(int r);
+int FrameCount(const LevelDocument& doc, int r);
 // The extent of frame i of range r, 1-based (its list entry + 1); 0 when there is no such frame.
-int FrameExtent(int r, int i);
+int FrameExtent(const LevelDocument& doc, int r, int i);
 
 // Starts playback of the current range afresh, as the window opens and is refreshed: a current range of
 // 0, or one beyond the ranges there are, becomes range 1 or the last; the first frame is shown, the
@@ -57,6 +57,6 @@ const StripCell* CellAt(const TextureAnimView& window, double x);
 
 // Shows extent n (1-based) in the texture window, made and shown when needed, with its extent scroll
 // bar and number box set to n. False, and nothing happens, when the level has no extent n.
-bool ShowInTextureWindow(int n);
+bool ShowInTextureWindow(TextureAnimView& view, int n);
 
 } // namespace dov::textureanimviewbas

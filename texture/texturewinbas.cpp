@@ -1,13 +1,13 @@
 #include "texturewinbas.h"
 
 #include "Gdi.h"
-#include "LevelFile.h"
+#include "LevelDocument.h"
 #include "OutlineExtent.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "ShellHost.h"
+#include "TileImage.h"
 #include "Texturewin.h"
-#include "TileStore.h"
 
 #include <cmath>
 
@@ -21,40 +21,29 @@ int FloorDiv(int value, int divisor) {
     return static_cast<int>(std::floor(static_cast<double>(value) / divisor));
 }
 
-QColor ScreenColour(int paletteIndex) {
-    const PaletteEntry& entry = CurrentLevel().Palette.at(static_cast<std::size_t>(paletteIndex));
-    return QColor(ComponentToByte(entry.r), ComponentToByte(entry.g), ComponentToByte(entry.b));
+QColor ScreenColour(const LevelDocument& doc, int paletteIndex) {
+    return QColor(EntryRgb(doc.Level().Palette.at(static_cast<std::size_t>(paletteIndex))));
 }
 
 // Writes palette index p into the part of the b x b square at extent pixel (x, y) that lies inside the
-// extent's rectangle: the page bytes and the tile bitmap, so that both stay equal.
-void PaintIntoTile(const ExtentBoundsRecord& bounds, int x, int y, int brush, int p) {
-    if (!PageAvailable(bounds.Page))
+// extent's rectangle, through the window's stroke: the page bytes and the tile bitmap alike.
+void PaintIntoTile(Texturewin& window, int x, int y, int brush, int p) {
+    const ExtentBoundsRecord& bounds = window.ExtentBounds;
+    if (!window.Stroke || window.Stroke->Page() != bounds.Page || !PageAvailable(window.Doc(), bounds.Page))
         return;
-    const HDC dc = Store().TileDCs(bounds.Page);
-    uint8_t* page = CurrentLevel().TilePage(bounds.Page);
-    for (int i = 1; i <= brush; ++i) {
-        for (int j = 1; j <= brush; ++j) {
-            // 1-based page column and row.
-            const int cx = x + bounds.Left + j;
-            const int cy = y + bounds.Top + i;
-            if (bounds.Left < cx && cx < bounds.Left + bounds.Width + 1 && bounds.Top < cy &&
-                cy < bounds.Top + bounds.Height + 1) {
-                SetPixelIndex(dc, cx - 1, cy - 1, p);
-                page[(cy - 1) * kTileSize + (cx - 1)] = static_cast<uint8_t>(p);
-            }
-        }
-    }
+    const QRect square(bounds.Left + x, bounds.Top + y, brush, brush);
+    const QRect extent(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    window.Stroke->Fill(square & extent, static_cast<uint8_t>(p));
 }
 
 } // namespace
 
 void ShowTextureExtent(Texturewin& window, int n, int16_t zoom) {
     window.CurrentExtent = n;
-    window.ExtentBounds = FindExtentBounds(n);
+    window.ExtentBounds = FindExtentBounds(window.Doc(), n);
     DrawExtentZoomed(window, zoom);
-    const LevelData& level = CurrentLevel();
-    if (Host() && Host()->DrawTextureExtentsChecked() && level.TextureExtents.contains(n)) {
+    const LevelData& level = window.Doc().Level();
+    if (window.Host().DrawTextureExtentsChecked() && level.TextureExtents.contains(n)) {
         OutlineExtent(level.TextureExtents(n), window.ExtentBounds, *window.Picture1);
         window.Picture1->Refresh();
     }
@@ -84,7 +73,7 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
         zoomed.Refresh();
         return;
     }
-    BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height, Store().TileDCs(bounds.Page), bounds.Left,
+    BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left,
            bounds.Top, SRCCOPY);
     actual.Refresh();
     StretchBlt(zoomed.hDC(), 0, 0, zoomedWidth, zoomedHeight, actual.hDC(), 0, 0, bounds.Width, bounds.Height,
@@ -109,11 +98,11 @@ void PaintAt(Texturewin& window, int X, int Y, int16_t zoom, int colour) {
     const int y = FloorDiv(Y, zoom);
     const int p = colour - 1;
     const int brush = window.HScroll2->Value();
-    const QColor screen = ScreenColour(p);
+    const QColor screen = ScreenColour(window.Doc(), p);
     window.Picture3->FilledBox(zoom * x, zoom * y, zoom * x + zoom * brush - 1, zoom * y + zoom * brush - 1,
                                screen);
     window.Picture1->FilledBox(x, y, x + brush - 1, y + brush - 1, screen);
-    PaintIntoTile(bounds, x, y, brush, p);
+    PaintIntoTile(window, x, y, brush, p);
     window.Picture3->Refresh();
     window.Picture1->Refresh();
 }

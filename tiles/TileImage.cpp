@@ -10,11 +10,15 @@ uint8_t ComponentToByte(int component) {
     return static_cast<uint8_t>(std::clamp(component * 4, 0, 255));
 }
 
+QRgb EntryRgb(const PaletteEntry& entry) {
+    return qRgb(ComponentToByte(entry.r), ComponentToByte(entry.g), ComponentToByte(entry.b));
+}
+
 QList<QRgb> PaletteColorTable(const std::array<PaletteEntry, 256>& palette) {
     QList<QRgb> table;
     table.reserve(static_cast<qsizetype>(palette.size()));
     for (const PaletteEntry& colour : palette)
-        table.append(qRgb(ComponentToByte(colour.r), ComponentToByte(colour.g), ComponentToByte(colour.b)));
+        table.append(EntryRgb(colour));
     return table;
 }
 

@@ -1,7 +1,6 @@
 #include "TileStore.h"
 
 #include "DriveRoot.h"
-#include "LevelFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,22 +20,11 @@ void MakeTileContext(TileStore& store, const uint8_t* page, HDC& dc, HBITMAP& bi
     SetDIBColorTable(dc, 0, 256, store.PaletteRGB.data());
 }
 
-// Adds page bytes after the last page, with its context and bitmap already made.
-void AddPage(const uint8_t* page, HDC dc, HBITMAP bitmap) {
-    LevelData& level = CurrentLevel();
-    TileStore& store = Store();
-    level.Tiles.insert(level.Tiles.end(), page, page + kTileBytes);
-    level.NumTiles += 1;
-    store.TileDCs.push_back(dc);
-    store.TileBitmaps.push_back(bitmap);
+std::ptrdiff_t PageOffset(int zeroBased) {
+    return static_cast<std::ptrdiff_t>(zeroBased) * kTileBytes;
 }
 
 } // namespace
-
-TileStore& Store() {
-    static TileStore store;
-    return store;
-}
 
 void TileStore::Release() {
     for (int t = 1; t <= TileDCs.size(); ++t)
@@ -47,8 +35,11 @@ void TileStore::Release() {
 
 std::array<RGBQUAD, 256> MakePaletteRGB(const std::array<PaletteEntry, 256>& palette) {
     std::array<RGBQUAD, 256> table{};
-    for (std::size_t i = 0; i < palette.size(); ++i)
-        table[i] = {ComponentToByte(palette[i].b), ComponentToByte(palette[i].g), ComponentToByte(palette[i].r), 0};
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const QRgb rgb = EntryRgb(palette[i]);
+        table[i] = {static_cast<uint8_t>(qBlue(rgb)), static_cast<uint8_t>(qGreen(rgb)),
+                    static_cast<uint8_t>(qRed(rgb)), 0};
+    }
     return table;
 }
 
@@ -76,79 +67,60 @@ void BuildTileBitmaps(const LevelData& level, TileStore& out) {
     }
 }
 
-void ReplaceStore(TileStore&& built) {
-    Store().Release();
-    Store() = std::move(built);
-}
-
-void ApplyPaletteToTiles() {
-    TileStore& store = Store();
-    store.PaletteRGB = MakePaletteRGB(CurrentLevel().Palette);
+void ApplyPaletteToTiles(const LevelData& level, TileStore& store) {
+    store.PaletteRGB = MakePaletteRGB(level.Palette);
     for (HDC dc : store.TileDCs)
         SetDIBColorTable(dc, 0, 256, store.PaletteRGB.data());
 }
 
-void UploadTile(int t) {
-    const LevelData& level = CurrentLevel();
-    SetBitmapBits(Store().TileBitmaps(t), kTileBytes, level.TilePage(t));
+void UploadTile(const LevelData& level, TileStore& store, int t) {
+    SetBitmapBits(store.TileBitmaps(t), kTileBytes, level.TilePage(t));
 }
 
-void AppendBlankTile() {
-    std::vector<uint8_t> page(kTileBytes, 255);
+void AppendPage(LevelData& level, TileStore& store, const uint8_t* page) {
     HDC dc = 0;
     HBITMAP bitmap = 0;
-    MakeTileContext(Store(), page.data(), dc, bitmap);
-    AddPage(page.data(), dc, bitmap);
+    MakeTileContext(store, page, dc, bitmap);
+    level.Tiles.insert(level.Tiles.end(), page, page + kTileBytes);
+    level.NumTiles += 1;
+    store.TileDCs.push_back(dc);
+    store.TileBitmaps.push_back(bitmap);
 }
 
-void AppendTileCopy() {
-    const int source = Store().SelectedTile + 1;
-    if (!Store().TileBitmaps.contains(source))
-        return;
-    // The copy travels through the source bitmap, which always equals its page.
-    std::vector<uint8_t> page(kTileBytes);
-    GetBitmapBits(Store().TileBitmaps(source), kTileBytes, page.data());
-    HDC dc = 0;
-    HBITMAP bitmap = 0;
-    MakeTileContext(Store(), page.data(), dc, bitmap);
-    AddPage(page.data(), dc, bitmap);
-}
-
-QString AppendTileFromImageFile(const QString& path) {
-    HBITMAP bitmap = 0;
-    const HDC dc = LoadBitmapDC(path, bitmap);
-    BITMAP info;
-    QString refusal;
-    if (!IsEightBit(bitmap, info))
-        refusal = "Must be an 8-bit bitmap";
-    else if (info.bmWidth != kTileSize || info.bmHeight != kTileSize)
-        refusal = "A tile bitmap must be 256 x 256 pixels";
-    if (!refusal.isEmpty()) {
-        DeleteMemoryDCAndBitmap(dc, bitmap);
-        return refusal;
-    }
-    std::vector<uint8_t> page(kTileBytes);
-    GetBitmapBits(bitmap, kTileBytes, page.data());
-    // The file's colour table gives way to the level palette: the page keeps the file's indices.
-    SetDIBColorTable(dc, 0, 256, Store().PaletteRGB.data());
-    AddPage(page.data(), dc, bitmap);
-    return {};
-}
-
-bool DeleteCurrentTile() {
-    LevelData& level = CurrentLevel();
-    TileStore& store = Store();
+void RemoveLastPage(LevelData& level, TileStore& store) {
     const int pages = store.TileDCs.size();
-    const int d = store.SelectedTile;
+    if (pages < 1)
+        return;
+    DeleteMemoryDCAndBitmap(store.TileDCs(pages), store.TileBitmaps(pages));
+    store.TileDCs.erase(pages);
+    store.TileBitmaps.erase(pages);
+    level.Tiles.resize(level.Tiles.size() - kTileBytes);
+    level.NumTiles -= 1;
+}
+
+void InsertPage(LevelData& level, TileStore& store, int d, const uint8_t* page) {
+    const int pages = store.TileDCs.size();
+    // The new bitmap is made first, so that a failure changes nothing; the pages from d on then move up.
+    HDC dc = 0;
+    HBITMAP bitmap = 0;
+    MakeTileContext(store, page, dc, bitmap);
+    level.Tiles.insert(level.Tiles.begin() + PageOffset(d), page, page + kTileBytes);
+    level.NumTiles += 1;
+    store.TileDCs.push_back(dc);
+    store.TileBitmaps.push_back(bitmap);
+    for (int t = d + 1; t <= pages + 1; ++t)
+        UploadTile(level, store, t);
+}
+
+bool DeletePage(LevelData& level, TileStore& store, int d) {
+    const int pages = store.TileDCs.size();
     if (pages <= 1 || d < 0 || d >= pages)
         return false;
 
     // Later pages move down one place, bytes and bitmaps alike.
-    const std::size_t at = static_cast<std::size_t>(d) * kTileBytes;
-    level.Tiles.erase(level.Tiles.begin() + static_cast<std::ptrdiff_t>(at),
-                      level.Tiles.begin() + static_cast<std::ptrdiff_t>(at + kTileBytes));
+    level.Tiles.erase(level.Tiles.begin() + PageOffset(d), level.Tiles.begin() + PageOffset(d + 1));
     for (int t = d + 1; t <= pages - 1; ++t)
-        UploadTile(t);
+        UploadTile(level, store, t);
     DeleteMemoryDCAndBitmap(store.TileDCs(pages), store.TileBitmaps(pages));
     store.TileDCs.erase(pages);
     store.TileBitmaps.erase(pages);
@@ -167,8 +139,25 @@ bool DeleteCurrentTile() {
     }
     level.TextureExtents = std::move(kept);
     level.NumTextureExtents -= static_cast<uint32_t>(removed);
-    store.SelectedTile = 0;
     return true;
+}
+
+QString ReadPageFromImageFile(const QString& path, std::vector<uint8_t>& page) {
+    HBITMAP bitmap = 0;
+    const HDC dc = LoadBitmapDC(path, bitmap);
+    BITMAP info;
+    QString refusal;
+    if (!IsEightBit(bitmap, info))
+        refusal = "Must be an 8-bit bitmap";
+    else if (info.bmWidth != kTileSize || info.bmHeight != kTileSize)
+        refusal = "A tile bitmap must be 256 x 256 pixels";
+    if (refusal.isEmpty()) {
+        // The page keeps the file's indices; its colour table gives way to the level palette.
+        page.assign(kTileBytes, 0);
+        GetBitmapBits(bitmap, kTileBytes, page.data());
+    }
+    DeleteMemoryDCAndBitmap(dc, bitmap);
+    return refusal;
 }
 
 } // namespace dov

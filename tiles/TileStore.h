@@ -22,33 +22,33 @@ struct TileStore {
     void Release();
 };
 
-// The store of the current level.
-TileStore& Store();
-
 // The colour table of a palette.
 std::array<RGBQUAD, 256> MakePaletteRGB(const std::array<PaletteEntry, 256>& palette);
 
 // Builds a store for level from scratch into out (which must be empty): the colour table, the template
 // context, one context and bitmap per page. Raises GdiError; out then holds nothing.
 void BuildTileBitmaps(const LevelData& level, TileStore& out);
-// Replaces the current store with built, releasing the old one's contexts and bitmaps.
-void ReplaceStore(TileStore&& built);
 
-// Rebuilds PaletteRGB from the current level's palette and gives it to every tile.
-void ApplyPaletteToTiles();
+// Rebuilds PaletteRGB from the level's palette and gives it to every tile.
+void ApplyPaletteToTiles(const LevelData& level, TileStore& store);
 
-// Writes page t (1-based) of the current level into its bitmap.
-void UploadTile(int t);
+// Writes page t (1-based) of the level into its bitmap.
+void UploadTile(const LevelData& level, TileStore& store, int t);
 
-// The store operations on the current level. Each raises GdiError when a context or bitmap cannot be
-// made; the store and level are then as before. The three appends add a page after the last one.
-void AppendBlankTile();
-void AppendTileCopy();
-// Reads the new page from a bitmap file. Returns an empty text on success, else why the file was
-// refused (and nothing changed).
-QString AppendTileFromImageFile(const QString& path);
-// Removes page SelectedTile + 1, moves later pages down and renumbers the texture extents: extents on
+// The page operations. Each raises GdiError when a context or bitmap cannot be made; the store and
+// level are then as before.
+// Adds a page after the last one.
+void AppendPage(LevelData& level, TileStore& store, const uint8_t* page);
+// Removes the last page.
+void RemoveLastPage(LevelData& level, TileStore& store);
+// Puts a page in at place d (0-based), later pages moving up one place.
+void InsertPage(LevelData& level, TileStore& store, int d, const uint8_t* page);
+// Removes page d + 1 (0-based d), moves later pages down and renumbers the texture extents: extents on
 // the removed page go, extents on later pages follow their page. Refused (false) for the only page.
-bool DeleteCurrentTile();
+bool DeletePage(LevelData& level, TileStore& store, int d);
+
+// Reads a page from a bitmap file into page (65,536 bytes). Returns an empty text on success, else why
+// the file was refused.
+QString ReadPageFromImageFile(const QString& path, std::vector<uint8_t>& page);
 
 } // namespace dov

@@ -3,8 +3,7 @@
 #include "DriveRoot.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
-#include "ShellHost.h"
-#include "TileStore.h"
+#include "FollowDocument.h"
 #include "Twips.h"
 #include "viewgbas.h"
 
@@ -19,7 +18,7 @@ constexpr int kInnerHeight = 120 + 3900 + 120;
 
 } // namespace
 
-ViewG::ViewG() : ChildWindow(RegistryEntry::GraphicsSet) {
+ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEntry::GraphicsSet), doc_(doc) {
     setWindowTitle("View Graphics Set");
     setObjectName("ViewG");
     setFixedSize(TwipsToPixels(kInnerWidth), TwipsToPixels(kInnerHeight));
@@ -45,11 +44,12 @@ ViewG::ViewG() : ChildWindow(RegistryEntry::GraphicsSet) {
     CommonDialog1.InitDir = MapDrivePath("c:\\");
 
     // Load: the range of the current store, tile 1 shown.
-    VScroll1->SetMax(viewgbas::TileCount() - 1);
+    VScroll1->SetMax(viewgbas::TileCount(*this) - 1);
     VScroll1->SetValue(0);
-    Store().SelectedTile = VScroll1->Value();
+    doc_.SetSelectedTile(VScroll1->Value());
     viewgbas::DrawSelectedTile(*this);
     connect(VScroll1, &ScrollBar::Change, this, &ViewG::VScroll1_Change);
+    FollowDocument(*this, doc_);
 }
 
 void ViewG::do_dirty() {
@@ -58,12 +58,11 @@ void ViewG::do_dirty() {
 }
 
 void ViewG::Form_Unload() {
-    if (ShellHost* host = Host())
-        host->SetGraphicSetFileEntriesVisible(false);
+    Host().SetGraphicSetFileEntriesVisible(false);
 }
 
 void ViewG::VScroll1_Change() {
-    Store().SelectedTile = VScroll1->Value();
+    doc_.SetSelectedTile(VScroll1->Value());
     if (DrawsOnScroll)
         viewgbas::DrawSelectedTile(*this);
 }

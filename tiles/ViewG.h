@@ -4,6 +4,7 @@
 // graphic set commands, which create it unshown when they need it.
 #include "ChildWindow.h"
 #include "Dialogs.h"
+#include "LevelDocument.h"
 
 namespace dov {
 
@@ -13,7 +14,9 @@ class ScrollBar;
 class ViewG : public ChildWindow {
     Q_OBJECT
   public:
-    ViewG();
+    ViewG(LevelDocument& doc, ShellHost& host);
+
+    LevelDocument& Doc() const { return doc_; }
 
     // Scroll maximum back to the last tile, a position past it back to 0, the current tile drawn.
     void do_dirty() override;
@@ -32,6 +35,8 @@ class ViewG : public ChildWindow {
 
   private:
     void VScroll1_Change();
+
+    LevelDocument& doc_;
 };
 
 } // namespace dov

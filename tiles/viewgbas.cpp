@@ -1,11 +1,10 @@
 #include "viewgbas.h"
 
 #include "Dialogs.h"
-#include "LevelFile.h"
+#include "PageCommands.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "TileImage.h"
-#include "TileStore.h"
 #include "Twips.h"
 #include "ViewG.h"
 #include "WindowRegistry.h"
@@ -17,10 +16,10 @@ namespace dov::viewgbas {
 namespace {
 
 // The level palette as the store holds it (PaletteRGB), as an image colour table.
-QList<QRgb> StoreColorTable() {
+QList<QRgb> StoreColorTable(const TileStore& store) {
     QList<QRgb> table;
     table.reserve(256);
-    for (const RGBQUAD& entry : Store().PaletteRGB)
+    for (const RGBQUAD& entry : store.PaletteRGB)
         table.append(qRgb(entry.rgbRed, entry.rgbGreen, entry.rgbBlue));
     return table;
 }
@@ -39,13 +38,17 @@ template <typename Operation> void RunStoreCommand(ViewG& view, Operation operat
         ReportGdiError(error);
     }
     FollowStore(view);
-    RefreshOpenWindows();
+    view.Registry().RefreshOpenWindows();
+}
+
+void PushNewPage(ViewG& view, std::vector<uint8_t> page, const QString& text) {
+    view.Doc().Push(new AddPageCommand(view.Doc(), std::move(page), text));
 }
 
 } // namespace
 
-int TileCount() {
-    return Store().TileDCs.size();
+int TileCount(const ViewG& view) {
+    return view.Doc().Tiles().TileDCs.size();
 }
 
 void PlacePictureArea(ViewG& view) {
@@ -59,8 +62,9 @@ void PlacePictureArea(ViewG& view) {
 void DrawSelectedTile(ViewG& view) {
     PlacePictureArea(view);
     const int t = view.VScroll1->Value() + 1;
-    if (Store().TileDCs.contains(t))
-        BitBlt(view.Picture1->hDC(), 0, 0, kTileSize, kTileSize, Store().TileDCs(t), 0, 0, SRCCOPY);
+    const TileStore& store = view.Doc().Tiles();
+    if (store.TileDCs.contains(t))
+        BitBlt(view.Picture1->hDC(), 0, 0, kTileSize, kTileSize, store.TileDCs(t), 0, 0, SRCCOPY);
     else
         view.Picture1->Cls();
     view.Picture1->Refresh();
@@ -70,42 +74,43 @@ void FollowStore(ViewG& view) {
     // A position past the last tile goes back to tile 1 rather than to the last one: the tile there is
     // gone (deleted, or a level with fewer tiles), and a position below 0 is left only by an import.
     const int value = view.VScroll1->Value();
-    if (value < 0 || value + 1 > TileCount())
+    if (value < 0 || value + 1 > TileCount(view))
         view.VScroll1->SetValue(0);
-    view.VScroll1->SetMax(TileCount() - 1);
-    Store().SelectedTile = view.VScroll1->Value();
+    view.VScroll1->SetMax(TileCount(view) - 1);
+    view.Doc().SetSelectedTile(view.VScroll1->Value());
 }
 
 void AddTextureTile(ViewG& view) {
-    RunStoreCommand(view, [] { AppendBlankTile(); });
+    RunStoreCommand(view, [&view] { PushNewPage(view, std::vector<uint8_t>(kTileBytes, 255), "Add Tile"); });
 }
 
 void CopyTile(ViewG& view) {
-    RunStoreCommand(view, [] {
-        if (TileCount() == 0) {
+    RunStoreCommand(view, [&view] {
+        if (TileCount(view) == 0) {
             MsgBox("There is no tile to copy");
             return;
         }
-        AppendTileCopy();
+        // The copy is taken from the page, which always equals its bitmap.
+        const uint8_t* page = view.Doc().Level().TilePage(view.Doc().SelectedTile() + 1);
+        PushNewPage(view, std::vector<uint8_t>(page, page + kTileBytes), "Copy Tile");
     });
 }
 
 void DeleteTile(ViewG& view) {
     RunStoreCommand(view, [&view] {
-        if (TileCount() == 0) {
+        if (TileCount(view) == 0) {
             MsgBox("There is no tile to delete");
             return;
         }
         // The store cannot hold a level without tiles, and the level file needs one to be of use.
-        if (TileCount() == 1) {
+        if (TileCount(view) == 1) {
             MsgBox("The only tile cannot be deleted: a level keeps at least one tile");
             return;
         }
-        if (!DeleteCurrentTile())
-            return;
-        view.VScroll1->SetMax(TileCount() - 1);
+        view.Doc().Push(new DeletePageCommand(view.Doc(), view.Doc().SelectedTile()));
+        view.VScroll1->SetMax(TileCount(view) - 1);
         view.VScroll1->SetValue(0);
-        Store().SelectedTile = 0;
+        view.Doc().SetSelectedTile(0);
         DrawSelectedTile(view);
     });
 }
@@ -117,16 +122,20 @@ void LoadTile(ViewG& view) {
         const QString name = view.CommonDialog1.ShowOpen();
         if (name.isEmpty())
             return;
-        const QString refusal = AppendTileFromImageFile(name);
-        if (!refusal.isEmpty())
+        std::vector<uint8_t> page;
+        const QString refusal = ReadPageFromImageFile(name, page);
+        if (!refusal.isEmpty()) {
             MsgBox(refusal);
+            return;
+        }
+        PushNewPage(view, std::move(page), "Load Tile");
     });
 }
 
 void SaveTile(ViewG& view) {
     FollowStore(view);
-    const int t = Store().SelectedTile + 1;
-    if (!Store().TileDCs.contains(t)) {
+    const int t = view.Doc().SelectedTile() + 1;
+    if (!view.Doc().Tiles().TileDCs.contains(t)) {
         MsgBox("There is no tile to save");
         return;
     }
@@ -135,7 +144,7 @@ void SaveTile(ViewG& view) {
     const QString name = view.CommonDialog1.ShowSave();
     if (name.isEmpty())
         return;
-    if (!WriteTileBitmap(t, name)) {
+    if (!WriteTileBitmap(view.Doc(), t, name)) {
         MsgBox(QString("Error Saving Tile: %1 could not be written").arg(Shown(name)));
         return;
     }
@@ -143,7 +152,8 @@ void SaveTile(ViewG& view) {
 }
 
 void ExportGraphicSet(ViewG& view) {
-    if (TileCount() == 0) {
+    const int count = TileCount(view);
+    if (count == 0) {
         MsgBox("There are no tiles to export");
         return;
     }
@@ -153,13 +163,13 @@ void ExportGraphicSet(ViewG& view) {
     if (name.isEmpty())
         return;
     // The chosen name exactly as the dialog returned it, extension and all, then the tile number.
-    for (int t = 1; t <= TileCount(); ++t) {
+    for (int t = 1; t <= count; ++t) {
         const QString path = name + " " + QString::number(t) + ".bmp";
-        if (!WriteTileBitmap(t, path)) {
+        if (!WriteTileBitmap(view.Doc(), t, path)) {
             MsgBox(QString("Error Saving Tiles: %1 could not be written; %2 of %3 tiles were saved")
                        .arg(Shown(path))
                        .arg(t - 1)
-                       .arg(TileCount()));
+                       .arg(count));
             return;
         }
     }
@@ -180,18 +190,18 @@ void ImportGraphicSet(ViewG& view) {
         view.VScroll1->SetMax(
             ClampTwips(PixelsToTwips(view.Picture1->Height()) - PixelsToTwips(view.Picture2->Height())));
         view.DrawsOnScroll = true;
-        Store().SelectedTile = view.VScroll1->Value();
+        view.Doc().SetSelectedTile(view.VScroll1->Value());
     }
     view.Picture1->SetAutoSize(false);
     if (!loaded)
         MsgBox(QString("Error Loading Picture: %1 could not be read").arg(Shown(name)));
 }
 
-bool WriteTileBitmap(int t, const QString& path) {
-    const LevelData& level = CurrentLevel();
-    if (!Store().TileDCs.contains(t) || static_cast<std::size_t>(t) > level.Tiles.size() / kTileBytes)
+bool WriteTileBitmap(const LevelDocument& doc, int t, const QString& path) {
+    const LevelData& level = doc.Level();
+    if (!doc.Tiles().TileDCs.contains(t) || static_cast<std::size_t>(t) > level.Tiles.size() / kTileBytes)
         return false;
-    return WriteImageFile(PageImage(level.TilePage(t), StoreColorTable()), path, "BMP");
+    return WriteImageFile(PageImage(level.TilePage(t), StoreColorTable(doc.Tiles())), path, "BMP");
 }
 
 } // namespace dov::viewgbas

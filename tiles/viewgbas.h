@@ -6,12 +6,13 @@
 
 namespace dov {
 
+class LevelDocument;
 class ViewG;
 
 namespace viewgbas {
 
 // Number of tiles in the store.
-int TileCount();
+int TileCount(const ViewG& view);
 
 // Puts the picture area (Picture1) at its design place and size: (0, 0) of its frame's inner area,
 // 3870 x 3870 twips.
@@ -44,7 +45,7 @@ void ImportGraphicSet(ViewG& view);
 
 // Writes tile t (1-based) of the current level as a 256 x 256, 8-bit bitmap file whose colour table is
 // the level palette (PaletteRGB). False when there is no tile t or the file cannot be written.
-bool WriteTileBitmap(int t, const QString& path);
+bool WriteTileBitmap(const LevelDocument& doc, int t, const QString& path);
 
 } // namespace viewgbas
 

@@ -1,0 +1,92 @@
+#pragma once
+// The level document: the one owner of the loaded level, its tile bitmaps, the two painting colours, the
+// file it came from and the history of edits. Windows read it and follow its signals; every change to the
+// level goes through a command pushed here, so that it can be undone and every window hears of it.
+#include "EditHistory.h"
+#include "LevelData.h"
+#include "TileStore.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+namespace dov {
+
+// The two painting colours picked in the palette window: palette index + 1, so 1..256.
+struct PaintColours {
+    int LeftColour = 1;    // left mouse button
+    int RightColour = 255; // right mouse button
+    bool operator==(const PaintColours&) const = default;
+};
+
+class LevelDocument : public QObject {
+    Q_OBJECT
+  public:
+    explicit LevelDocument(QObject* parent = nullptr);
+    ~LevelDocument() override;
+
+    const LevelData& Level() const { return level_; }
+    const TileStore& Tiles() const { return store_; }
+    // The graphics set window's selected page lives with the bitmaps; only it and the tile commands
+    // change it.
+    int SelectedTile() const { return store_.SelectedTile; }
+    void SetSelectedTile(int zeroBased) { store_.SelectedTile = zeroBased; }
+
+    const PaintColours& Colours() const { return colours_; }
+    void SetLeftColour(int colour);
+    void SetRightColour(int colour);
+
+    // Whether a level has been loaded (or made) since the program started.
+    bool IsLoaded() const { return loaded_; }
+    // The file the level was loaded from or last saved to; empty for a level not yet saved.
+    const QString& FilePath() const { return path_; }
+    // The file name shown in the title: the path's last part, or "Untitled".
+    QString DisplayName() const;
+    bool IsModified() const { return !history_.isClean(); }
+
+    EditHistory& History() { return history_; }
+    const EditHistory& History() const { return history_; }
+    // Runs the command and keeps it for undo.
+    void Push(LevelCommand* command) { history_.push(command); }
+
+    // Makes level (with the bitmaps built for it aside) the document's level, from the file at path
+    // (empty for an unnamed level). The history is cleared, the colours start again.
+    void ReplaceLevel(LevelData&& level, TileStore&& store, const QString& path);
+    // A save wrote the level to path: it becomes the document's file, and the state is clean.
+    void MarkSaved(const QString& path);
+    // Releases the bitmaps (the end of the program).
+    void ReleaseTiles() { store_.Release(); }
+
+    // For the edit commands only: the level and bitmaps to change. A command that changes them emits
+    // the signal that says what changed.
+    LevelData& EditLevel() { return level_; }
+    TileStore& EditTiles() { return store_; }
+
+  signals:
+    // Pixels of page (1-based) changed inside rect (page pixels).
+    void PagePixelsChanged(int page, QRect rect);
+    // Pages were added, removed or replaced whole (the extents may have been renumbered with them).
+    void PagesChanged();
+    void PaletteChanged();
+    // Texture extent k (1-based) changed.
+    void ExtentChanged(int k);
+    // Texture extents were added or removed.
+    void ExtentListChanged();
+    // Room r (1-based) changed.
+    void RoomChanged(int r);
+    // Another level took the place of the old one.
+    void LevelReplaced();
+    void ColoursChanged();
+    // The file path or the modified state changed.
+    void TitleChanged();
+
+  private:
+    LevelData level_;
+    TileStore store_;
+    PaintColours colours_;
+    QString path_;
+    bool loaded_ = false;
+    EditHistory history_;
+};
+
+} // namespace dov
