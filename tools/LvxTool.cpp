@@ -46,7 +46,8 @@ const char* const kUsageText =
     "                     Tile 0..65535, corner fields 0..255; rows past the level's extents add extents,\n"
     "                     fewer rows than extents are refused. A bad row: its line is named, nothing "
     "written\n\n"
-    "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 on a usage error.\n";
+    "Exit status: 0 on success, 1 when a file cannot be loaded or saved or an input is refused (nothing\n"
+    "is written then), 2 on a usage error.\n";
 
 int MeshesParsed(const LevelData& level) {
     int parsed = 0;
