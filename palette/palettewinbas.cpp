@@ -5,6 +5,7 @@
 #include "PaintColours.h"
 #include "PaletteFileIO.h"
 #include "PictureBox.h"
+#include "ShellHost.h"
 #include "TileStore.h"
 #include "WindowRegistry.h"
 #include "palettewin.h"
@@ -76,32 +77,48 @@ void PickColour(palettewin& window, int button, double x, double y) {
     }
 }
 
-bool WritePaletteFile(const QString& path) {
-    return WritePaletteColours(path, CurrentLevel().Palette);
+FileResult WritePaletteFile(const QString& path) {
+    return WritePaletteColours(path, CurrentLevel().Palette, HostFileOps());
 }
 
-bool ReadPaletteFile(const QString& path) {
+FileResult ReadPaletteFile(const QString& path) {
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!ReadPaletteFileBytes(path, bytes, why))
-        return false;
-    return ParsePaletteFile(bytes, CurrentLevel().Palette).Ok;
+    if (!ReadPaletteFileBytes(path, bytes, why, HostFileOps()))
+        return FileResult::Failed(QString::fromStdString(why));
+    const PaletteReadResult read = ParsePaletteFile(bytes, CurrentLevel().Palette);
+    if (!read.Ok)
+        return FileResult::Failed(QString::fromStdString(read.Message));
+    return {};
 }
 
-bool SavePaletteFile(palettewin& window) {
+namespace {
+
+// A failure with the file's name before its reason, for the message.
+FileResult NamingFile(const QString& name, FileResult result) {
+    if (!result)
+        result.reason = FileAndReason(name, result);
+    return result;
+}
+
+} // namespace
+
+FileResult SavePaletteFile(palettewin& window) {
     CommonDialog& dialog = window.CommonDialog1;
     dialog.FileName.clear();
     dialog.DialogTitle = "Save Palette";
     const QString name = dialog.ShowSave();
-    return !name.isEmpty() && WritePaletteFile(name);
+    if (name.isEmpty())
+        return FileResult::Failed({});
+    return NamingFile(name, WritePaletteFile(name));
 }
 
-bool LoadPaletteFile(palettewin& window) {
+FileResult LoadPaletteFile(palettewin& window) {
     CommonDialog& dialog = window.CommonDialog1;
     dialog.FileName.clear();
     dialog.DialogTitle = "Load Palette";
     const QString name = dialog.ShowOpen();
-    const bool read = !name.isEmpty() && ReadPaletteFile(name);
+    const FileResult read = name.isEmpty() ? FileResult::Failed({}) : NamingFile(name, ReadPaletteFile(name));
     // Whatever was read, even in part, shows everywhere at once.
     DrawPalette(window);
     ApplyPaletteToTiles();

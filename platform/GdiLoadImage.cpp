@@ -4,7 +4,6 @@
 #include "GdiTable.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 namespace dov {
@@ -27,10 +26,11 @@ HBITMAP LoadImageA(int /*instance*/, const QString& path, uint32_t type, int /*w
                    uint32_t flags) {
     if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0)
         return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file of bounded size, holding every pixel its header promises: the decoder would
+    // otherwise leave the missing rows as whatever the memory held.
+    QByteArray bytes;
+    if (!ReadBitmapFile(path, bytes))
         return 0;
-    const QByteArray bytes = file.readAll();
     QImage image = ReadBitmap(bytes);
     if (image.isNull())
         return 0;

@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include "BmpHeader.h"
 #include "NumberText.h"
 
 #include <QMouseEvent>
@@ -140,7 +141,11 @@ void PictureBox::Refresh() {
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
-    const QImage picture(path);
+    // Read through the checked reader: a FIFO or device is refused, a cut-short bitmap too.
+    QByteArray bytes;
+    if (!ReadBitmapFile(path, bytes))
+        return false;
+    const QImage picture = QImage::fromData(bytes);
     if (picture.isNull())
         return false;
     if (autoSize_) {

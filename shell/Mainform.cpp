@@ -85,8 +85,12 @@ void Mainform::fileload_Click() {
     // The new level and its tile store are built aside and replace the current ones only when both
     // succeeded; otherwise everything stays as it was.
     LevelData fresh;
-    if (!ReadLevelFile(name, fresh)) {
-        MsgBox("Error Loading file");
+    LevelError error;
+    if (!ReadLevelFile(name, fresh, &error, FileOps())) {
+        const QString why = QString::fromStdString(error.message);
+        MsgBox(FileFailureText("Error Loading file", name,
+                               FileResult::Failed(error.unreadable ? why
+                                                                   : QString("%1 (at byte %2)").arg(why).arg(error.offset))));
         return;
     }
     TileStore built;
@@ -148,7 +152,8 @@ void Mainform::FileSaveAS_Click() {
     const QString name = CommonDialog1.ShowSave();
     if (name.isEmpty())
         return;
-    MsgBox(SaveLevel(name) ? "File Saved Succesfully" : "Error Saving File");
+    const FileResult saved = SaveLevel(name, FileOps());
+    MsgBox(saved ? QString("File Saved Succesfully") : FileFailureText("Error Saving File", name, saved));
 }
 
 void Mainform::PrepareLevelDialog(const QString& title) {
@@ -174,7 +179,8 @@ void Mainform::Shutdown() {
     if (shutDown_)
         return;
     shutDown_ = true;
-    WriteSettings();
+    // The window is going away: a record that cannot be written leaves the old file as it was.
+    WriteSettings(SettingsFilePath(), FileOps());
     Store().Release();
 }
 

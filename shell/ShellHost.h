@@ -1,6 +1,8 @@
 #pragma once
 // What child windows may ask of the main window: a place among its child windows and the few menu
 // states they touch. The main window implements it; tests install a small stand-in.
+#include "FileIO.h"
+
 #include <QString>
 
 class QMdiSubWindow;
@@ -9,7 +11,7 @@ class QWidget;
 namespace dov {
 
 class ShellHost {
-public:
+  public:
     virtual ~ShellHost() = default;
 
     // Puts a window into the main window's child area, unshown; returns its frame.
@@ -26,10 +28,14 @@ public:
     virtual void SetGraphicSetFileEntriesVisible(bool visible) = 0;
     // Text of a status bar panel, 1-based.
     virtual void SetStatusPanel(int panel, const QString& text) = 0;
+    // The operations every file the editor writes or reads whole goes through: the system's, or a test's.
+    virtual FileSystemOps& FileOps() { return SystemFileOps(); }
 };
 
 // The host in charge; null until the main window (or a test) installs one.
 ShellHost* Host();
 void SetHost(ShellHost* host);
+// The host's file operations; the system's when there is no host.
+FileSystemOps& HostFileOps();
 
 } // namespace dov

@@ -1,5 +1,6 @@
 #include "TileStore.h"
 
+#include "BmpHeader.h"
 #include "DriveRoot.h"
 #include "LevelFile.h"
 
@@ -26,7 +27,8 @@ void AddPage(const uint8_t* page, HDC dc, HBITMAP bitmap) {
     LevelData& level = CurrentLevel();
     TileStore& store = Store();
     level.Tiles.insert(level.Tiles.end(), page, page + kTileBytes);
-    level.NumTiles += 1;
+    // The count follows the pages (a count of zero or below meant none).
+    level.NumTiles = static_cast<uint32_t>(level.Tiles.size() / kTileBytes);
     store.TileDCs.push_back(dc);
     store.TileBitmaps.push_back(bitmap);
 }
@@ -48,7 +50,8 @@ void TileStore::Release() {
 std::array<RGBQUAD, 256> MakePaletteRGB(const std::array<PaletteEntry, 256>& palette) {
     std::array<RGBQUAD, 256> table{};
     for (std::size_t i = 0; i < palette.size(); ++i)
-        table[i] = {ComponentToByte(palette[i].b), ComponentToByte(palette[i].g), ComponentToByte(palette[i].r), 0};
+        table[i] = {ComponentToByte(palette[i].b), ComponentToByte(palette[i].g),
+                    ComponentToByte(palette[i].r), 0};
     return table;
 }
 
@@ -115,6 +118,11 @@ void AppendTileCopy() {
 }
 
 QString AppendTileFromImageFile(const QString& path) {
+    // A file that is no regular file, too large or cut short is refused with its reason before a bitmap
+    // is made of it.
+    QByteArray bytes;
+    if (FileResult read = ReadBitmapFile(path, bytes); !read)
+        return FileAndReason(path, read);
     HBITMAP bitmap = 0;
     const HDC dc = LoadBitmapDC(path, bitmap);
     BITMAP info;

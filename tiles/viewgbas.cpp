@@ -4,6 +4,7 @@
 #include "LevelFile.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
+#include "ShellHost.h"
 #include "TileImage.h"
 #include "TileStore.h"
 #include "Twips.h"
@@ -27,6 +28,15 @@ QList<QRgb> StoreColorTable() {
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// Which files of an export that stopped after written of count tiles were written and which not.
+QString ExportedAndNot(const QString& name, int written, int count) {
+    auto file = [&](int t) { return Shown(name + " " + QString::number(t) + ".bmp"); };
+    auto range = [&](int from, int to) { return from == to ? file(from) : file(from) + " to " + file(to); };
+    const QString notWritten = range(written + 1, count) + " not written";
+    return written == 0 ? "No tile file was written; " + notWritten
+                        : "Written: " + range(1, written) + "; " + notWritten;
 }
 
 // A store command: the window follows the store before and after the operation, memory-context errors
@@ -135,8 +145,9 @@ void SaveTile(ViewG& view) {
     const QString name = view.CommonDialog1.ShowSave();
     if (name.isEmpty())
         return;
-    if (!WriteTileBitmap(t, name)) {
-        MsgBox(QString("Error Saving Tile: %1 could not be written").arg(Shown(name)));
+    if (FileResult written = WriteTileBitmap(t, name); !written) {
+        MsgBox(FileFailureText(QString("Error Saving Tile: %1 could not be written").arg(Shown(name)), name,
+                               written));
         return;
     }
     MsgBox("Tile Saved Succesfully");
@@ -155,11 +166,14 @@ void ExportGraphicSet(ViewG& view) {
     // The chosen name exactly as the dialog returned it, extension and all, then the tile number.
     for (int t = 1; t <= TileCount(); ++t) {
         const QString path = name + " " + QString::number(t) + ".bmp";
-        if (!WriteTileBitmap(t, path)) {
-            MsgBox(QString("Error Saving Tiles: %1 could not be written; %2 of %3 tiles were saved")
-                       .arg(Shown(path))
-                       .arg(t - 1)
-                       .arg(TileCount()));
+        if (FileResult written = WriteTileBitmap(t, path); !written) {
+            MsgBox(FileFailureText(
+                       QString("Error Saving Tiles: %1 could not be written; %2 of %3 tiles were saved")
+                           .arg(Shown(path))
+                           .arg(t - 1)
+                           .arg(TileCount()),
+                       path, written) +
+                   "\n" + ExportedAndNot(name, t - 1, TileCount()));
             return;
         }
     }
@@ -187,11 +201,11 @@ void ImportGraphicSet(ViewG& view) {
         MsgBox(QString("Error Loading Picture: %1 could not be read").arg(Shown(name)));
 }
 
-bool WriteTileBitmap(int t, const QString& path) {
+FileResult WriteTileBitmap(int t, const QString& path) {
     const LevelData& level = CurrentLevel();
     if (!Store().TileDCs.contains(t) || static_cast<std::size_t>(t) > level.Tiles.size() / kTileBytes)
-        return false;
-    return WriteImageFile(PageImage(level.TilePage(t), StoreColorTable()), path, "BMP");
+        return FileResult::Failed(QString("there is no tile %1").arg(t));
+    return WriteImageFile(PageImage(level.TilePage(t), StoreColorTable()), path, "BMP", HostFileOps());
 }
 
 } // namespace dov::viewgbas

@@ -43,44 +43,49 @@ QJsonObject RoomInfo(const Room& room) {
                        {"xSectors", room.NumXSectors},   {"flags", room.Flags}};
 }
 
-bool Load(const QString& path, LevelData& level, QTextStream& err) {
-    LevelError error;
-    if (ReadLevelFile(path, level, &error))
-        return true;
-    err << "Error Loading file: " << path << " (at byte " << qulonglong(error.offset) << ": "
-        << QString::fromStdString(error.message) << ")\n";
-    return false;
-}
-
-int Info(const QStringList& args, QTextStream& out, QTextStream& err) {
+int Info(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
     LevelData level;
-    if (!Load(args.at(0), level, err))
+    if (!LoadLevelFile(args.at(0), level, err, ops))
         return kFailed;
     out << QJsonDocument(LevelInfo(level)).toJson(QJsonDocument::Indented);
     return kOk;
 }
 
-int Copy(const QStringList& args, QTextStream&, QTextStream& err) {
+int Copy(const QStringList& args, QTextStream&, QTextStream& err, FileSystemOps& ops) {
     LevelData level;
-    if (!Load(args.at(0), level, err))
+    if (!LoadLevelFile(args.at(0), level, err, ops))
         return kFailed;
-    if (!WriteFileAtomically(args.at(1), SerializeLevel(level))) {
-        err << "Error Saving File: " << args.at(1) << "\n";
-        return kFailed;
-    }
-    return kOk;
+    return ReportSave(args.at(1), WriteLevelFile(args.at(1), level, ops), err);
 }
 
 struct Command {
     const char* name;
     int arguments; // -1: the command checks its arguments itself
-    int (*run)(const QStringList&, QTextStream&, QTextStream&);
+    int (*run)(const QStringList&, QTextStream&, QTextStream&, FileSystemOps&);
 };
 
-const Command kCommands[] = {{"info", 1, Info}, {"copy", 2, Copy}, {"palette", -1, Palette},
-                             {"tiles", -1, Tiles}};
+const Command kCommands[] = {
+    {"info", 1, Info}, {"copy", 2, Copy}, {"palette", -1, Palette}, {"tiles", -1, Tiles}};
 
 } // namespace
+
+bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err, FileSystemOps& ops) {
+    LevelError error;
+    if (ReadLevelFile(path, level, &error, ops))
+        return true;
+    err << "Error Loading file: " << path << " (";
+    if (!error.unreadable)
+        err << "at byte " << qulonglong(error.offset) << ": ";
+    err << QString::fromStdString(error.message) << ")\n";
+    return false;
+}
+
+int ReportSave(const QString& path, const FileResult& result, QTextStream& err, const char* what) {
+    if (result)
+        return kOk;
+    err << what << ": " << path << " (" << result.reason << ")\n";
+    return kFailed;
+}
 
 QJsonObject LevelInfo(const LevelData& level) {
     QJsonArray rooms;
@@ -97,7 +102,7 @@ QJsonObject LevelInfo(const LevelData& level) {
                        {"roomList", rooms}};
 }
 
-int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int Run(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Batch work on level files (.lvx).");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
@@ -126,7 +131,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             err << "lvxtool " << name << ": wrong number of arguments\n" << kUsageText;
             return kUsage;
         }
-        return command.run(args, out, err);
+        return command.run(args, out, err, ops);
     }
     err << "lvxtool: unknown command '" << name << "'\n" << kUsageText;
     return kUsage;

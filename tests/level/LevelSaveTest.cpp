@@ -48,7 +48,7 @@ TEST_F(LevelSave, ReplacesALongerFileWhole) {
     const QString target =
         WriteFile(dir_, "target.lvx", std::vector<uint8_t>(built_.Bytes.size() + 70000, 0xCC));
     ASSERT_TRUE(SaveLevel(target));
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(target), built_));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(target), built_));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{"level.lvx", "target.lvx"}));
 }

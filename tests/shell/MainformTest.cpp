@@ -218,7 +218,7 @@ TEST_F(MainformTest, SaveReportsSuccessOrFailureAndNothingOnCancel) {
     dialogs->QueueFileName(target);
     main->FileSaveAS->trigger();
     EXPECT_EQ(dialogs->Messages(), QStringList{"File Saved Succesfully"});
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(target), Build(desc)));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(target), Build(desc)));
     EXPECT_EQ(dialogs->Requests().back().title, "Save File");
     EXPECT_TRUE(dialogs->Requests().back().save);
 
