@@ -67,10 +67,13 @@ QString BmpShortfall(const QByteArray& file) {
     if (!Has(file, 0, headerEnd))
         return cutShort;
     const std::int64_t offset = ReadLittle(file, kPixelOffsetAt, 4);
-    const std::int64_t width =
-        core ? ReadLittle(file, kCoreWidthAt, 2) : static_cast<int32_t>(ReadLittle(file, kInfoWidthAt, 4));
-    std::int64_t height =
-        core ? ReadLittle(file, kCoreHeightAt, 2) : static_cast<int32_t>(ReadLittle(file, kInfoHeightAt, 4));
+    // Core headers hold unsigned 16-bit sizes, the others signed 32-bit ones.
+    const auto size = [&](int coreAt, int infoAt) -> std::int64_t {
+        return core ? std::int64_t(ReadLittle(file, coreAt, 2))
+                    : std::int64_t(int32_t(ReadLittle(file, infoAt, 4)));
+    };
+    const std::int64_t width = size(kCoreWidthAt, kInfoWidthAt);
+    std::int64_t height = size(kCoreHeightAt, kInfoHeightAt);
     height = height < 0 ? -height : height; // a negative height stores the rows top-down
     const std::int64_t bits = BmpBitsPerPixel(file);
     const uint32_t compression = core ? kUncompressed : ReadLittle(file, kCompressionAt, 4);

@@ -4,6 +4,7 @@
 #include "DriveRoot.h"
 #include "LevelFile.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -119,10 +120,12 @@ void AppendTileCopy() {
 
 QString AppendTileFromImageFile(const QString& path) {
     // A file that is no regular file, too large or cut short is refused with its reason before a bitmap
-    // is made of it.
+    // is made of it; a missing one fails as any bitmap that cannot be read.
     QByteArray bytes;
-    if (FileResult read = ReadBitmapFile(path, bytes); !read)
-        return FileAndReason(path, read);
+    if (QFileInfo::exists(path)) {
+        if (FileResult read = ReadBitmapFile(path, bytes); !read)
+            return FileAndReason(path, read);
+    }
     HBITMAP bitmap = 0;
     const HDC dc = LoadBitmapDC(path, bitmap);
     BITMAP info;
