@@ -1,0 +1,118 @@
+// Tile files never destroy anything and never bring in memory that was not in a file: a tile save that
+// fails keeps the old file and says why; an export that fails part-way says which files were written; a
+// cut-short bitmap, a FIFO or a device is refused by Load New Tile and Import Graphic Set.
+#include "FailingFileOps.h"
+#include "TileCommandsFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <sys/stat.h>
+
+namespace dov::test {
+namespace {
+
+class TileFileSafetyTest : public TileCommandsFixture {
+  protected:
+    FailingFileOps& FailWrites(FailAt point, std::size_t after = 1000) {
+        failing = std::make_unique<FailingFileOps>(point, after);
+        main->SetFileOps(*failing);
+        return *failing;
+    }
+
+    void TearDown() override {
+        if (main)
+            main->SetFileOps(SystemFileOps());
+        TileCommandsFixture::TearDown();
+    }
+
+    std::unique_ptr<FailingFileOps> failing;
+};
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+TEST_F(TileFileSafetyTest, ATileSaveFailingAnywhereKeepsTheOldFileAndSaysWhy) {
+    Load(TilesLevel(2));
+    const QString target = WriteBytes(files, "old.bmp", QByteArray(5000, 'o'));
+    for (const FailurePoint& point : kWriteFailurePoints) {
+        FailWrites(point.at, 30000);
+        dialogs->QueueFileName(target);
+        Trigger(main->M_saveTile);
+        EXPECT_EQ(LastMessage(), "Error Saving Tile: " + Native(target) + " could not be written\n" +
+                                     Native(target) + ": No space left on device")
+            << point.name;
+        EXPECT_EQ(FileBytes(target), QByteArray(5000, 'o')) << point.name;
+    }
+    EXPECT_EQ(AllEntries(files.path()), (QStringList{"level.lvx", "old.bmp"}));
+    EXPECT_FALSE(dialogs->Messages().join(' ').contains("Succesfully"));
+}
+
+TEST_F(TileFileSafetyTest, AnExportFailingPartWaySaysWhichFilesWereWrittenAndWhichNot) {
+    Load(TilesLevel(3));
+    const QString chosen = files.filePath("set");
+    // A tile file is 66,614 bytes: the first is written whole, the second fails inside its data.
+    FailWrites(FailAt::InsideTheData, 100000);
+    dialogs->QueueFileName(chosen);
+    Trigger(main->filesavebmp);
+    const QString second = chosen + ".bmp 2.bmp";
+    EXPECT_EQ(LastMessage(),
+              "Error Saving Tiles: " + Native(second) + " could not be written; 1 of 3 tiles were saved\n" +
+                  Native(second) + ": No space left on device\nWritten: " + Native(chosen + ".bmp 1.bmp") +
+                  "; " + Native(second) + " to " + Native(chosen + ".bmp 3.bmp") + " not written");
+    EXPECT_EQ(AllEntries(files.path()), (QStringList{"level.lvx", "set.bmp 1.bmp"}));
+}
+
+// A 256 x 256 8-bit bitmap whose pixel rows stop early; without the check the missing rows would come
+// from whatever memory the decoder's image held.
+QByteArray CutShortBitmap(int missingBytes) {
+    const QByteArray whole = HandmadeBmp(
+        BmpLayout::BottomUp, kTileSize, kTileSize, [](int x, int y) { return uint8_t(x ^ y); }, GreyTable());
+    return whole.left(whole.size() - missingBytes);
+}
+
+TEST_F(TileFileSafetyTest, LoadNewTileRefusesCutShortBitmapsFifosAndDevices) {
+    Load(TilesLevel(2));
+    const LevelData before = CurrentLevel();
+    const QString fifo = files.filePath("fifo.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Read whole, a link to an endless device would fill the memory.
+    const QString zero = files.filePath("zero.bmp");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {WriteBytes(files, "one-byte-short.bmp", CutShortBitmap(1)), "the bitmap file is cut short"},
+        {WriteBytes(files, "half.bmp", CutShortBitmap(kTileBytes / 2)), "the bitmap file is cut short"},
+        {WriteBytes(files, "header-only.bmp", CutShortBitmap(kTileBytes)), "the bitmap file is cut short"},
+        {fifo, "it is a FIFO, not a regular file"},
+        {zero, "it is a device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        dialogs->QueueFileName(c.path);
+        Trigger(main->M_LoadTile);
+        EXPECT_EQ(LastMessage(), Native(c.path) + ": " + c.reason);
+        EXPECT_TRUE(CurrentLevel() == before) << c.path.toStdString();
+    }
+    EXPECT_TRUE(StoreMatchesLevel());
+    // The whole file loads.
+    dialogs->QueueFileName(WriteBytes(files, "whole.bmp", CutShortBitmap(0)));
+    Trigger(main->M_LoadTile);
+    EXPECT_EQ(CurrentLevel().NumTiles, 3u);
+}
+
+TEST_F(TileFileSafetyTest, ImportGraphicSetRefusesAFifoWithoutWaiting) {
+    Load(TilesLevel(2));
+    OpenGraphicsSet();
+    const QString fifo = files.filePath("fifo.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, WriteBytes(files, "half.bmp", CutShortBitmap(kTileBytes / 2))}) {
+        dialogs->QueueFileName(path);
+        Trigger(main->fileloadbmp);
+        EXPECT_TRUE(LastMessage().startsWith("Error Loading Picture: ")) << LastMessage().toStdString();
+    }
+}
+
+} // namespace
+} // namespace dov::test
