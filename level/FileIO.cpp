@@ -180,10 +180,12 @@ FileResult WriteFileAtomically(const QString& path, const uint8_t* data, std::si
         return fail(written.reason);
     if (replacing) {
         // Owner and group first: changing them clears the set-id bits, which the mode then restores.
-        // Only a privileged process may give a file away, so a refusal is expected and harmless.
-        if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0 && errno != EPERM)
+        // Only a privileged process may give a file away, and some file systems keep no owner or mode
+        // at all; such a refusal is expected and leaves the new file as the system made it.
+        const auto refused = [](int error) { return error == EPERM || error == EINVAL || error == ENOTSUP; };
+        if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0 && !refused(errno))
             return fail(SystemError(errno));
-        if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0 && !refused(errno))
             return fail(SystemError(errno));
     }
     if (ops.Fsync(fd.get()) != 0)

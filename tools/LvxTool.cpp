@@ -27,15 +27,6 @@ const char* const kUsageText =
     "                     named tile_001.bmp, tile_002.bmp, ... (OUTDIR is made when missing)\n\n"
     "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 on a usage error.\n";
 
-int MeshesParsed(const LevelData& level) {
-    int parsed = 0;
-    if (asSigned(level.NumMeshDataWords) >= 1) {
-        for (int i = 1; i <= level.MeshPointers.size(); ++i)
-            parsed += (i == 1 || level.MeshPointers(i) > 0) ? 1 : 0;
-    }
-    return parsed;
-}
-
 QJsonObject RoomInfo(const Room& room) {
     return QJsonObject{{"vertices", room.NumVertices},   {"rectangles", room.NumRectangles},
                        {"triangles", room.NumTriangles}, {"sprites", room.NumSprites},
@@ -98,7 +89,7 @@ QJsonObject LevelInfo(const LevelData& level) {
                        {"spriteTextures", asSigned(level.NumSpriteTextures)},
                        {"textureAnims", level.NumTextureAnims},
                        {"meshPointers", asSigned(level.NumMeshPointers)},
-                       {"meshesParsed", MeshesParsed(level)},
+                       {"meshesParsed", static_cast<int>(level.Meshes.size())},
                        {"roomList", rooms}};
 }
 
