@@ -1,5 +1,7 @@
 #include "BmpHeader.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <algorithm>
 #include <cstdint>
 
@@ -91,6 +93,31 @@ QString BmpShortfall(const QByteArray& file) {
     if (height > (file.size() - offset) / std::max<std::int64_t>(rowBytes, 1))
         return cutShort;
     return {};
+}
+
+QImage DecodeImage(const QByteArray& bytes, const char* format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    const QImage::Format pixels = reader.imageFormat();
+    QImage image;
+    if (size.isValid() && pixels != QImage::Format_Invalid) {
+        const std::int64_t bytesNeeded =
+            std::int64_t(size.width()) * size.height() *
+            std::max<std::int64_t>(QImage::toPixelFormat(pixels).bitsPerPixel(), 8) / 8;
+        if (bytesNeeded > kMaxBitmapFileBytes)
+            return {};
+        // The reader decodes into an image of its own size and format without making a new one.
+        image = QImage(size, pixels);
+        if (image.isNull())
+            return {};
+        image.fill(0);
+    }
+    if (!reader.read(&image))
+        return {};
+    return image;
 }
 
 FileResult ReadBitmapFile(const QString& path, QByteArray& bytes) {

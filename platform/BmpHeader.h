@@ -4,6 +4,7 @@
 #include "FileIO.h"
 
 #include <QByteArray>
+#include <QImage>
 
 namespace dov {
 
@@ -17,6 +18,12 @@ constexpr std::int64_t kMaxBitmapFileBytes = 256 << 20;
 // Why the bitmap file's bytes cannot give every pixel its header promises ("the bitmap file is cut
 // short"); empty when they can, and for bytes that are no bitmap file at all (the decoder refuses those).
 QString BmpShortfall(const QByteArray& file);
+
+// Decodes an image file's bytes (format as QImageReader names it; guessed when null) into an image cleared
+// beforehand, so that pixels the file leaves out (a run-length bitmap that ends early) are 0 and never
+// leftover memory. A null image when the bytes cannot be decoded or the image would take more than
+// kMaxBitmapFileBytes.
+QImage DecodeImage(const QByteArray& bytes, const char* format = nullptr);
 
 // Reads the regular bitmap file at path whole, up to kMaxBitmapFileBytes, and checks it holds every pixel
 // its header promises; fails with the reason otherwise.

@@ -3,22 +3,11 @@
 #include "Gdi.h"
 #include "GdiTable.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 namespace dov {
 namespace {
 
 // Colour tables of indexed bitmaps always have 256 entries; a file with fewer gets black for the rest.
 constexpr int kTableSize = 256;
-
-QImage ReadBitmap(const QByteArray& file) {
-    QBuffer buffer;
-    buffer.setData(file);
-    QImageReader reader(&buffer, "BMP");
-    reader.setAutoTransform(false);
-    return reader.read();
-}
 
 } // namespace
 
@@ -31,7 +20,7 @@ HBITMAP LoadImageA(int /*instance*/, const QString& path, uint32_t type, int /*w
     QByteArray bytes;
     if (!ReadBitmapFile(path, bytes))
         return 0;
-    QImage image = ReadBitmap(bytes);
+    QImage image = DecodeImage(bytes, "BMP");
     if (image.isNull())
         return 0;
     if (BmpBitsPerPixel(bytes) == 8 && image.format() == QImage::Format_Indexed8) {

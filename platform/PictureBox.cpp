@@ -145,7 +145,7 @@ bool PictureBox::LoadPicture(const QString& path) {
     QByteArray bytes;
     if (!ReadBitmapFile(path, bytes))
         return false;
-    const QImage picture = QImage::fromData(bytes);
+    const QImage picture = DecodeImage(bytes);
     if (picture.isNull())
         return false;
     if (autoSize_) {

@@ -4,8 +4,10 @@
 #include "FailingFileOps.h"
 #include "TileCommandsFixture.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace dov::test {
@@ -100,6 +102,44 @@ TEST_F(TileFileSafetyTest, LoadNewTileRefusesCutShortBitmapsFifosAndDevices) {
     dialogs->QueueFileName(WriteBytes(files, "whole.bmp", CutShortBitmap(0)));
     Trigger(main->M_LoadTile);
     EXPECT_EQ(CurrentLevel().NumTiles, 3u);
+}
+
+// A run-length 8-bit tile whose data ends early (an end-of-bitmap mark after one run of 10 pixels):
+// the pixels it leaves out are index 0, never what the memory held before.
+QByteArray EarlyEndingRleTile() {
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const QByteArray data("\x0A\x07\x00\x01", 4); // 10 pixels of index 7, end of bitmap
+    const quint32 offset = 14 + 40 + 256 * 4;
+    out.writeRawData("BM", 2);
+    out << quint32(offset + data.size()) << quint16(0) << quint16(0) << offset;
+    out << quint32(40) << qint32(kTileSize) << qint32(kTileSize) << quint16(1) << quint16(8);
+    out << quint32(1) << quint32(data.size()) << qint32(2835) << qint32(2835) << quint32(256) << quint32(0);
+    for (int i = 0; i < 256; ++i)
+        out << quint8(i) << quint8(i) << quint8(i) << quint8(0);
+    out.writeRawData(data.constData(), data.size());
+    return file;
+}
+
+TEST_F(TileFileSafetyTest, PixelsARunLengthTileLeavesOutAreZero) {
+    Load(TilesLevel(1));
+    // Memory the decoder may be given next is filled with a pattern first.
+    for (int i = 0; i < 8; ++i) {
+        const std::size_t size = kTileBytes + 64 * i;
+        auto* pattern = new uint8_t[size];
+        std::memset(pattern, 0xAB, size);
+        volatile uint8_t last = pattern[size - 1];
+        (void)last;
+        delete[] pattern;
+    }
+    dialogs->QueueFileName(WriteBytes(files, "rle.bmp", EarlyEndingRleTile()));
+    Trigger(main->M_LoadTile);
+    ASSERT_EQ(CurrentLevel().NumTiles, 2u) << LastMessage().toStdString();
+    std::vector<uint8_t> expected(kTileBytes, 0);
+    // Rows are stored bottom-up: the run is the start of the last row of the page.
+    std::fill_n(expected.begin() + (kTileSize - 1) * kTileSize, 10, uint8_t(7));
+    EXPECT_EQ(LevelPage(2), expected);
 }
 
 TEST_F(TileFileSafetyTest, ImportGraphicSetRefusesAFifoWithoutWaiting) {
