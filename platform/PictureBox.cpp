@@ -3,6 +3,7 @@
 #include "BmpHeader.h"
 #include "NumberText.h"
 
+#include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -163,7 +164,11 @@ bool PictureBox::LoadPicture(const QString& path) {
 }
 
 bool PictureBox::SavePicture(const QString& path) const {
-    return Image().save(path, "BMP");
+    // Encoded in memory, then written by the one checked, atomic file writer.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return Image().save(&buffer, "BMP") && WriteFileAtomically(path, bytes).ok;
 }
 
 const QImage& PictureBox::Image() const {
