@@ -58,7 +58,7 @@ void BM_SaveLevel(benchmark::State& state) {
     dov::LevelData level;
     dov::ReadLevelFile(files().source, level);
     for (auto _ : state) {
-        if (!dov::SaveLevel(level, files().target))
+        if (!dov::WriteLevelFile(files().target, level))
             state.SkipWithError("save failed");
     }
 }

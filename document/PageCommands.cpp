@@ -40,12 +40,14 @@ AddPageCommand::AddPageCommand(LevelDocument& doc, std::vector<uint8_t> page, co
 
 void AddPageCommand::redo() {
     selectedBefore_ = doc_.SelectedTile();
+    countBefore_ = doc_.Level().NumTiles;
     AppendPage(doc_.EditLevel(), doc_.EditTiles(), page_.data());
     emit doc_.PagesChanged();
 }
 
 void AddPageCommand::undo() {
     RemoveLastPage(doc_.EditLevel(), doc_.EditTiles());
+    doc_.EditLevel().NumTiles = countBefore_;
     doc_.SetSelectedTile(selectedBefore_);
     emit doc_.PagesChanged();
 }
@@ -62,6 +64,7 @@ void DeletePageCommand::redo() {
     selectedBefore_ = doc_.SelectedTile();
     extents_ = level.TextureExtents;
     numExtents_ = level.NumTextureExtents;
+    countBefore_ = level.NumTiles;
     const uint8_t* page = level.TilePage(page_ + 1);
     bytes_.assign(page, page + kTileBytes);
     if (!DeletePage(level, doc_.EditTiles(), page_))
@@ -74,6 +77,7 @@ void DeletePageCommand::redo() {
 void DeletePageCommand::undo() {
     LevelData& level = doc_.EditLevel();
     InsertPage(level, doc_.EditTiles(), page_, bytes_.data());
+    level.NumTiles = countBefore_;
     level.TextureExtents = extents_;
     level.NumTextureExtents = numExtents_;
     doc_.SetSelectedTile(selectedBefore_);

@@ -48,6 +48,7 @@ class AddPageCommand : public LevelCommand {
     LevelDocument& doc_;
     std::vector<uint8_t> page_;
     int selectedBefore_ = 0;
+    uint32_t countBefore_ = 0; // NumTiles as it was: a count of zero or below comes back as read
 };
 
 // Delete Current Tile: the page goes, the extents on it go and later ones are renumbered.
@@ -65,6 +66,7 @@ class DeletePageCommand : public LevelCommand {
     Array1<TextureExtent> extents_;
     uint32_t numExtents_ = 0;
     int selectedBefore_ = 0;
+    uint32_t countBefore_ = 0;
 };
 
 } // namespace dov

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace dov {
@@ -193,7 +194,10 @@ struct LevelData {
     uint32_t NumWordList1 = 0;
     Array1<uint16_t> WordList1;
     uint32_t NumMeshDataWords = 0; // size of the mesh block in 16-bit words
-    Array1<Mesh> Meshes;            // one slot per mesh pointer
+    // The parsed meshes by mesh pointer slot (1-based). Slot 1 and every slot whose pointer is above 0
+    // hold a mesh in the block; only the slots whose mesh was parsed have an entry, so that a long run
+    // of pointers without meshes takes no memory beyond the pointers themselves.
+    std::map<int, Mesh> Meshes;
     std::vector<uint8_t> MeshBlock; // the mesh block's bytes as read
     uint32_t NumMeshPointers = 0;
     Array1<uint32_t> MeshPointers;
@@ -246,6 +250,7 @@ struct LevelData {
     std::vector<uint8_t> ByteList2;
     uint32_t NumLongList1 = 0;
     Array1<uint32_t> LongList1;
+    std::vector<uint8_t> TrailingBytes; // the bytes after the last list, kept as read
 
     // Page t (1-based) of Tiles.
     uint8_t* TilePage(int t) { return Tiles.data() + static_cast<std::size_t>(t - 1) * kTileBytes; }

@@ -1,5 +1,6 @@
 #pragma once
 // Reading and writing level files.
+#include "FileIO.h"
 #include "LevelData.h"
 
 #include <QString>
@@ -13,6 +14,7 @@ namespace dov {
 struct LevelError {
     std::size_t offset = 0;
     std::string message;
+    bool unreadable = false; // the file itself could not be read; offset means nothing then
 };
 
 // Parses a whole level file from memory into out. On failure returns false, fills error when given,
@@ -22,18 +24,13 @@ bool ParseLevel(const uint8_t* data, std::size_t size, LevelData& out, LevelErro
 // Serialises a level in the file layout; the level is not changed.
 std::vector<uint8_t> SerializeLevel(const LevelData& level);
 
-// Reads and parses the file at path into out (fresh level); false on any failure.
-bool ReadLevelFile(const QString& path, LevelData& out, LevelError* error = nullptr);
+// Reads the regular file at path whole and parses it into out (fresh level); false on any failure, with
+// why in error (offset 0 when the file itself could not be read).
+bool ReadLevelFile(const QString& path, LevelData& out, LevelError* error = nullptr,
+                   FileSystemOps& ops = SystemFileOps());
 
-// Writes bytes to path atomically: a temporary file in the target's folder, flushed, then renamed over
-// the target, which is replaced whole. On failure an existing target is untouched.
-bool WriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes);
+// Writes level to path, replacing it atomically (see WriteFileAtomically).
+FileResult WriteLevelFile(const QString& path, const LevelData& level, FileSystemOps& ops = SystemFileOps());
 
-// For tests: makes every later file write fail once this many bytes of it have been written, as a full
-// disk or an I/O error would; a negative count ends the simulation.
-void SimulateWriteFailureAfter(qint64 bytes);
-
-// Saves level to path; false on failure, leaving an existing file untouched.
-bool SaveLevel(const LevelData& level, const QString& path);
 
 } // namespace dov

@@ -10,20 +10,22 @@ using layout::LayoutReader;
 
 // Parses the meshes of the block in pointer order: one for pointer 1 and one for every later pointer
 // above 0. The parse stays inside the block: a mesh that would run past its end ends the parse, and the
-// slots from there on stay empty. The block's bytes are kept as read either way, so nothing is lost,
+// slots from there on have no mesh. The block's bytes are kept as read either way, so nothing is lost,
 // and whether a level loads never depends on the bytes that follow the block.
 void ParseMeshBlock(LevelData& level) {
     ByteReader block(level.MeshBlock.data(), level.MeshBlock.size());
     LayoutReader io(block);
-    for (int i = 1; i <= level.Meshes.size(); ++i) {
+    for (int i = 1; i <= level.MeshPointers.size(); ++i) {
         if (i != 1 && level.MeshPointers(i) == 0)
             continue;
+        // Every parsed mesh takes block bytes, so the entries stay within a fixed multiple of the block.
+        Mesh mesh;
         try {
-            layout::MeshWithPad(io, level.Meshes(i), block.pos());
+            layout::MeshWithPad(io, mesh, block.pos());
         } catch (const ReadError&) {
-            level.Meshes(i) = Mesh{};
             return;
         }
+        level.Meshes.emplace(i, std::move(mesh));
     }
 }
 
@@ -51,7 +53,6 @@ void ReadMeshes(LayoutReader& io, LevelData& level) {
         // Without a pointer no mesh can be parsed, and the block could not be written back.
         if (level.MeshPointers.empty())
             r.fail("mesh block without mesh pointers");
-        level.Meshes.resize(level.MeshPointers.size());
         ParseMeshBlock(level);
     }
     r.seek(afterPointers);

@@ -4,10 +4,10 @@
 
 namespace dov::layout {
 
-// Smallest number of bytes a room, a mesh and an animation range take in the file; they bound how many
+// Smallest number of bytes a room and an animation range take in the file; they bound how many
 // records a count can ask for before anything is allocated.
-constexpr std::size_t kMinRoomBytes = 46;
-constexpr std::size_t kMinAnimBytes = 2;
+constexpr std::size_t kMinRoomBytes = 44;
+constexpr std::size_t kMinAnimBytes = 4; // LastIndex and at least one entry
 
 template <class IO, RecordOf<Room> R> void Fields(IO& io, R& room) {
     io(room.x);
@@ -86,16 +86,16 @@ template <class IO, class M> void MeshWithPad(IO& io, M& mesh, std::size_t start
         io(mesh.PadWord);
 }
 
-
 // Fields 1..6: version, pages and rooms.
 template <class IO, class L> void PagesAndRooms(IO& io, L& level) {
     io(level.Version);
     io(level.NumTiles);
     if constexpr (IO::reading) {
-        // The page rows NumTiles x 256 are formed in 32 signed bits.
-        if (std::int64_t(level.NumTiles) * kTileSize > INT32_MAX)
+        // The page rows NumTiles x 256 are formed in 32 signed bits. A count of zero or below means no
+        // pages, and stays as read.
+        if (std::int64_t(asSigned(level.NumTiles)) * kTileSize > INT32_MAX)
             io.r.fail("page count overflows");
-        io.raw(std::int64_t(level.NumTiles) * kTileBytes, level.Tiles, "pages");
+        io.raw(std::int64_t(asSigned(level.NumTiles)) * kTileBytes, level.Tiles, "pages");
     } else {
         io.w.bytes(level.Tiles.data(), level.Tiles.size());
     }
@@ -167,6 +167,11 @@ template <class IO, class L> void Tail(IO& io, L& level) {
     io.raw(asSigned(level.NumByteList2), level.ByteList2, "byte list");
     io(level.NumLongList1);
     List(io, asSigned(level.NumLongList1), level.LongList1, 4, "long list");
+    // Whatever follows the last list is kept as it is and written back after it.
+    if constexpr (IO::reading)
+        io.raw(std::int64_t(io.r.remaining()), level.TrailingBytes, "trailing bytes");
+    else
+        io.w.bytes(level.TrailingBytes.data(), level.TrailingBytes.size());
 }
 
 } // namespace dov::layout

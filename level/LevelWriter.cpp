@@ -17,9 +17,13 @@ void WriteMeshes(LayoutWriter& io, const LevelData& level) {
         if (!level.MeshBlock.empty()) {
             io.w.bytes(level.MeshBlock.data(), level.MeshBlock.size());
         } else {
-            for (int i = 1; i <= level.Meshes.size(); ++i) {
-                if (i == 1 || level.MeshPointers(i) > 0)
-                    layout::MeshWithPad(io, level.Meshes(i), io.w.pos());
+            // A slot without a parsed mesh is written as an empty mesh.
+            const Mesh empty;
+            for (int i = 1; i <= level.MeshPointers.size(); ++i) {
+                if (i != 1 && level.MeshPointers(i) == 0)
+                    continue;
+                const auto found = level.Meshes.find(i);
+                layout::MeshWithPad(io, found != level.Meshes.end() ? found->second : empty, io.w.pos());
             }
         }
     }

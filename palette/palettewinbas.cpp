@@ -5,6 +5,7 @@
 #include "NumberText.h"
 #include "PaletteFileIO.h"
 #include "PictureBox.h"
+#include "ShellHost.h"
 #include "TileImage.h"
 #include "WindowRegistry.h"
 #include "palettewin.h"
@@ -75,36 +76,54 @@ void PickColour(palettewin& window, int button, double x, double y) {
     }
 }
 
-bool WritePaletteFile(const LevelDocument& doc, const QString& path) {
-    return WritePaletteColours(path, doc.Level().Palette);
+FileResult WritePaletteFile(const LevelDocument& doc, const QString& path, FileSystemOps& ops) {
+    return WritePaletteColours(path, doc.Level().Palette, ops);
 }
 
-bool ReadPaletteFile(LevelDocument& doc, const QString& path) {
+FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOps& ops) {
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!ReadPaletteFileBytes(path, bytes, why))
-        return false;
+    if (!ReadPaletteFileBytes(path, bytes, why, ops))
+        return FileResult::Failed(QString::fromStdString(why));
     PaletteColours palette = doc.Level().Palette;
-    const bool ok = ParsePaletteFile(bytes, palette).Ok;
+    const PaletteReadResult read = ParsePaletteFile(bytes, palette);
+    // Colours read before a failure stay changed, as one undoable edit.
     if (palette != doc.Level().Palette)
         doc.Push(new PaletteCommand(doc, palette, "Load Palette"));
-    return ok;
+    if (!read.Ok)
+        return FileResult::Failed(QString::fromStdString(read.Message));
+    return {};
 }
 
-bool SavePaletteFile(palettewin& window) {
+namespace {
+
+// A failure with the file's name before its reason, for the message.
+FileResult NamingFile(const QString& name, FileResult result) {
+    if (!result)
+        result.reason = FileAndReason(name, result);
+    return result;
+}
+
+} // namespace
+
+FileResult SavePaletteFile(palettewin& window) {
     CommonDialog& dialog = window.CommonDialog1;
     dialog.FileName.clear();
     dialog.DialogTitle = "Save Palette";
     const QString name = dialog.ShowSave();
-    return !name.isEmpty() && WritePaletteFile(window.Doc(), name);
+    if (name.isEmpty())
+        return FileResult::Failed({});
+    return NamingFile(name, WritePaletteFile(window.Doc(), name, window.Host().FileOps()));
 }
 
-bool LoadPaletteFile(palettewin& window) {
+FileResult LoadPaletteFile(palettewin& window) {
     CommonDialog& dialog = window.CommonDialog1;
     dialog.FileName.clear();
     dialog.DialogTitle = "Load Palette";
     const QString name = dialog.ShowOpen();
-    const bool read = !name.isEmpty() && ReadPaletteFile(window.Doc(), name);
+    const FileResult read = name.isEmpty() ? FileResult::Failed({})
+                                           : NamingFile(name, ReadPaletteFile(window.Doc(), name,
+                                                                              window.Host().FileOps()));
     // Whatever was read, even in part, shows everywhere at once.
     DrawPalette(window);
     window.Registry().RefreshOpenWindows();

@@ -1,6 +1,8 @@
 #pragma once
 // The palette window's work: drawing the grid and the swatches, picking the painting colours, and the
 // palette file commands on the window's dialog.
+#include "FileIO.h"
+
 #include <QColor>
 #include <QString>
 
@@ -33,18 +35,19 @@ void DrawSwatch(const LevelDocument& doc, PictureBox& swatch, int colour);
 // the swatch shows the new colour; other buttons do nothing.
 void PickColour(palettewin& window, int button, double x, double y);
 
-// Writes the document's palette to path as a palette file, replacing the file whole; false on failure.
-bool WritePaletteFile(const LevelDocument& doc, const QString& path);
+// Writes the document's palette to path as a palette file, replacing the file whole.
+FileResult WritePaletteFile(const LevelDocument& doc, const QString& path, FileSystemOps& ops = SystemFileOps());
 // Reads the palette file at path into the document's palette as one undoable edit; colours read before
-// a failure stay changed. False on failure.
-bool ReadPaletteFile(LevelDocument& doc, const QString& path);
+// a failure stay changed. On failure the result says why.
+FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOps& ops = SystemFileOps());
 
-// Asks for a file name ("Save Palette") and writes the palette to it; false when cancelled or failed.
-bool SavePaletteFile(palettewin& window);
+// Asks for a file name ("Save Palette") and writes the palette to it. Fails when cancelled (no reason)
+// or when the file cannot be written (the reason names the file).
+FileResult SavePaletteFile(palettewin& window);
 // Asks for a file name ("Load Palette") and reads the palette from it; then, whatever happened, redraws
-// the window, gives the palette to the tiles and refreshes every open window. False when cancelled or
-// failed.
-bool LoadPaletteFile(palettewin& window);
+// the window, gives the palette to the tiles and refreshes every open window. Fails when cancelled (no
+// reason) or when the file cannot be read (the reason names the file).
+FileResult LoadPaletteFile(palettewin& window);
 
 } // namespace palettewinbas
 } // namespace dov

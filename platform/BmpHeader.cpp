@@ -1,5 +1,8 @@
 #include "BmpHeader.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <algorithm>
 #include <cstdint>
 
 namespace dov {
@@ -15,7 +18,18 @@ namespace {
 //  12 bytes (core header): 18 u16 width, 20 u16 height, 22 u16 planes, 24 u16 bits per pixel
 //  40 or more:             18 i32 width, 22 i32 height (negative = top-down), 26 u16 planes,
 //                          28 u16 bits per pixel, 30 u32 compression, ...
+constexpr int kPixelOffsetAt = 10;
 constexpr int kInfoHeaderSizeAt = 14;
+constexpr int kCoreWidthAt = 18;
+constexpr int kCoreHeightAt = 20;
+constexpr int kInfoWidthAt = 18;
+constexpr int kInfoHeightAt = 22;
+constexpr int kCompressionAt = 30;
+constexpr int kImageSizeAt = 34;
+// Compression kinds whose pixel rows lie uncompressed in the file: none, bit fields, alpha bit fields.
+constexpr uint32_t kUncompressed = 0;
+constexpr uint32_t kBitFields = 3;
+constexpr uint32_t kAlphaBitFields = 6;
 constexpr int kCoreBitCountAt = 24;
 constexpr int kInfoBitCountAt = 28;
 constexpr uint32_t kCoreHeaderSize = 12;
@@ -25,6 +39,10 @@ uint32_t ReadLittle(const QByteArray& bytes, int at, int width) {
     for (int i = width - 1; i >= 0; --i)
         value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
     return value;
+}
+
+bool Has(const QByteArray& bytes, int at, int width) {
+    return bytes.size() >= at + width;
 }
 
 } // namespace
@@ -37,6 +55,77 @@ int BmpBitsPerPixel(const QByteArray& file) {
     if (file.size() < bitCountAt + 2)
         return 0;
     return static_cast<int>(ReadLittle(file, bitCountAt, 2));
+}
+
+QString BmpShortfall(const QByteArray& file) {
+    const QString cutShort = "the bitmap file is cut short";
+    if (file.size() < 2 || file[0] != 'B' || file[1] != 'M')
+        return {};
+    if (!Has(file, kInfoHeaderSizeAt, 4))
+        return cutShort;
+    const uint32_t infoSize = ReadLittle(file, kInfoHeaderSizeAt, 4);
+    const bool core = infoSize == kCoreHeaderSize;
+    const int headerEnd = core ? kCoreBitCountAt + 2 : kImageSizeAt + 4;
+    if (!Has(file, 0, headerEnd))
+        return cutShort;
+    const std::int64_t offset = ReadLittle(file, kPixelOffsetAt, 4);
+    // Core headers hold unsigned 16-bit sizes, the others signed 32-bit ones.
+    const auto size = [&](int coreAt, int infoAt) -> std::int64_t {
+        return core ? std::int64_t(ReadLittle(file, coreAt, 2))
+                    : std::int64_t(int32_t(ReadLittle(file, infoAt, 4)));
+    };
+    const std::int64_t width = size(kCoreWidthAt, kInfoWidthAt);
+    std::int64_t height = size(kCoreHeightAt, kInfoHeightAt);
+    height = height < 0 ? -height : height; // a negative height stores the rows top-down
+    const std::int64_t bits = BmpBitsPerPixel(file);
+    const uint32_t compression = core ? kUncompressed : ReadLittle(file, kCompressionAt, 4);
+    if (offset > file.size())
+        return cutShort;
+    if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) {
+        // Compressed pixels: the stated size of the compressed data must be in the file.
+        const std::int64_t imageSize = ReadLittle(file, kImageSizeAt, 4);
+        return offset + imageSize > file.size() || offset == file.size() ? cutShort : QString();
+    }
+    if (width <= 0 || bits <= 0)
+        return {};
+    // Rows are padded to whole 32-bit words.
+    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    if (height > (file.size() - offset) / std::max<std::int64_t>(rowBytes, 1))
+        return cutShort;
+    return {};
+}
+
+QImage DecodeImage(const QByteArray& bytes, const char* format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    const QImage::Format pixels = reader.imageFormat();
+    QImage image;
+    if (size.isValid() && pixels != QImage::Format_Invalid) {
+        const std::int64_t bytesNeeded =
+            std::int64_t(size.width()) * size.height() *
+            std::max<std::int64_t>(QImage::toPixelFormat(pixels).bitsPerPixel(), 8) / 8;
+        if (bytesNeeded > kMaxBitmapFileBytes)
+            return {};
+        // The reader decodes into an image of its own size and format without making a new one.
+        image = QImage(size, pixels);
+        if (image.isNull())
+            return {};
+        image.fill(0);
+    }
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
+FileResult ReadBitmapFile(const QString& path, QByteArray& bytes) {
+    if (FileResult read = ReadRegularFile(path, bytes, kMaxBitmapFileBytes); !read)
+        return read;
+    if (const QString shortfall = BmpShortfall(bytes); !shortfall.isEmpty())
+        return FileResult::Failed(shortfall);
+    return {};
 }
 
 } // namespace dov

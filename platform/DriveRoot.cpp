@@ -1,10 +1,10 @@
 #include "DriveRoot.h"
 
+#include "FileIO.h"
 #include "TemplateBitmap.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace dov {
@@ -47,15 +47,14 @@ QString LevelFolderPath() {
     return MapDrivePath(QStringLiteral("c:\\vale\\data"));
 }
 
-bool EnsureDriveRoot() {
+bool EnsureDriveRoot(FileSystemOps& ops) {
     const QDir root(RootPath());
     for (const QString& folder : {QFileInfo(SettingsFilePath()).absolutePath(), LevelFolderPath()})
         if (!root.mkpath(folder))
             return false;
     if (QFileInfo::exists(TemplateBitmapPath()))
         return true;
-    QSaveFile file(TemplateBitmapPath());
-    return file.open(QIODevice::WriteOnly) && file.write(TemplateBitmapFile()) >= 0 && file.commit();
+    return WriteFileAtomically(TemplateBitmapPath(), TemplateBitmapFile(), ops).ok;
 }
 
 } // namespace dov

@@ -1,6 +1,8 @@
 #pragma once
 // The program's fixed files live under one root folder, its "drive": by default the folder "c" in the
 // user's data folder of the program; tests point it at a temporary folder.
+#include "FileIO.h"
+
 #include <QString>
 
 namespace dov {
@@ -22,7 +24,8 @@ QString TemplateBitmapPath(); // template.bmp
 QString LevelFolderPath();    // vale/data
 
 // Creates the root and the folders of the fixed places, and writes the built-in template bitmap when
-// there is none. An existing template is left as it is. False when a folder or the file cannot be made.
-bool EnsureDriveRoot();
+// there is none (written through ops). An existing template is left as it is. False when a folder or the
+// file cannot be made.
+bool EnsureDriveRoot(FileSystemOps& ops = SystemFileOps());
 
 } // namespace dov

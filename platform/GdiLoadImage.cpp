@@ -3,23 +3,11 @@
 #include "Gdi.h"
 #include "GdiTable.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
-
 namespace dov {
 namespace {
 
 // Colour tables of indexed bitmaps always have 256 entries; a file with fewer gets black for the rest.
 constexpr int kTableSize = 256;
-
-QImage ReadBitmap(const QByteArray& file) {
-    QBuffer buffer;
-    buffer.setData(file);
-    QImageReader reader(&buffer, "BMP");
-    reader.setAutoTransform(false);
-    return reader.read();
-}
 
 } // namespace
 
@@ -27,11 +15,12 @@ HBITMAP LoadImageA(int /*instance*/, const QString& path, uint32_t type, int /*w
                    uint32_t flags) {
     if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0)
         return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file of bounded size, holding every pixel its header promises: the decoder would
+    // otherwise leave the missing rows as whatever the memory held.
+    QByteArray bytes;
+    if (!ReadBitmapFile(path, bytes))
         return 0;
-    const QByteArray bytes = file.readAll();
-    QImage image = ReadBitmap(bytes);
+    QImage image = DecodeImage(bytes, "BMP");
     if (image.isNull())
         return 0;
     if (BmpBitsPerPixel(bytes) == 8 && image.format() == QImage::Format_Indexed8) {

@@ -1,7 +1,9 @@
 #include "PictureBox.h"
 
+#include "BmpHeader.h"
 #include "NumberText.h"
 
+#include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -140,7 +142,11 @@ void PictureBox::Refresh() {
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
-    const QImage picture(path);
+    // Read through the checked reader: a FIFO or device is refused, a cut-short bitmap too.
+    QByteArray bytes;
+    if (!ReadBitmapFile(path, bytes))
+        return false;
+    const QImage picture = DecodeImage(bytes);
     if (picture.isNull())
         return false;
     if (autoSize_) {
@@ -158,7 +164,11 @@ bool PictureBox::LoadPicture(const QString& path) {
 }
 
 bool PictureBox::SavePicture(const QString& path) const {
-    return Image().save(path, "BMP");
+    // Encoded in memory, then written by the one checked, atomic file writer.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return Image().save(&buffer, "BMP") && WriteFileAtomically(path, bytes).ok;
 }
 
 const QImage& PictureBox::Image() const {

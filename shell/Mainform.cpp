@@ -134,8 +134,12 @@ void Mainform::fileload_Click() {
     // The new level and its tile store are built aside and replace the current ones only when both
     // succeeded; otherwise everything stays as it was.
     LevelData fresh;
-    if (!ReadLevelFile(name, fresh)) {
-        MsgBox("Error Loading file");
+    LevelError error;
+    if (!ReadLevelFile(name, fresh, &error, FileOps())) {
+        const QString why = QString::fromStdString(error.message);
+        MsgBox(FileFailureText("Error Loading file", name,
+                               FileResult::Failed(error.unreadable ? why
+                                                                   : QString("%1 (at byte %2)").arg(why).arg(error.offset))));
         return;
     }
     TileStore built;
@@ -201,8 +205,9 @@ bool Mainform::SaveAs() {
 }
 
 bool Mainform::SaveTo(const QString& path) {
-    if (!SaveLevel(doc_.Level(), path)) {
-        MsgBox("Error Saving File");
+    const FileResult saved = WriteLevelFile(path, doc_.Level(), FileOps());
+    if (!saved) {
+        MsgBox(FileFailureText("Error Saving File", path, saved));
         return false;
     }
     doc_.MarkSaved(path);
@@ -240,7 +245,8 @@ void Mainform::Shutdown() {
     if (shutDown_)
         return;
     shutDown_ = true;
-    WriteSettings(registry_);
+    // The window is going away: a record that cannot be written leaves the old file as it was.
+    WriteSettings(registry_, SettingsFilePath(), FileOps());
     doc_.ReleaseTiles();
 }
 

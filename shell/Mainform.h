@@ -32,6 +32,11 @@ public:
     bool DrawLevelChecked() const override;
     void SetGraphicSetFileEntriesVisible(bool visible) override;
     void SetStatusPanel(int panel, const QString& text) override;
+    FileSystemOps& FileOps() override { return *fileOps_; }
+
+    // Makes every file the editor writes or reads whole go through ops (tests: a failing writer); ops
+    // must outlive the window or be replaced first.
+    void SetFileOps(FileSystemOps& ops) { fileOps_ = &ops; }
 
     QMdiArea* MdiArea() const { return mdi_; }
     // Whether a level has been loaded since the program started.
@@ -140,6 +145,7 @@ private:
     RoomView roomView_{doc_, *this};
     QMdiArea* mdi_ = nullptr;
     bool shutDown_ = false;
+    FileSystemOps* fileOps_ = &SystemFileOps();
 };
 
 } // namespace dov

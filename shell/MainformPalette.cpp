@@ -31,27 +31,36 @@ void EditPalette(Mainform& owner) {
     adjust->ShowChild();
 }
 
+// The message of a failed palette command: the headline, then the file and the reason when there is one.
+QString FailureMessage(const char* headline, const FileResult& result) {
+    return result.reason.isEmpty() ? QString(headline) : QString(headline) + "\n" + result.reason;
+}
+
 void SavePalette(WindowRegistry& registry) {
-    bool saved = false;
+    FileResult saved = FileResult::Failed({});
     try {
-        palettewin* palette = PaletteWindow(registry);
-        saved = palette && palettewinbas::SavePaletteFile(*palette);
+        if (palettewin* palette = PaletteWindow(registry))
+            saved = palettewinbas::SavePaletteFile(*palette);
+    } catch (const std::exception& error) {
+        saved = FileResult::Failed(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        saved = false;
+        saved = FileResult::Failed({});
     }
-    MsgBox(saved ? "Palette Saved" : "Error Saving Palette");
+    MsgBox(saved ? QString("Palette Saved") : FailureMessage("Error Saving Palette", saved));
 }
 
 void LoadPalette(WindowRegistry& registry) {
-    bool loaded = false;
+    FileResult loaded = FileResult::Failed({});
     try {
-        palettewin* palette = PaletteWindow(registry);
-        loaded = palette && palettewinbas::LoadPaletteFile(*palette);
+        if (palettewin* palette = PaletteWindow(registry))
+            loaded = palettewinbas::LoadPaletteFile(*palette);
+    } catch (const std::exception& error) {
+        loaded = FileResult::Failed(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        loaded = false;
+        loaded = FileResult::Failed({});
     }
     if (!loaded)
-        MsgBox("Error loading Palette");
+        MsgBox(FailureMessage("Error loading Palette", loaded));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Settings.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace dov {
 
@@ -36,35 +35,27 @@ QByteArray EncodeSettingsRecord(const WindowPlaces& places) {
 }
 
 void ReadSettings(WindowRegistry& registry, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    const QByteArray bytes = file.read(kSettingsRecordBytes);
-    if (file.error() == QFileDevice::NoError)
+    // A missing file is made empty; only a regular file is opened, and never in a way that waits.
+    if (!QFileInfo::exists(path))
+        WriteFileAtomically(path, QByteArray());
+    QByteArray bytes;
+    if (ReadRegularFile(path, bytes, kMaxSettingsFileBytes))
         registry.Places = DecodeSettingsRecord(bytes);
 }
 
-void WriteSettings(const WindowRegistry& registry, const QString& path) {
+FileResult WriteSettings(const WindowRegistry& registry, const QString& path, FileSystemOps& ops) {
     // The record replaces the file's first bytes; whatever follows it is carried over. The file is
     // replaced atomically, so a failed write leaves the old one whole.
     QByteArray bytes;
-    {
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly))
-            bytes = old.readAll();
+    if (QFileInfo::exists(path)) {
+        if (FileResult read = ReadRegularFile(path, bytes, kMaxSettingsFileBytes, ops); !read)
+            return read;
     }
     const QByteArray record = EncodeSettingsRecord(registry.Places);
     if (bytes.size() < kSettingsRecordBytes)
         bytes.resize(kSettingsRecordBytes);
     bytes.replace(0, kSettingsRecordBytes, record);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    return WriteFileAtomically(path, bytes, ops);
 }
 
 } // namespace dov

@@ -2,6 +2,7 @@
 // The settings record: the registry's six triples (top, left, open flag) as 36 raw bytes, little-endian
 // signed 16-bit values, at the start of the settings file.
 #include "DriveRoot.h"
+#include "FileIO.h"
 #include "WindowRegistry.h"
 
 #include <QByteArray>
@@ -17,11 +18,15 @@ WindowPlaces DecodeSettingsRecord(const QByteArray& bytes);
 // The 36 bytes of the record.
 QByteArray EncodeSettingsRecord(const WindowPlaces& places);
 
+// The settings file is the record and whatever a user put after it; a larger file is not read.
+constexpr qint64 kMaxSettingsFileBytes = 1 << 20;
+
 // Reads the record into the registry; a missing file is created empty. Errors are ignored: the record
 // then keeps what it held.
 void ReadSettings(WindowRegistry& registry, const QString& path = SettingsFilePath());
-// Writes the registry's record over the first 36 bytes of the file, keeping any later bytes. Errors are
-// ignored.
-void WriteSettings(const WindowRegistry& registry, const QString& path = SettingsFilePath());
+// Writes the registry's record over the first 36 bytes of the file, keeping any later bytes. On failure
+// the old file is untouched and the result says why.
+FileResult WriteSettings(const WindowRegistry& registry, const QString& path = SettingsFilePath(),
+                         FileSystemOps& ops = SystemFileOps());
 
 } // namespace dov

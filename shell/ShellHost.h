@@ -1,6 +1,8 @@
 #pragma once
 // What child windows may ask of the main window: a place among its child windows and the few menu
 // states they touch. The main window implements it; tests install a small stand-in.
+#include "FileIO.h"
+
 #include <QString>
 
 class QMdiSubWindow;
@@ -11,7 +13,7 @@ namespace dov {
 class WindowRegistry;
 
 class ShellHost {
-public:
+  public:
     virtual ~ShellHost() = default;
 
     // The registry of the child windows whose places the settings record keeps.
@@ -30,6 +32,8 @@ public:
     virtual void SetGraphicSetFileEntriesVisible(bool visible) = 0;
     // Text of a status bar panel, 1-based.
     virtual void SetStatusPanel(int panel, const QString& text) = 0;
+    // The operations every file the editor writes or reads whole goes through: the system's, or a test's.
+    virtual FileSystemOps& FileOps() { return SystemFileOps(); }
 };
 
 } // namespace dov

@@ -1,6 +1,6 @@
 #include "TileImage.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 #include <cstring>
 
@@ -40,17 +40,16 @@ QImage TileImage(const LevelData& level, int t) {
     return PageImage(level.TilePage(t), PaletteColorTable(level.Palette));
 }
 
-bool WriteImageFile(const QImage& image, const QString& path, const char* format) {
+FileResult WriteImageFile(const QImage& image, const QString& path, const char* format, FileSystemOps& ops) {
     if (image.isNull())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!image.save(&file, format)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return FileResult::Failed("there is no image to write");
+    // Encoded in memory first, so that the file itself gets every write checked.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        return FileResult::Failed(QString("the image cannot be encoded as %1").arg(format));
+    return WriteFileAtomically(path, bytes, ops);
 }
 
 } // namespace dov

@@ -1,6 +1,7 @@
 #pragma once
 // A tile as an image file sees it: 256 x 256 pixels, 8 bits per pixel, the level palette as colour table.
 // Plain C++ and Qt Gui over the level data, so that lvxtool writes tiles exactly as the editor does.
+#include "FileIO.h"
 #include "LevelData.h"
 
 #include <QImage>
@@ -28,8 +29,9 @@ QImage PageImage(const uint8_t* page, const QList<QRgb>& colorTable);
 // Page t (1-based) of level with the level palette; a null image when the level has no page t.
 QImage TileImage(const LevelData& level, int t);
 
-// Writes image to path in format ("BMP", "PNG") through a temporary file renamed over the target, so a
-// failed write leaves an existing file untouched. False on any failure.
-bool WriteImageFile(const QImage& image, const QString& path, const char* format);
+// Writes image to path in format ("BMP", "PNG"), replacing the file atomically (see WriteFileAtomically):
+// a failed write leaves an existing file untouched and says why.
+FileResult WriteImageFile(const QImage& image, const QString& path, const char* format,
+                          FileSystemOps& ops = SystemFileOps());
 
 } // namespace dov

@@ -1,7 +1,10 @@
 #include "TileStore.h"
 
+#include "BmpHeader.h"
 #include "DriveRoot.h"
+#include "TilePageImport.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -18,6 +21,12 @@ void MakeTileContext(TileStore& store, const uint8_t* page, HDC& dc, HBITMAP& bi
     dc = CreateMemoryDC(store.TemplateDC, bitmap);
     SetBitmapBits(bitmap, kTileBytes, page);
     SetDIBColorTable(dc, 0, 256, store.PaletteRGB.data());
+}
+
+// The count follows the pages once they change (a count of zero or below meant none); the commands
+// put a count back as it was when they are undone.
+uint32_t PageCount(const LevelData& level) {
+    return static_cast<uint32_t>(level.Tiles.size() / kTileBytes);
 }
 
 std::ptrdiff_t PageOffset(int zeroBased) {
@@ -82,7 +91,7 @@ void AppendPage(LevelData& level, TileStore& store, const uint8_t* page) {
     HBITMAP bitmap = 0;
     MakeTileContext(store, page, dc, bitmap);
     level.Tiles.insert(level.Tiles.end(), page, page + kTileBytes);
-    level.NumTiles += 1;
+    level.NumTiles = PageCount(level);
     store.TileDCs.push_back(dc);
     store.TileBitmaps.push_back(bitmap);
 }
@@ -95,7 +104,7 @@ void RemoveLastPage(LevelData& level, TileStore& store) {
     store.TileDCs.erase(pages);
     store.TileBitmaps.erase(pages);
     level.Tiles.resize(level.Tiles.size() - kTileBytes);
-    level.NumTiles -= 1;
+    level.NumTiles = PageCount(level);
 }
 
 void InsertPage(LevelData& level, TileStore& store, int d, const uint8_t* page) {
@@ -105,7 +114,7 @@ void InsertPage(LevelData& level, TileStore& store, int d, const uint8_t* page) 
     HBITMAP bitmap = 0;
     MakeTileContext(store, page, dc, bitmap);
     level.Tiles.insert(level.Tiles.begin() + PageOffset(d), page, page + kTileBytes);
-    level.NumTiles += 1;
+    level.NumTiles = PageCount(level);
     store.TileDCs.push_back(dc);
     store.TileBitmaps.push_back(bitmap);
     for (int t = d + 1; t <= pages + 1; ++t)
@@ -124,7 +133,7 @@ bool DeletePage(LevelData& level, TileStore& store, int d) {
     DeleteMemoryDCAndBitmap(store.TileDCs(pages), store.TileBitmaps(pages));
     store.TileDCs.erase(pages);
     store.TileBitmaps.erase(pages);
-    level.NumTiles -= 1;
+    level.NumTiles = PageCount(level);
 
     Array1<TextureExtent> kept;
     int removed = 0;
@@ -142,22 +151,33 @@ bool DeletePage(LevelData& level, TileStore& store, int d) {
     return true;
 }
 
-QString ReadPageFromImageFile(const QString& path, std::vector<uint8_t>& page) {
-    HBITMAP bitmap = 0;
-    const HDC dc = LoadBitmapDC(path, bitmap);
-    BITMAP info;
-    QString refusal;
-    if (!IsEightBit(bitmap, info))
-        refusal = "Must be an 8-bit bitmap";
-    else if (info.bmWidth != kTileSize || info.bmHeight != kTileSize)
-        refusal = "A tile bitmap must be 256 x 256 pixels";
-    if (refusal.isEmpty()) {
-        // The page keeps the file's indices; its colour table gives way to the level palette.
+QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,
+                              std::vector<uint8_t>& page) {
+    // A missing file fails as any bitmap that cannot be read; one that is no regular file, too large or
+    // cut short is refused with its reason before any pixel of it is used.
+    if (!QFileInfo::exists(path))
+        throw GdiError(kErrNoBitmap);
+    QByteArray bytes;
+    if (FileResult read = ReadBitmapFile(path, bytes); !read)
+        return FileAndReason(path, read);
+    const QImage image = DecodeImage(bytes);
+    if (image.isNull())
+        throw GdiError(kErrNoBitmap);
+    if (image.size() != QSize(kTileSize, kTileSize))
+        return "A tile bitmap must be 256 x 256 pixels";
+    if (image.format() == QImage::Format_Indexed8) {
+        // An 8-bit bitmap keeps its indices: its colour table gives way to the level palette.
         page.assign(kTileBytes, 0);
-        GetBitmapBits(bitmap, kTileBytes, page.data());
+        for (int y = 0; y < kTileSize; ++y)
+            std::memcpy(page.data() + static_cast<std::size_t>(y) * kTileSize, image.constScanLine(y), kTileSize);
+        return {};
     }
-    DeleteMemoryDCAndBitmap(dc, bitmap);
-    return refusal;
+    // Any other image takes the nearest palette colour of each pixel.
+    PageImport imported = ImageToPage(image, palette, path);
+    if (!imported.Ok)
+        return imported.Message;
+    page = std::move(imported.Page);
+    return {};
 }
 
 } // namespace dov

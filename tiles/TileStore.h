@@ -47,8 +47,11 @@ void InsertPage(LevelData& level, TileStore& store, int d, const uint8_t* page);
 // the removed page go, extents on later pages follow their page. Refused (false) for the only page.
 bool DeletePage(LevelData& level, TileStore& store, int d);
 
-// Reads a page from a bitmap file into page (65,536 bytes). Returns an empty text on success, else why
-// the file was refused.
-QString ReadPageFromImageFile(const QString& path, std::vector<uint8_t>& page);
+// Reads a page from an image file into page (65,536 palette indices): an 8-bit image index for index
+// (its colour table gives way to the level palette), any other image mapped to the nearest palette
+// colours. Returns an empty text
+// on success, else why the file was refused. A missing file raises GdiError.
+QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,
+                              std::vector<uint8_t>& page);
 
 } // namespace dov

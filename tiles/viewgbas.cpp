@@ -4,6 +4,7 @@
 #include "PageCommands.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
+#include "ShellHost.h"
 #include "TileImage.h"
 #include "Twips.h"
 #include "ViewG.h"
@@ -26,6 +27,15 @@ QList<QRgb> StoreColorTable(const TileStore& store) {
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// Which files of an export that stopped after written of count tiles were written and which not.
+QString ExportedAndNot(const QString& name, int written, int count) {
+    auto file = [&](int t) { return Shown(name + " " + QString::number(t) + ".bmp"); };
+    auto range = [&](int from, int to) { return from == to ? file(from) : file(from) + " to " + file(to); };
+    const QString notWritten = range(written + 1, count) + " not written";
+    return written == 0 ? "No tile file was written; " + notWritten
+                        : "Written: " + range(1, written) + "; " + notWritten;
 }
 
 // A store command: the window follows the store before and after the operation, memory-context errors
@@ -123,7 +133,7 @@ void LoadTile(ViewG& view) {
         if (name.isEmpty())
             return;
         std::vector<uint8_t> page;
-        const QString refusal = ReadPageFromImageFile(name, page);
+        const QString refusal = ReadPageFromImageFile(name, view.Doc().Level().Palette, page);
         if (!refusal.isEmpty()) {
             MsgBox(refusal);
             return;
@@ -144,8 +154,9 @@ void SaveTile(ViewG& view) {
     const QString name = view.CommonDialog1.ShowSave();
     if (name.isEmpty())
         return;
-    if (!WriteTileBitmap(view.Doc(), t, name)) {
-        MsgBox(QString("Error Saving Tile: %1 could not be written").arg(Shown(name)));
+    if (FileResult written = WriteTileBitmap(view.Doc(), t, name, view.Host().FileOps()); !written) {
+        MsgBox(FileFailureText(QString("Error Saving Tile: %1 could not be written").arg(Shown(name)), name,
+                               written));
         return;
     }
     MsgBox("Tile Saved Succesfully");
@@ -165,11 +176,14 @@ void ExportGraphicSet(ViewG& view) {
     // The chosen name exactly as the dialog returned it, extension and all, then the tile number.
     for (int t = 1; t <= count; ++t) {
         const QString path = name + " " + QString::number(t) + ".bmp";
-        if (!WriteTileBitmap(view.Doc(), t, path)) {
-            MsgBox(QString("Error Saving Tiles: %1 could not be written; %2 of %3 tiles were saved")
-                       .arg(Shown(path))
-                       .arg(t - 1)
-                       .arg(count));
+        if (FileResult written = WriteTileBitmap(view.Doc(), t, path, view.Host().FileOps()); !written) {
+            MsgBox(FileFailureText(
+                       QString("Error Saving Tiles: %1 could not be written; %2 of %3 tiles were saved")
+                           .arg(Shown(path))
+                           .arg(t - 1)
+                           .arg(count),
+                       path, written) +
+                   "\n" + ExportedAndNot(name, t - 1, count));
             return;
         }
     }
@@ -197,11 +211,11 @@ void ImportGraphicSet(ViewG& view) {
         MsgBox(QString("Error Loading Picture: %1 could not be read").arg(Shown(name)));
 }
 
-bool WriteTileBitmap(const LevelDocument& doc, int t, const QString& path) {
+FileResult WriteTileBitmap(const LevelDocument& doc, int t, const QString& path, FileSystemOps& ops) {
     const LevelData& level = doc.Level();
     if (!doc.Tiles().TileDCs.contains(t) || static_cast<std::size_t>(t) > level.Tiles.size() / kTileBytes)
-        return false;
-    return WriteImageFile(PageImage(level.TilePage(t), StoreColorTable(doc.Tiles())), path, "BMP");
+        return FileResult::Failed(QString("there is no tile %1").arg(t));
+    return WriteImageFile(PageImage(level.TilePage(t), StoreColorTable(doc.Tiles())), path, "BMP", ops);
 }
 
 } // namespace dov::viewgbas

@@ -2,6 +2,8 @@
 // The work of the graphics set window and of the commands that use it: drawing the current tile, the
 // five Graphics commands on the tile store and the graphic set export and import.
 // Each command reports its failures in message boxes and goes on; none raises.
+#include "FileIO.h"
+
 #include <QString>
 
 namespace dov {
@@ -37,15 +39,17 @@ void LoadTile(ViewG& view);       // Load New Tile: an 8-bit, 256 x 256 bitmap f
 void SaveTile(ViewG& view);
 
 // Export Graphic Set: every tile to "<chosen name> <t>.bmp", written as Save Current Tile writes; the
-// first file that cannot be written ends it with a message naming it.
+// first file that cannot be written ends it with a message naming it, the reason, and which files were
+// written and which not.
 void ExportGraphicSet(ViewG& view);
 // Import Graphic Set: shows a picture file in the picture area, sized to the picture; the scroll
 // maximum follows the picture's height. Tiles and store are not touched.
 void ImportGraphicSet(ViewG& view);
 
 // Writes tile t (1-based) of the current level as a 256 x 256, 8-bit bitmap file whose colour table is
-// the level palette (PaletteRGB). False when there is no tile t or the file cannot be written.
-bool WriteTileBitmap(const LevelDocument& doc, int t, const QString& path);
+// the level palette (PaletteRGB), through ops. Fails when there is no tile t or the file cannot be
+// written, saying why.
+FileResult WriteTileBitmap(const LevelDocument& doc, int t, const QString& path, FileSystemOps& ops);
 
 } // namespace viewgbas
 

@@ -30,7 +30,7 @@ QString FieldName(ExtentField field) {
     return QString::fromStdString(ExtentFieldName(field));
 }
 
-int WriteTable(const LevelData& level, const QString& path, QTextStream& err) {
+int WriteTable(const LevelData& level, const QString& path, QTextStream& err, FileSystemOps& ops) {
     const Fields fields = ExtentFieldsInRecordOrder();
     QString text = kNumberColumn;
     for (const ExtentField& field : fields)
@@ -42,11 +42,7 @@ int WriteTable(const LevelData& level, const QString& path, QTextStream& err) {
             text += ',' + QString::number(ReadField(level.TextureExtents(n), field));
         text += "\r\n";
     }
-    const QByteArray bytes = text.toUtf8();
-    if (WriteFileAtomically(path, std::vector<uint8_t>(bytes.begin(), bytes.end())))
-        return kOk;
-    err << "Error Saving File: " << path << "\n";
-    return kFailed;
+    return ReportSave(path, WriteFileAtomically(path, text.toUtf8(), ops), err);
 }
 
 // Where each field and the number column stand in the table; -1 when absent.
@@ -170,9 +166,9 @@ bool ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent
 }
 
 int SetTable(const QString& levelPath, const QString& tablePath, const QString& outPath, QTextStream& out,
-             QTextStream& err) {
+             QTextStream& err, FileSystemOps& ops) {
     LevelData level;
-    if (!LoadLevelFile(levelPath, level, err))
+    if (!LoadLevelFile(levelPath, level, err, ops))
         return kFailed;
     Array1<TextureExtent> extents;
     if (!ReadTable(tablePath, level, extents, err)) {
@@ -184,7 +180,7 @@ int SetTable(const QString& levelPath, const QString& tablePath, const QString& 
     if (added > 0)
         level.NumTextureExtents = static_cast<uint32_t>(extents.size());
     level.TextureExtents = std::move(extents);
-    if (!SaveLevelFile(outPath, level, err))
+    if (!SaveLevelFile(outPath, level, err, ops))
         return kFailed;
     out << level.TextureExtents.size() << " extents read";
     if (added > 0)
@@ -200,7 +196,7 @@ int UsageError(QTextStream& err, const QString& why) {
 
 } // namespace
 
-int Extents(const QStringList& args, QTextStream& out, QTextStream& err) {
+int Extents(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
     QCommandLineParser parser;
     const QCommandLineOption set("set", "Table of extents to put back.", "IN.csv");
     parser.addOption(set);
@@ -210,11 +206,11 @@ int Extents(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (positional.size() != 2)
         return UsageError(err, "wrong number of arguments");
     if (parser.isSet(set))
-        return SetTable(positional.at(0), parser.value(set), positional.at(1), out, err);
+        return SetTable(positional.at(0), parser.value(set), positional.at(1), out, err, ops);
     LevelData level;
-    if (!LoadLevelFile(positional.at(0), level, err))
+    if (!LoadLevelFile(positional.at(0), level, err, ops))
         return kFailed;
-    return WriteTable(level, positional.at(1), err);
+    return WriteTable(level, positional.at(1), err, ops);
 }
 
 } // namespace dov::tool

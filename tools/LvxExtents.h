@@ -1,5 +1,7 @@
 #pragma once
 // lvxtool extents: a level's texture extents as a comma-separated table, and back.
+#include "FileIO.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -11,6 +13,6 @@ constexpr int kMostExtents = 65536;
 
 // extents FILE OUT.csv            writes one row per extent, under a header row of the field names
 // extents FILE --set IN.csv OUT   writes a copy of FILE whose extents are read from IN.csv
-int Extents(const QStringList& args, QTextStream& out, QTextStream& err);
+int Extents(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops);
 
 } // namespace dov::tool

@@ -4,8 +4,6 @@
 #include "LvxTool.h"
 #include "PaletteFileIO.h"
 
-#include <QFile>
-
 namespace dov::tool {
 
 namespace {
@@ -37,8 +35,9 @@ bool PaletteAt(const std::vector<uint8_t>& bytes, std::size_t offset, const Pale
 // Where the palette lies in the file bytes of level, checked against the parsed palette; false when it
 // cannot be found.
 bool FindPalette(const std::vector<uint8_t>& bytes, const LevelData& level, std::size_t& offset) {
-    // Every field keeps its length through a save, so the saved length is where the last list ends.
-    const std::size_t end = SerializeLevel(level).size();
+    // Every field keeps its length through a save, so the saved length less the bytes kept after the
+    // last list is where the last list ends.
+    const std::size_t end = SerializeLevel(level).size() - level.TrailingBytes.size();
     const std::size_t before = kPaletteBytes + BytesAfterPalette(level);
     if (end > bytes.size() || before > end)
         return false;
@@ -46,34 +45,29 @@ bool FindPalette(const std::vector<uint8_t>& bytes, const LevelData& level, std:
     return PaletteAt(bytes, offset, level.Palette);
 }
 
-bool ReadLevel(const QString& path, std::vector<uint8_t>& bytes, LevelData& level, QTextStream& err) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.readAll();
-        bytes.assign(data.begin(), data.end());
-        LevelError error;
-        if (ParseLevel(bytes.data(), bytes.size(), level, &error))
-            return true;
-        err << "Error Loading file: " << path << " (at byte " << qulonglong(error.offset) << ": "
-            << QString::fromStdString(error.message) << ")\n";
+bool ReadLevel(const QString& path, std::vector<uint8_t>& bytes, LevelData& level, QTextStream& err,
+               FileSystemOps& ops) {
+    if (FileResult read = ReadRegularFile(path, bytes, kNoFileSizeLimit, ops); !read) {
+        err << "Error Loading file: " << path << " (" << read.reason << ")\n";
         return false;
     }
-    err << "Error Loading file: " << path << " (" << file.errorString() << ")\n";
+    LevelError error;
+    if (ParseLevel(bytes.data(), bytes.size(), level, &error))
+        return true;
+    err << "Error Loading file: " << path << " (at byte " << qulonglong(error.offset) << ": "
+        << QString::fromStdString(error.message) << ")\n";
     return false;
 }
 
-int WritePalette(const LevelData& level, const QString& path, QTextStream& err) {
-    if (WritePaletteColours(path, level.Palette))
-        return kOk;
-    err << "Error Saving Palette: " << path << "\n";
-    return kFailed;
+int WritePalette(const LevelData& level, const QString& path, QTextStream& err, FileSystemOps& ops) {
+    return ReportSave(path, WritePaletteColours(path, level.Palette, ops), err, "Error Saving Palette");
 }
 
 // The palette file read whole into palette; nothing is written when any line fails.
-bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& err) {
+bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& err, FileSystemOps& ops) {
     std::vector<uint8_t> bytes;
     std::string why;
-    if (ReadPaletteFileBytes(path, bytes, why)) {
+    if (ReadPaletteFileBytes(path, bytes, why, ops)) {
         const PaletteReadResult result = ParsePaletteFile(bytes, palette);
         if (result.Ok)
             return true;
@@ -84,14 +78,14 @@ bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& err)
 }
 
 int SetPalette(std::vector<uint8_t> bytes, const LevelData& level, const QString& palettePath,
-               const QString& outPath, QTextStream& err) {
+               const QString& outPath, QTextStream& err, FileSystemOps& ops) {
     std::size_t offset = 0;
     if (!FindPalette(bytes, level, offset)) {
         err << "lvxtool palette: the palette of the level cannot be located\n";
         return kFailed;
     }
     PaletteColours palette = level.Palette;
-    if (!ReadPalette(palettePath, palette, err))
+    if (!ReadPalette(palettePath, palette, err, ops))
         return kFailed;
     // Only the palette's bytes change: every other byte, a tail after the last list too, stays.
     for (std::size_t i = 0; i < palette.size(); ++i) {
@@ -99,15 +93,12 @@ int SetPalette(std::vector<uint8_t> bytes, const LevelData& level, const QString
         bytes[offset + 3 * i + 1] = palette[i].g;
         bytes[offset + 3 * i + 2] = palette[i].b;
     }
-    if (WriteFileAtomically(outPath, bytes))
-        return kOk;
-    err << "Error Saving File: " << outPath << "\n";
-    return kFailed;
+    return ReportSave(outPath, WriteFileAtomically(outPath, bytes, ops), err);
 }
 
 } // namespace
 
-int Palette(const QStringList& args, QTextStream&, QTextStream& err) {
+int Palette(const QStringList& args, QTextStream&, QTextStream& err, FileSystemOps& ops) {
     const bool set = args.size() == 4 && args.at(1) == "--set";
     if (args.size() != 2 && !set) {
         err << "usage: lvxtool palette FILE OUT.pal | lvxtool palette FILE --set IN.pal OUT.lvx\n";
@@ -115,11 +106,11 @@ int Palette(const QStringList& args, QTextStream&, QTextStream& err) {
     }
     std::vector<uint8_t> bytes;
     LevelData level;
-    if (!ReadLevel(args.at(0), bytes, level, err))
+    if (!ReadLevel(args.at(0), bytes, level, err, ops))
         return kFailed;
     if (!set)
-        return WritePalette(level, args.at(1), err);
-    return SetPalette(std::move(bytes), level, args.at(2), args.at(3), err);
+        return WritePalette(level, args.at(1), err, ops);
+    return SetPalette(std::move(bytes), level, args.at(2), args.at(3), err, ops);
 }
 
 } // namespace dov::tool

@@ -45,9 +45,9 @@ bool FindTileImages(const QString& folder, int count, std::map<int, QString>& im
 } // namespace
 
 int SetTiles(const QString& levelPath, const QString& folder, const QString& outPath, QTextStream& out,
-             QTextStream& err) {
+             QTextStream& err, FileSystemOps& ops) {
     LevelData level;
-    if (!LoadLevelFile(levelPath, level, err))
+    if (!LoadLevelFile(levelPath, level, err, ops))
         return kFailed;
     if (!QDir(folder).exists()) {
         err << "lvxtool tiles: the folder " << folder << " does not exist\n";
@@ -87,7 +87,7 @@ int SetTiles(const QString& levelPath, const QString& folder, const QString& out
             out << page.InexactPixels << (page.InexactPixels == 1 ? " pixel" : " pixels")
                 << " had no exact colour, took the nearest\n";
     }
-    if (!SaveLevelFile(outPath, level, err))
+    if (!SaveLevelFile(outPath, level, err, ops))
         return kFailed;
     out << pages.size() << (pages.size() == 1 ? " tile" : " tiles") << " replaced, written to " << outPath
         << "\n";

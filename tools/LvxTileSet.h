@@ -1,5 +1,7 @@
 #pragma once
 // lvxtool tiles --set: tile images of a folder put back into their pages of a level.
+#include "FileIO.h"
+
 #include <QString>
 #include <QTextStream>
 
@@ -12,6 +14,6 @@ namespace dov::tool {
 // written when any file is refused: a wrong size or an unreadable image, a number 0 or past the last
 // page, two images for one page, or no tile image at all. Returns the exit status.
 int SetTiles(const QString& levelPath, const QString& folder, const QString& outPath, QTextStream& out,
-             QTextStream& err);
+             QTextStream& err, FileSystemOps& ops);
 
 } // namespace dov::tool

@@ -21,6 +21,23 @@ int UsageError(QTextStream& err, const QString& why) {
     return kUsage;
 }
 
+// Which tile files a run that stopped after written of count tiles has left: the written ones stand,
+// the rest were not written.
+QString WrittenAndNot(int written, int count, const QString& extension) {
+    const QString notWritten = written + 1 == count ? TileFileName(count, count, extension)
+                                                    : TileFileName(written + 1, count, extension) + " to " +
+                                                          TileFileName(count, count, extension);
+    if (written == 0)
+        return QString("No tile file was written; %1 not written").arg(notWritten);
+    const QString done =
+        written == 1 ? TileFileName(1, count, extension)
+                     : TileFileName(1, count, extension) + " to " + TileFileName(written, count, extension);
+    return QString("%1 of %2 tiles written (%3); %4 not written")
+        .arg(written)
+        .arg(count)
+        .arg(done, notWritten);
+}
+
 } // namespace
 
 QString TileFileName(int t, int count, const QString& extension) {
@@ -28,7 +45,7 @@ QString TileFileName(int t, int count, const QString& extension) {
     return QString("tile_%1.%2").arg(t, digits, 10, QChar('0')).arg(extension);
 }
 
-int Tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
+int Tiles(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
     QCommandLineParser parser;
     const QCommandLineOption format("format", "Image format: bmp (default) or png.", "format", "bmp");
     parser.addOption(format);
@@ -42,7 +59,7 @@ int Tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (parser.isSet(set)) {
         if (parser.isSet(format))
             return UsageError(err, "--format is for writing tiles, not for --set");
-        return SetTiles(positional.at(0), parser.value(set), positional.at(1), out, err);
+        return SetTiles(positional.at(0), parser.value(set), positional.at(1), out, err, ops);
     }
     const QString extension = parser.value(format).toLower();
     if (extension != "bmp" && extension != "png")
@@ -51,7 +68,7 @@ int Tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString& file = positional.at(0);
     const QString& folder = positional.at(1);
     LevelData level;
-    if (!LoadLevelFile(file, level, err))
+    if (!LoadLevelFile(file, level, err, ops))
         return kFailed;
     if (!QDir().mkpath(folder)) {
         err << "Error Saving File: the folder " << folder << " cannot be made\n";
@@ -61,8 +78,10 @@ int Tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QByteArray writer = extension.toUpper().toLatin1();
     for (int t = 1; t <= count; ++t) {
         const QString path = QDir(folder).filePath(TileFileName(t, count, extension));
-        if (!WriteImageFile(TileImage(level, t), path, writer.constData())) {
-            err << "Error Saving File: " << path << "\n";
+        if (FileResult written = WriteImageFile(TileImage(level, t), path, writer.constData(), ops);
+            !written) {
+            err << "Error Saving File: " << path << " (" << written.reason << ")\n";
+            err << WrittenAndNot(t - 1, count, extension) << "\n";
             return kFailed;
         }
     }

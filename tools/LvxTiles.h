@@ -1,5 +1,7 @@
 #pragma once
 // lvxtool tiles: every tile of a level as an 8-bit indexed image file with the level palette.
+#include "FileIO.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -11,9 +13,10 @@ namespace dov::tool {
 QString TileFileName(int t, int count, const QString& extension);
 
 // lvxtool tiles FILE OUTDIR [--format bmp|png] (arguments after the command name). OUTDIR is made when
-// missing; existing files of the same names are replaced.
+// missing; existing files of the same names are replaced. A file that cannot be written ends the run;
+// the message says which files were written and which not.
 // lvxtool tiles FILE --set DIR OUT.lvx puts the tile images of DIR back (see LvxTileSet.h).
 // Returns the exit status.
-int Tiles(const QStringList& args, QTextStream& out, QTextStream& err);
+int Tiles(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops);
 
 } // namespace dov::tool

@@ -49,15 +49,6 @@ const char* const kUsageText =
     "Exit status: 0 on success, 1 when a file cannot be loaded or saved or an input is refused (nothing\n"
     "is written then), 2 on a usage error.\n";
 
-int MeshesParsed(const LevelData& level) {
-    int parsed = 0;
-    if (asSigned(level.NumMeshDataWords) >= 1) {
-        for (int i = 1; i <= level.MeshPointers.size(); ++i)
-            parsed += (i == 1 || level.MeshPointers(i) > 0) ? 1 : 0;
-    }
-    return parsed;
-}
-
 QJsonObject RoomInfo(const Room& room) {
     return QJsonObject{{"vertices", room.NumVertices},   {"rectangles", room.NumRectangles},
                        {"triangles", room.NumTriangles}, {"sprites", room.NumSprites},
@@ -65,7 +56,7 @@ QJsonObject RoomInfo(const Room& room) {
                        {"xSectors", room.NumXSectors},   {"flags", room.Flags}};
 }
 
-int Info(const QStringList& args, QTextStream& out, QTextStream& err) {
+int Info(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
     QStringList files = args;
     const bool rooms = files.removeAll("--rooms") > 0;
     if (files.size() != 1) {
@@ -73,23 +64,23 @@ int Info(const QStringList& args, QTextStream& out, QTextStream& err) {
         return kUsage;
     }
     LevelData level;
-    if (!LoadLevelFile(files.at(0), level, err))
+    if (!LoadLevelFile(files.at(0), level, err, ops))
         return kFailed;
     out << QJsonDocument(LevelInfo(level, rooms)).toJson(QJsonDocument::Indented);
     return kOk;
 }
 
-int Copy(const QStringList& args, QTextStream&, QTextStream& err) {
+int Copy(const QStringList& args, QTextStream&, QTextStream& err, FileSystemOps& ops) {
     LevelData level;
-    if (!LoadLevelFile(args.at(0), level, err))
+    if (!LoadLevelFile(args.at(0), level, err, ops))
         return kFailed;
-    return SaveLevelFile(args.at(1), level, err) ? kOk : kFailed;
+    return ReportSave(args.at(1), WriteLevelFile(args.at(1), level, ops), err);
 }
 
 struct Command {
     const char* name;
     int arguments; // -1: the command checks its arguments itself
-    int (*run)(const QStringList&, QTextStream&, QTextStream&);
+    int (*run)(const QStringList&, QTextStream&, QTextStream&, FileSystemOps&);
 };
 
 const Command kCommands[] = {{"info", -1, Info},
@@ -100,20 +91,26 @@ const Command kCommands[] = {{"info", -1, Info},
 
 } // namespace
 
-bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err) {
+bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err, FileSystemOps& ops) {
     LevelError error;
-    if (ReadLevelFile(path, level, &error))
+    if (ReadLevelFile(path, level, &error, ops))
         return true;
-    err << "Error Loading file: " << path << " (at byte " << qulonglong(error.offset) << ": "
-        << QString::fromStdString(error.message) << ")\n";
+    err << "Error Loading file: " << path << " (";
+    if (!error.unreadable)
+        err << "at byte " << qulonglong(error.offset) << ": ";
+    err << QString::fromStdString(error.message) << ")\n";
     return false;
 }
 
-bool SaveLevelFile(const QString& path, const LevelData& level, QTextStream& err) {
-    if (WriteFileAtomically(path, SerializeLevel(level)))
-        return true;
-    err << "Error Saving File: " << path << "\n";
-    return false;
+bool SaveLevelFile(const QString& path, const LevelData& level, QTextStream& err, FileSystemOps& ops) {
+    return ReportSave(path, WriteLevelFile(path, level, ops), err) == kOk;
+}
+
+int ReportSave(const QString& path, const FileResult& result, QTextStream& err, const char* what) {
+    if (result)
+        return kOk;
+    err << what << ": " << path << " (" << result.reason << ")\n";
+    return kFailed;
 }
 
 QJsonObject LevelInfo(const LevelData& level, bool roomDetails) {
@@ -134,11 +131,11 @@ QJsonObject LevelInfo(const LevelData& level, bool roomDetails) {
                        {"spriteTextures", asSigned(level.NumSpriteTextures)},
                        {"textureAnims", level.NumTextureAnims},
                        {"meshPointers", asSigned(level.NumMeshPointers)},
-                       {"meshesParsed", MeshesParsed(level)},
+                       {"meshesParsed", static_cast<int>(level.Meshes.size())},
                        {"roomList", rooms}};
 }
 
-int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int Run(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Batch work on level files (.lvx).");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
@@ -167,7 +164,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             err << "lvxtool " << name << ": wrong number of arguments\n" << kUsageText;
             return kUsage;
         }
-        return command.run(args, out, err);
+        return command.run(args, out, err, ops);
     }
     err << "lvxtool: unknown command '" << name << "'\n" << kUsageText;
     return kUsage;

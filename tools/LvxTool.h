@@ -1,5 +1,6 @@
 #pragma once
 // lvxtool's commands, callable from tests without starting a process.
+#include "FileIO.h"
 #include "LevelData.h"
 
 #include <QJsonObject>
@@ -17,12 +18,24 @@ constexpr int kUsage = 2;
 // holds the room's details (LvxRoomInfo.h).
 QJsonObject LevelInfo(const LevelData& level, bool roomDetails = false);
 
-// Reads the level file at path into level; on failure writes "Error Loading file" with the reason to err.
-bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err);
-// Writes level to path (atomically); on failure writes "Error Saving File" to err.
-bool SaveLevelFile(const QString& path, const LevelData& level, QTextStream& err);
+// Writes level to path (atomically) through ops; on failure prints "Error Saving File", the file and the
+// reason to err.
+bool SaveLevelFile(const QString& path, const LevelData& level, QTextStream& err,
+                   FileSystemOps& ops = SystemFileOps());
 
-// Runs lvxtool with its arguments (without the program name); writes to out and err, returns the exit status.
-int Run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// Runs lvxtool with its arguments (without the program name); writes to out and err, returns the exit
+// status. Every file is read and written through ops.
+int Run(const QStringList& arguments, QTextStream& out, QTextStream& err,
+        FileSystemOps& ops = SystemFileOps());
+
+// Reads the level file at path into level; on failure prints "Error Loading file" with the file, the
+// byte and the reason to err.
+bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err,
+                   FileSystemOps& ops = SystemFileOps());
+
+// kOk for a successful write; otherwise prints what failed ("Error Saving File"), the file and the reason
+// to err and gives kFailed.
+int ReportSave(const QString& path, const FileResult& result, QTextStream& err,
+               const char* what = "Error Saving File");
 
 } // namespace dov::tool

@@ -66,7 +66,7 @@ TEST_F(ExtentJourneyTest, EditedAndAddedExtentsAreSavedAsTyped) {
     const QString saved = SaveLevelAs("extents-edited.lvx");
     LoadThroughMenu(saved);
     EXPECT_EQ(dialogs->Messages(), QStringList{"File Saved Succesfully"});
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(saved), Build(expected)));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(saved), Build(expected)));
 
     // The editor, refreshed by the load, shows the records as typed.
     ASSERT_EQ(Window<EditTextExtents>(RegistryEntry::ExtentEditor), editor);

@@ -66,7 +66,7 @@ TEST_F(PaletteJourneyTest, ATunedColourCarriedByAPaletteFileIsAllThatChangesInTh
     expected.Palette = first.Palette;
     expected.Palette[kTuned] = tuned;
     const std::vector<uint8_t> bytes = ReadFileBytes(saved);
-    EXPECT_TRUE(SameBytesUpToLongList1(bytes, Build(expected)));
+    EXPECT_TRUE(SameBytesAsBuilt(bytes, Build(expected)));
     const BuiltLevel secondBuilt = Build(second);
     const Field& paletteField = secondBuilt.field("Palette");
     const std::set<std::size_t> changed = DifferingOffsets(ReadFileBytes(secondFile), bytes);

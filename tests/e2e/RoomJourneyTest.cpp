@@ -130,7 +130,7 @@ TEST_F(RoomJourneyTest, AWaterFilledRoomIsSavedAndTheSingleRoomPictureShowsTheRo
     const QString saved = SaveLevelAs("water.lvx");
     LevelDesc expected = desc;
     expected.Rooms.Items[1].Flags = 1;
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(saved), Build(expected)));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(saved), Build(expected)));
 }
 
 } // namespace

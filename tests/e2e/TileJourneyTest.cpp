@@ -136,7 +136,7 @@ TEST_F(TileJourneyTest, AddCopyDeleteAndLoadShowInEveryWindowAndReachTheFile) {
     ASSERT_TRUE(ReadLevelFile(saved, reread));
     EXPECT_EQ(reread.NumTiles, static_cast<uint32_t>(expected.PageCount()));
     EXPECT_EQ(reread.NumTextureExtents, static_cast<uint32_t>(extents));
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(saved), Build(expected)));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(saved), Build(expected)));
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "LevelFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <unistd.h>
 
 namespace dov::test {
 namespace {
@@ -51,6 +53,26 @@ class LoadFailure : public testing::Test {
     LevelData current_;
     LevelData previous_;
 };
+
+// A file cut short by another program after its first bytes were read: the load fails with the reason,
+// and nothing is read from memory the file no longer backs.
+TEST_F(LoadFailure, AFileCutWhileItIsReadFails) {
+    struct CutAfterFirstRead : FileSystemOps {
+        QByteArray path;
+        ssize_t Read(int fd, void* data, std::size_t size) override {
+            const ssize_t got = FileSystemOps::Read(fd, data, std::min<std::size_t>(size, 4096));
+            ::truncate(path.constData(), 5000);
+            return got;
+        }
+    } ops;
+    const QString path = WriteLevelFile(dir_, "big.lvx", RichLevel());
+    ops.path = QFile::encodeName(path);
+    LevelData level;
+    LevelError error;
+    EXPECT_FALSE(ReadLevelFile(path, level, &error, ops));
+    EXPECT_TRUE(error.unreadable);
+    EXPECT_EQ(error.message, "the file got shorter while it was read");
+}
 
 // Cut at the start of every field and at bytes inside them: whatever is missing, the load fails.
 TEST_F(LoadFailure, TruncatedFileFailsWhereverItEnds) {

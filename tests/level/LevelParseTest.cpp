@@ -90,11 +90,11 @@ TEST(LevelParse, RichLevelHoldsWhatWasWritten) {
     EXPECT_EQ(level.NumMeshDataWords, desc.numMeshDataWords());
     EXPECT_EQ(level.NumMeshPointers, 4u);
     EXPECT_EQ(Items(level.MeshPointers), desc.MeshPointers.Items);
-    ASSERT_EQ(level.Meshes.size(), 4);
-    ExpectMesh(level.Meshes(1), desc.Meshes[0]);
-    ExpectMesh(level.Meshes(2), desc.Meshes[1]);
-    EXPECT_TRUE(level.Meshes(3) == Mesh{});
-    ExpectMesh(level.Meshes(4), desc.Meshes[2]);
+    ASSERT_EQ(level.Meshes.size(), 3u);
+    ExpectMesh(level.Meshes.at(1), desc.Meshes[0]);
+    ExpectMesh(level.Meshes.at(2), desc.Meshes[1]);
+    EXPECT_FALSE(level.Meshes.contains(3));
+    ExpectMesh(level.Meshes.at(4), desc.Meshes[2]);
 
     EXPECT_EQ(Items(level.RecordList1), desc.RecordList1.Items);
     EXPECT_EQ(Items(level.RecordList2), desc.RecordList2.Items);
@@ -241,16 +241,16 @@ TEST_P(LevelMeshSlots, MeshesGoToTheirPointerSlots) {
 
     const BuiltLevel built = Build(desc);
     const LevelData level = ParseDesc(desc);
-    ASSERT_EQ(level.Meshes.size(), static_cast<int>(c.pointers.size()));
+    ASSERT_EQ(level.Meshes.size(), desc.Meshes.size());
     for (std::size_t slot = 0; slot < c.slotMesh.size(); ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot + 1));
-        const Mesh& mesh = level.Meshes(static_cast<int>(slot) + 1);
+        const int number = static_cast<int>(slot) + 1;
         if (c.slotMesh[slot] < 0)
-            EXPECT_TRUE(mesh == Mesh{});
+            EXPECT_FALSE(level.Meshes.contains(number));
         else
-            ExpectMesh(mesh, all[c.slotMesh[slot]]);
+            ExpectMesh(level.Meshes.at(number), all[c.slotMesh[slot]]);
     }
-    EXPECT_TRUE(SameBytesUpToLongList1(SerializeLevel(level), built));
+    EXPECT_TRUE(SameBytesAsBuilt(SerializeLevel(level), built));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelMeshSlots, testing::ValuesIn(kMeshSlotCases),
@@ -314,10 +314,10 @@ TEST_P(LevelMeshLayout, ReadsTheMeshAndTheNextOne) {
     desc.MeshPointers.Items = {0, static_cast<uint32_t>(shaped.Bytes())};
     const BuiltLevel built = Build(desc);
     const LevelData level = ParseDesc(desc);
-    ASSERT_EQ(level.Meshes.size(), 2);
-    ExpectMesh(level.Meshes(1), shaped);
-    ExpectMesh(level.Meshes(2), Sentinel());
-    EXPECT_TRUE(SameBytesUpToLongList1(SerializeLevel(level), built));
+    ASSERT_EQ(level.Meshes.size(), 2u);
+    ExpectMesh(level.Meshes.at(1), shaped);
+    ExpectMesh(level.Meshes.at(2), Sentinel());
+    EXPECT_TRUE(SameBytesAsBuilt(SerializeLevel(level), built));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelMeshLayout, testing::ValuesIn(kMeshLayoutCases),
@@ -329,10 +329,10 @@ TEST(LevelParse, MeshBlockLongerThanItsMeshes) {
     desc.MeshBlockTail = {0xDE, 0xAD, 0xBE, 0xEF};
     const BuiltLevel built = Build(desc);
     const LevelData level = ParseDesc(desc);
-    ASSERT_EQ(level.Meshes.size(), 4);
-    ExpectMesh(level.Meshes(4), desc.Meshes[2]);
+    ASSERT_EQ(level.Meshes.size(), 3u);
+    ExpectMesh(level.Meshes.at(4), desc.Meshes[2]);
     EXPECT_EQ(Items(level.LongList1), desc.LongList1.Items);
-    EXPECT_TRUE(SameBytesUpToLongList1(SerializeLevel(level), built));
+    EXPECT_TRUE(SameBytesAsBuilt(SerializeLevel(level), built));
 }
 
 // A mesh whose counts run past the end of the block ends the mesh parse; the level still loads, and
@@ -344,12 +344,11 @@ TEST(LevelParse, MeshRunningPastTheBlockEndsTheMeshParse) {
     const BuiltLevel built = Build(desc);
     LevelData level;
     ASSERT_TRUE(ParseLevel(built.Bytes.data(), built.Bytes.size(), level));
-    ExpectMesh(level.Meshes(1), desc.Meshes[0]);
-    for (int slot = 2; slot <= level.Meshes.size(); ++slot)
-        EXPECT_TRUE(level.Meshes(slot) == Mesh{}) << slot;
+    ExpectMesh(level.Meshes.at(1), desc.Meshes[0]);
+    EXPECT_EQ(level.Meshes.size(), 1u) << "no mesh from the one that ran past the block on";
     EXPECT_EQ(Items(level.LongList1), desc.LongList1.Items);
     const std::vector<uint8_t> saved = SerializeLevel(level);
-    EXPECT_TRUE(SameBytesUpToLongList1(saved, built));
+    EXPECT_TRUE(SameBytesAsBuilt(saved, built));
     LevelData again;
     EXPECT_TRUE(ParseLevel(saved.data(), saved.size(), again));
     EXPECT_TRUE(again == level);
@@ -363,8 +362,7 @@ TEST(LevelParse, NoMeshDataStillReadsThePointers) {
     const LevelData level = ParseDesc(desc);
     EXPECT_EQ(level.NumMeshDataWords, 0u);
     EXPECT_EQ(Items(level.MeshPointers), desc.MeshPointers.Items);
-    for (const Mesh& mesh : level.Meshes)
-        EXPECT_TRUE(mesh == Mesh{});
+    EXPECT_TRUE(level.Meshes.empty());
     EXPECT_EQ(Items(level.RecordList1), desc.RecordList1.Items);
 }
 

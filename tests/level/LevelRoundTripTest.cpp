@@ -125,6 +125,20 @@ const RoundTripCase kRoundTripCases[] = {
          l.MeshPointers.Items = {0, 0, 12};
      }},
     {"TrailingBytesAfterLongList1", [](LevelDesc& l) { l.Trailer = std::vector<uint8_t>(100, 0x5A); }},
+    {"OneTrailingByte", [](LevelDesc& l) { l.Trailer = {0}; }},
+    // A page count of zero or below means no pages, and is written back as it was read.
+    {"TileCountMinusOne",
+     [](LevelDesc& l) {
+         l.Tiles.clear();
+         l.NumTiles = 0xFFFFFFFF;
+         l.TextureExtents = {};
+     }},
+    {"TileCountMostNegative",
+     [](LevelDesc& l) {
+         l.Tiles.clear();
+         l.NumTiles = 0x80000000;
+         l.TextureExtents = {};
+     }},
 };
 
 class LevelRoundTrip : public testing::TestWithParam<RoundTripCase> {};
@@ -139,7 +153,7 @@ TEST_P(LevelRoundTrip, WritesBackTheBytesItRead) {
     ASSERT_TRUE(ParseLevel(built.Bytes.data(), built.Bytes.size(), level, &error))
         << "offset " << error.offset << " (field " << built.FieldAt(error.offset) << "): " << error.message;
     const std::vector<uint8_t> saved = SerializeLevel(level);
-    EXPECT_TRUE(SameBytesUpToLongList1(saved, built));
+    EXPECT_TRUE(SameBytesAsBuilt(saved, built));
 
     // What was written reads back as the same level.
     LevelData again;
@@ -150,9 +164,9 @@ TEST_P(LevelRoundTrip, WritesBackTheBytesItRead) {
 INSTANTIATE_TEST_SUITE_P(Cases, LevelRoundTrip, testing::ValuesIn(kRoundTripCases),
                          [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
-// The same through the files: load, save under a new name, and the new file holds the level's bytes
-// without what followed LongList1.
-TEST(LevelFileRoundTrip, SavedFileEqualsLoadedFileUpToLongList1) {
+// The same through the files: load, save under a new name, and the new file is the loaded file byte for
+// byte, the bytes that followed LongList1 included.
+TEST(LevelFileRoundTrip, SavedFileEqualsLoadedFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     LevelDesc desc = RichLevel();
@@ -164,9 +178,9 @@ TEST(LevelFileRoundTrip, SavedFileEqualsLoadedFileUpToLongList1) {
     LevelData current;
     ASSERT_TRUE(LoadLevelInto(current, in));
     const LevelData loaded = current;
-    ASSERT_TRUE(SaveLevel(current, out));
+    ASSERT_TRUE(WriteLevelFile(out, current));
 
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), built));
+    EXPECT_EQ(ReadFileBytes(out), built.Bytes);
     EXPECT_TRUE(current == loaded) << "saving changed the level in memory";
     EXPECT_EQ(ReadFileBytes(in), built.Bytes) << "saving under a new name touched the loaded file";
 }
@@ -196,8 +210,8 @@ TEST(LevelFileRoundTrip, SavesEditedValues) {
     desc.Rooms.Items[1].Flags = 1;
 
     const QString out = dir.filePath("out.lvx");
-    ASSERT_TRUE(SaveLevel(current, out));
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), Build(desc)));
+    ASSERT_TRUE(WriteLevelFile(out, current));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(out), Build(desc)));
 }
 
 } // namespace

@@ -48,8 +48,8 @@ class LevelSave : public testing::Test {
 TEST_F(LevelSave, ReplacesALongerFileWhole) {
     const QString target =
         WriteFile(dir_, "target.lvx", std::vector<uint8_t>(built_.Bytes.size() + 70000, 0xCC));
-    ASSERT_TRUE(SaveLevel(current_, target));
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(target), built_));
+    ASSERT_TRUE(WriteLevelFile(target, current_));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(target), built_));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{"level.lvx", "target.lvx"}));
 }
@@ -84,7 +84,7 @@ class LevelSaveFailure : public LevelSave, public testing::WithParamInterface<Sa
 TEST_P(LevelSaveFailure, ReturnsFalseAndChangesNothing) {
     const QString target = GetParam().target(dir_);
     const auto before = Snapshot(dir_.path());
-    EXPECT_FALSE(SaveLevel(current_, target));
+    EXPECT_FALSE(WriteLevelFile(target, current_));
     EXPECT_EQ(Snapshot(dir_.path()), before) << "the failed save created or changed files";
     EXPECT_TRUE(current_ == loaded_);
 }

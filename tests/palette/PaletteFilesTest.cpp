@@ -71,7 +71,13 @@ TEST_F(PaletteFilesTest, CancelledOrFailedSaveReportsAnErrorAndWritesNothing) {
                                files.filePath("missing/folder/p.pal")};
     for (const QString& answer : answers) {
         Save(answer);
-        EXPECT_EQ(dialogs->Messages().last(), "Error Saving Palette") << answer.toStdString();
+        // A failed write names the file and why on a second line; a cancelled dialog has neither.
+        const QString expected = answer.isEmpty()
+                                     ? QString("Error Saving Palette")
+                                     : "Error Saving Palette\n" + QDir::toNativeSeparators(answer) + ": ";
+        EXPECT_TRUE(dialogs->Messages().last().startsWith(expected))
+            << dialogs->Messages().last().toStdString();
+        EXPECT_EQ(dialogs->Messages().last().size() > expected.size(), !answer.isEmpty());
     }
     EXPECT_EQ(dialogs->Messages().size(), 3);
     EXPECT_TRUE(QDir(files.path()).entryList(QDir::Files).filter(".pal").isEmpty());
@@ -191,7 +197,12 @@ TEST_F(PaletteFilesTest, FailedLoadsReportAnErrorKeepWhatWasReadAndStillRefresh)
         Load(answer);
 
         ASSERT_EQ(dialogs->Messages().size(), messagesBefore + 1);
-        EXPECT_EQ(dialogs->Messages().last(), "Error loading Palette");
+        const QString expected = answer.isEmpty()
+                                     ? QString("Error loading Palette")
+                                     : "Error loading Palette\n" + QDir::toNativeSeparators(answer) + ": ";
+        EXPECT_TRUE(dialogs->Messages().last().startsWith(expected))
+            << dialogs->Messages().last().toStdString();
+        EXPECT_EQ(dialogs->Messages().last().size() > expected.size(), !answer.isEmpty());
         for (int i = 0; i < 256; ++i) {
             PaletteEntry expected{9, 9, 9};
             if (i < c.coloursKept)

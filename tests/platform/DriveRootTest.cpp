@@ -1,6 +1,7 @@
 // The drive root: its fixed places, its creation, and the built-in template bitmap.
 #include "DriveRoot.h"
 
+#include "FailingFileOps.h"
 #include "Gdi.h"
 
 #include <QDir>
@@ -75,6 +76,17 @@ TEST_F(DriveRootTest, AnExistingTemplateIsKept) {
     ASSERT_TRUE(EnsureDriveRoot());
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
     EXPECT_EQ(mine.readAll(), "the user's own template");
+}
+
+TEST_F(DriveRootTest, ATemplateThatCannotBeWrittenLeavesNoFileBehind) {
+    for (const test::FailurePoint& point : test::kWriteFailurePoints) {
+        test::FailingFileOps ops(point.at, 500);
+        EXPECT_FALSE(EnsureDriveRoot(ops)) << point.name;
+        EXPECT_FALSE(QFile::exists(TemplateBitmapPath())) << point.name;
+        EXPECT_EQ(test::AllEntries(root_), (QStringList{"vale", "windows"})) << point.name;
+    }
+    ASSERT_TRUE(EnsureDriveRoot());
+    EXPECT_TRUE(QFile::exists(TemplateBitmapPath()));
 }
 
 TEST_F(DriveRootTest, FailsWhereNoFolderCanBeMade) {

@@ -1,5 +1,6 @@
 // Bitmaps and contexts: descriptions, whole-bitmap pixel transfers, colour tables, single pixels,
 // loading bitmap files, handle bookkeeping and bad handles.
+#include "BmpHeader.h"
 #include "GdiFixture.h"
 
 #include <QDataStream>
@@ -200,6 +201,48 @@ QByteArray TopDownBitmap8(int width, int height, const std::vector<uint8_t>& row
             out << quint8(0);
     }
     return file;
+}
+
+// A bitmap file of 2 x 2 pixels at 24 bits in the small (core) header form, rows bottom-up.
+QByteArray CoreBitmap24() {
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(26 + 16) << quint16(0) << quint16(0) << quint32(26); // size, reserved, pixel offset
+    out << quint32(12) << quint16(2) << quint16(2) << quint16(1) << quint16(24);
+    for (int i = 0; i < 16; ++i) // two rows of 6 pixel bytes, each padded to 8
+        out << quint8(i);
+    return file;
+}
+
+// Whether the file holds every pixel its header promises: pixel rows padded to 4 bytes, top-down or
+// bottom-up, either header form; compressed data by its stated size.
+TEST(BmpShortfall, RefusesFilesShorterThanTheirHeadersSay) {
+    const QByteArray eight = TopDownBitmap8(3, 2, {1, 2, 3, 4, 5, 6}, {qRgb(0, 0, 0), qRgb(1, 1, 1)});
+    QByteArray rle = eight;
+    rle[30] = 1; // compression: run-length, 8 bits
+    QByteArray offsetPastEnd = eight;
+    offsetPastEnd.replace(10, 4, QByteArray("\xFF\xFF\x00\x00", 4)); // the pixels' offset
+    const QString cut = "the bitmap file is cut short";
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString expected;
+    } cases[] = {
+        {"whole 8-bit", eight, ""},
+        {"one pixel byte missing", eight.chopped(1), cut},
+        {"no pixels", eight.chopped(8), cut},
+        {"header cut", eight.left(20), cut},
+        {"pixel offset past the end", offsetPastEnd, cut},
+        {"whole core header", CoreBitmap24(), ""},
+        {"core header, last row short", CoreBitmap24().chopped(3), cut},
+        {"compressed, stated size present", rle, ""},
+        {"compressed, stated size missing", rle.chopped(1), cut},
+        {"not a bitmap", QByteArray("JASC-PAL\r\n"), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BmpShortfall(c.file), c.expected) << c.name;
 }
 
 TEST_F(GdiBitmap, LoadImageKeepsEightBitFilesIndexed) {

@@ -1,12 +1,14 @@
 // Nothing is lost through the real commands: a failed load keeps the level, its bitmaps, windows and
 // menus; a save that fails half-way keeps the old file; saving onto the open file works.
 #include "ChildWindow.h"
+#include "FailingFileOps.h"
 #include "Gdi.h"
 #include "MainformFixture.h"
 #include "TileStore.h"
 
 #include <QAction>
 #include <QFile>
+#include <sys/stat.h>
 
 namespace dov::test {
 namespace {
@@ -20,7 +22,7 @@ struct Snapshot {
 };
 
 class DataSafetyTest : public MainformFixture {
-protected:
+  protected:
     Snapshot Take() {
         Snapshot s;
         s.level = Level();
@@ -42,10 +44,26 @@ protected:
         EXPECT_EQ(after.menus, before.menus);
     }
 
+    // Every later file of the editor goes through operations failing at point.
+    FailingFileOps& FailWrites(FailAt point, std::size_t after = 1000) {
+        failing = std::make_unique<FailingFileOps>(point, after);
+        main->SetFileOps(*failing);
+        return *failing;
+    }
+
     void TearDown() override {
-        SimulateWriteFailureAfter(-1);
+        if (main)
+            main->SetFileOps(SystemFileOps());
         MainformFixture::TearDown();
     }
+
+    QString Fifo(const QString& name) {
+        const QString path = files.filePath(name);
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    }
+
+    std::unique_ptr<FailingFileOps> failing;
 };
 
 TEST_F(DataSafetyTest, FailedLoadsKeepLevelBitmapsWindowsAndMenus) {
@@ -62,12 +80,20 @@ TEST_F(DataSafetyTest, FailedLoadsKeepLevelBitmapsWindowsAndMenus) {
         WriteLevel("huge-rooms.lvx", hugeRooms),
         WriteFile(files, "empty.lvx", {}),
         files.filePath("missing.lvx"),
+        // Neither waits for a writer or reads for ever; the test ends by returning.
+        Fifo("fifo.lvx"),
+        "/dev/zero",
+        files.path(),
     };
     for (const QString& path : broken) {
         LoadThroughMenu(path);
-        EXPECT_EQ(dialogs->Messages().last(), "Error Loading file") << path.toStdString();
+        // The headline, then the file and why on a second line.
+        EXPECT_TRUE(dialogs->Messages().last().startsWith("Error Loading file\n" +
+                                                          QDir::toNativeSeparators(path) + ": "))
+            << dialogs->Messages().last().toStdString();
         ExpectSame(before);
     }
+    EXPECT_TRUE(dialogs->Messages().last().endsWith(": it is a folder, not a file"));
 }
 
 TEST_F(DataSafetyTest, LoadWhoseTileStoreCannotBeBuiltKeepsEverything) {
@@ -78,22 +104,72 @@ TEST_F(DataSafetyTest, LoadWhoseTileStoreCannotBeBuiltKeepsEverything) {
     LoadThroughMenu(WriteLevel("other.lvx", MinimalLevel()));
     ASSERT_EQ(dialogs->Messages().size(), 2);
     EXPECT_TRUE(dialogs->Messages()[0].contains("80040002")) << dialogs->Messages()[0].toStdString();
-    EXPECT_EQ(dialogs->Messages()[1], "Error Loading file");
+    EXPECT_TRUE(dialogs->Messages()[1].startsWith("Error Loading file"))
+        << dialogs->Messages()[1].toStdString();
     ExpectSame(before);
 }
 
-TEST_F(DataSafetyTest, SaveFailingHalfWayKeepsTheOldFileAndSaysSo) {
+TEST_F(DataSafetyTest, SaveFailingAnywhereKeepsTheOldFileAndSaysWhy) {
     LoadThroughMenu(WriteLevel("a.lvx", RichLevel()));
     const QString target = WriteFile(files, "existing.lvx", LevelBytes(MinimalLevel()));
     const std::vector<uint8_t> old = ReadFileBytes(target);
-    for (qint64 after : {qint64(0), qint64(1000), qint64(70000)}) {
-        SimulateWriteFailureAfter(after);
+    for (const FailurePoint& point : kWriteFailurePoints) {
+        FailingFileOps& ops = FailWrites(point.at, 70000);
         dialogs->QueueFileName(target);
         main->FileSaveAS->trigger();
-        EXPECT_EQ(dialogs->Messages().last(), "Error Saving File");
-        EXPECT_EQ(ReadFileBytes(target), old) << "failing after " << after << " bytes";
+        EXPECT_EQ(dialogs->Messages().last(),
+                  "Error Saving File\n" + QDir::toNativeSeparators(target) + ": No space left on device")
+            << point.name;
+        EXPECT_GT(ops.Failures(), 0);
+        EXPECT_EQ(ReadFileBytes(target), old) << "failing at the " << point.name;
     }
-    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files).size(), 2) << "no scratch file is left behind";
+    EXPECT_EQ(AllEntries(files.path()), (QStringList{"a.lvx", "existing.lvx"})) << "no scratch file is left";
+}
+
+TEST_F(DataSafetyTest, PaletteSaveFailingAnywhereKeepsTheOldFileAndSaysWhy) {
+    LoadThroughMenu(WriteLevel("a.lvx", RichLevel()));
+    const QString target = WriteFile(files, "old.pal", std::vector<uint8_t>(3000, 'x'));
+    for (const FailurePoint& point : kWriteFailurePoints) {
+        FailWrites(point.at);
+        dialogs->QueueFileName(target);
+        main->M_savePal->trigger();
+        EXPECT_EQ(dialogs->Messages().last(),
+                  "Error Saving Palette\n" + QDir::toNativeSeparators(target) + ": No space left on device")
+            << point.name;
+        EXPECT_EQ(ReadFileBytes(target), std::vector<uint8_t>(3000, 'x')) << point.name;
+    }
+    EXPECT_EQ(AllEntries(files.path()), (QStringList{"a.lvx", "old.pal"}));
+}
+
+TEST_F(DataSafetyTest, NothingIsSavedOntoAFifoAndNoPaletteIsReadFromOne) {
+    LoadThroughMenu(WriteLevel("a.lvx", RichLevel()));
+    const Snapshot before = Take();
+    // The palette dialogs add their extension to a name without one.
+    const QString levelFifo = Fifo("fifo.lvx");
+    const QString paletteFifo = Fifo("fifo.pal");
+    struct {
+        QAction* action;
+        QString fifo;
+        QString message;
+    } commands[] = {
+        {main->FileSaveAS, levelFifo, "Error Saving File"},
+        {main->M_savePal, paletteFifo, "Error Saving Palette"},
+        {main->M_loadPalette, paletteFifo, "Error loading Palette"},
+    };
+    for (const auto& command : commands) {
+        dialogs->QueueFileName(command.fifo);
+        command.action->trigger();
+        EXPECT_EQ(dialogs->Messages().last(), command.message + "\n" +
+                                                  QDir::toNativeSeparators(command.fifo) +
+                                                  ": it is a FIFO, not a regular file");
+    }
+    for (const QString& fifo : {levelFifo, paletteFifo}) {
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
+    EXPECT_EQ(AllEntries(files.path()), (QStringList{"a.lvx", "fifo.lvx", "fifo.pal"}));
+    ExpectSame(before);
 }
 
 TEST_F(DataSafetyTest, SavingOntoTheOpenFileWorks) {

@@ -1,9 +1,12 @@
-#include "ChildWindow.h"
-#include "MainformFixture.h"
 #include "Settings.h"
+
+#include "ChildWindow.h"
+#include "FailingFileOps.h"
+#include "MainformFixture.h"
 
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 namespace dov::test {
 namespace {
@@ -30,6 +33,28 @@ TEST(SettingsRecordTest, EncodesSixLittleEndianTriples) {
     EXPECT_EQ(DecodeSettingsRecord(bytes), places);
     // Bytes after the record do not matter.
     EXPECT_EQ(DecodeSettingsRecord(bytes + QByteArray("tail")), places);
+}
+
+// A record that cannot be written (a full disk at Exit) leaves the old file, and what follows its
+// record, byte for byte, and says why.
+TEST(SettingsRecordTest, AFailedWriteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vazudu.ini");
+    const QByteArray old =
+        EncodeSettingsRecord({WindowPlace{1, 2, -1}, {}, {}, {}, {}, {}}) + "user's own tail";
+    WriteAll(path, old);
+    WindowRegistry registry;
+    registry.Places = {WindowPlace{7, 8, -1}, {}, {}, {}, {}, {}};
+    for (const FailurePoint& point : kWriteFailurePoints) {
+        FailingFileOps ops(point.at, 20);
+        const FileResult result = WriteSettings(registry, path, ops);
+        EXPECT_FALSE(result) << point.name;
+        EXPECT_EQ(result.reason, ops.Reason());
+        EXPECT_EQ(ReadAll(path), old) << point.name;
+        EXPECT_EQ(AllEntries(dir.path()), QStringList{"vazudu.ini"});
+    }
+    ASSERT_TRUE(WriteSettings(registry, path));
+    EXPECT_EQ(ReadAll(path), EncodeSettingsRecord(registry.Places) + "user's own tail");
 }
 
 TEST(SettingsRecordTest, ShortFilesReadAsAllZeros) {

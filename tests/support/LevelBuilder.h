@@ -222,8 +222,9 @@ QString WriteLevelFile(const QTemporaryDir& dir, const QString& name, const Leve
 // The whole file at path; empty when it cannot be read.
 std::vector<uint8_t> ReadFileBytes(const QString& path);
 
-// Compares bytes to the expected file up to the end of LongList1 and names the first field that differs.
-testing::AssertionResult SameBytesUpToLongList1(const std::vector<uint8_t>& actual,
+// Compares bytes to the whole expected file, the bytes after LongList1 included (a save keeps them), and
+// names the first field that differs.
+testing::AssertionResult SameBytesAsBuilt(const std::vector<uint8_t>& actual,
                                                 const BuiltLevel& expected);
 
 // The entries of a 1-based array, to compare with a description's list.

@@ -56,7 +56,7 @@ class StoreFixture : public ::testing::Test {
     }
     QString AppendTileFromImageFile(const QString& path) {
         std::vector<uint8_t> page;
-        const QString refusal = ReadPageFromImageFile(path, page);
+        const QString refusal = ReadPageFromImageFile(path, Level().Palette, page);
         if (refusal.isEmpty())
             doc->Push(new AddPageCommand(*doc, std::move(page), "Load Tile"));
         return refusal;

@@ -214,7 +214,6 @@ TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgra
         QString message;
     } cases[] = {
         {QString(), QString()}, // cancelled: nothing at all
-        {deep, "Must be an 8-bit bitmap"},
         {small, "A tile bitmap must be 256 x 256 pixels"},
         {files.filePath("missing.bmp"), "Error &H80040002: no bitmap could be made or read"},
         {text, "Error &H80040002: no bitmap could be made or read"},
@@ -236,6 +235,20 @@ TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgra
     // Still working afterwards.
     Trigger(main->M_AddTile);
     EXPECT_EQ(Level().NumTiles, 3u);
+
+    // A 24-bit bitmap is no refusal: each pixel takes the nearest palette colour.
+    dialogs->QueueFileName(deep);
+    Trigger(main->M_LoadTile);
+    ASSERT_EQ(Level().NumTiles, 4u) << LastMessage().toStdString();
+    const std::vector<uint8_t> page = LevelPage(Doc(), 4);
+    const auto distance = [](QRgb c) {
+        return qRed(c) * qRed(c) + (255 - qGreen(c)) * (255 - qGreen(c)) + qBlue(c) * qBlue(c);
+    };
+    const int chosen = distance(EntryRgb(Level().Palette[page[0]]));
+    EXPECT_TRUE(std::all_of(page.begin(), page.end(), [&](uint8_t p) { return p == page[0]; }));
+    for (const PaletteEntry& entry : Level().Palette)
+        EXPECT_GE(distance(EntryRgb(entry)), chosen);
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
 }
 
 TEST_F(TileCommandsTest, SaveCurrentTileWritesAnEightBitTileWithTheLevelPalette) {
@@ -376,10 +389,11 @@ TEST_F(TileCommandsTest, NoContextOrBitmapOutlivesItsTile) {
     EXPECT_EQ(tilesBeyondThree(), 3);
     dialogs->QueueFileName(deep);
     Trigger(main->M_LoadTile);
-    EXPECT_EQ(tilesBeyondThree(), 3);
+    EXPECT_EQ(tilesBeyondThree(), 4);
     dialogs->QueueFileName(files.filePath("missing.bmp"));
     Trigger(main->M_LoadTile);
-    EXPECT_EQ(tilesBeyondThree(), 3);
+    EXPECT_EQ(tilesBeyondThree(), 4);
+    Trigger(main->M_delete_tile);
     Trigger(main->M_delete_tile);
     Trigger(main->M_delete_tile);
     EXPECT_EQ(tilesBeyondThree(), 1);

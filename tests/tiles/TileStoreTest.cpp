@@ -1,6 +1,7 @@
 // The tile store operations on their own: the colour table, the appends, the deletion with
 // its extent renumbering, and the store always equal to the level.
 #include "StoreFixture.h"
+#include "TileImage.h"
 
 #include <QFile>
 
@@ -154,17 +155,26 @@ TEST_F(TileStoreTest, DeletingTheOnlyTileIsRefused) {
     EXPECT_TRUE(StoreMatchesLevel(*doc));
 }
 
-TEST_F(TileStoreTest, TwentyFourBitBitmapIsRefusedAndNothingChanges) {
+TEST_F(TileStoreTest, TwentyFourBitBitmapTakesThePaletteIndexOfEachColourAndUndoes) {
     Use(TilesLevel(2));
     const LevelData before = Level();
+    // Left half palette entry 37, right half entry 200: colours the distinct palette has exactly.
     QImage rgb(kTileSize, kTileSize, QImage::Format_RGB888);
-    rgb.fill(qRgb(10, 200, 30));
+    rgb.fill(EntryRgb(Level().Palette[37]));
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = kTileSize / 2; x < kTileSize; ++x)
+            rgb.setPixel(x, y, EntryRgb(Level().Palette[200]));
     const QString path = files.filePath("rgb.bmp");
     ASSERT_TRUE(rgb.save(path, "BMP"));
     ASSERT_EQ(static_cast<uint8_t>(FileBytes(path).at(28)), 24); // bits per pixel in the file
 
-    EXPECT_EQ(AppendTileFromImageFile(path), "Must be an 8-bit bitmap");
-    EXPECT_EQ(Level().NumTiles, 2u);
+    EXPECT_EQ(AppendTileFromImageFile(path), "");
+    ASSERT_EQ(Level().NumTiles, 3u);
+    const std::vector<uint8_t> page = LevelPage(*doc, 3);
+    EXPECT_EQ(page[5 * kTileSize + 3], 37);
+    EXPECT_EQ(page[250 * kTileSize + 200], 200);
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    doc->History().undo();
     EXPECT_TRUE(Level() == before);
     EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);

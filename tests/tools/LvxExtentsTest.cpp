@@ -74,7 +74,7 @@ TEST_F(LvxExtentsTest, ExportedExtentsPutBackGiveTheSameLevel) {
     const Result result = RunTool({"extents", level, "--set", csv, output()});
     ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
     EXPECT_EQ(result.out, "5 extents read, written to " + output() + "\n");
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(output()), Build(desc)));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(output()), Build(desc)));
 }
 
 TEST_F(LvxExtentsTest, ColumnsInAnyOrderQuotesLineEndsAndNewRows) {
@@ -102,7 +102,7 @@ TEST_F(LvxExtentsTest, ColumnsInAnyOrderQuotesLineEndsAndNewRows) {
     expected.TextureExtents.Items[2].Attribute = 40000;
     expected.TextureExtents.Items.push_back(
         Extent(7, {Corner(0, 0, 0, 0), Corner(0, 0, 0, 0), Corner(0, 0, 1, 0), Corner(1, 2, 3, 4)}, 65535));
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(output()), Build(expected)));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(output()), Build(expected)));
 }
 
 TEST_F(LvxExtentsTest, BadRowsAreRefusedWithTheirLineAndNothingIsWritten) {

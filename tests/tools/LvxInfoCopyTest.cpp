@@ -126,7 +126,7 @@ TEST(LvxCopy, GivesTheSameBytesUpToTheLastList) {
     const QString out = dir.filePath("out.lvx");
     const Outcome outcome = Lvx({"copy", in, out});
     ASSERT_EQ(outcome.status, tool::kOk) << outcome.err.toStdString();
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), Build(desc)));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(out), Build(desc)));
 }
 
 TEST(LvxExitStatus, FailuresAndUsageErrors) {

@@ -62,7 +62,7 @@ TEST_F(LvxTileSetTest, ExportedTilesPutBackGiveTheSameLevel) {
         ASSERT_EQ(RunTool({"tiles", level, folder, "--format", format}).status, tool::kOk);
         const Result result = RunTool({"tiles", level, "--set", folder, output()});
         ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
-        EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(output()), Build(desc))) << format.toStdString();
+        EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(output()), Build(desc))) << format.toStdString();
         EXPECT_EQ(result.out.count("every pixel exact"), 3) << result.out.toStdString();
         EXPECT_TRUE(result.out.endsWith("3 tiles replaced, written to " + output() + "\n"))
             << result.out.toStdString();
@@ -98,7 +98,7 @@ TEST_F(LvxTileSetTest, ReplacesOnlyThePagesTheFolderHolds) {
     // The three inexact pixels took some palette colour; every exact one its own index.
     for (int y = 0; y < 3; ++y)
         expected.SetTilePixel(2, 0, y, written.TilePage(2)[y * 256]);
-    EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(output()), Build(expected)));
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(output()), Build(expected)));
     EXPECT_TRUE(std::equal(before.TilePage(1), before.TilePage(2), written.TilePage(1)));
 }
 

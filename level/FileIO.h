@@ -1,0 +1,68 @@
+#pragma once
+// Every file the program reads whole or writes goes through here. Writes replace the target atomically
+// (a temporary file beside it, every write checked, flushed to disk, renamed over the target) and
+// reads take only regular files, with plain reads into memory, never blocking on a FIFO or a device.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <sys/types.h>
+#include <vector>
+
+namespace dov {
+
+// The low-level operations a file transfer goes through, with the system calls' contract: a count
+// or 0 on success, -1 with errno set on failure. Tests pass an implementation that fails on cue.
+class FileSystemOps {
+  public:
+    virtual ~FileSystemOps() = default;
+    virtual ssize_t Write(int fd, const void* data, std::size_t size);
+    virtual ssize_t Read(int fd, void* data, std::size_t size);
+    virtual int Fsync(int fd);
+    virtual int Rename(const char* from, const char* to);
+};
+
+// The operations as the system performs them.
+FileSystemOps& SystemFileOps();
+
+// The outcome of a file transfer: on failure, why, in words (the system's text such as
+// "No space left on device", or what was wrong with the file).
+struct FileResult {
+    bool ok = true;
+    QString reason;
+
+    explicit operator bool() const { return ok; }
+    static FileResult Failed(QString why) { return {false, std::move(why)}; }
+};
+
+// Replaces the file at path with bytes. A symbolic link is followed: its target is written and the link
+// stays. Only a regular file is ever replaced; a folder, FIFO or device is refused untouched. The new
+// file keeps the replaced file's permission bits and, where the process may, its owner and group. On any
+// failure the old file is byte-identical, the temporary file is gone and the result says why.
+FileResult WriteFileAtomically(const QString& path, const uint8_t* data, std::size_t size,
+                               FileSystemOps& ops = SystemFileOps());
+FileResult WriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes,
+                               FileSystemOps& ops = SystemFileOps());
+FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes,
+                               FileSystemOps& ops = SystemFileOps());
+
+// No file the program reads whole is larger than this unless a limit says otherwise.
+constexpr std::int64_t kNoFileSizeLimit = INT64_MAX;
+
+// Reads the whole regular file at path into bytes. A folder, FIFO or device is refused at once, and so
+// is a file larger than maxBytes. A file that gets shorter while it is read is an error.
+FileResult ReadRegularFile(const QString& path, std::vector<uint8_t>& bytes,
+                           std::int64_t maxBytes = kNoFileSizeLimit, FileSystemOps& ops = SystemFileOps());
+FileResult ReadRegularFile(const QString& path, QByteArray& bytes, std::int64_t maxBytes = kNoFileSizeLimit,
+                           FileSystemOps& ops = SystemFileOps());
+
+// The text of a failed file command for a message: the command's headline, then on a second line the
+// file (as the system writes paths) and the reason.
+QString FileFailureText(const QString& headline, const QString& path, const FileResult& result);
+// The second line alone: "file: reason".
+QString FileAndReason(const QString& path, const FileResult& result);
+
+// Why path cannot be read as a regular file (it is missing, a folder, a FIFO, a device...), without
+// opening it; empty when it can be.
+QString RegularFileProblem(const QString& path);
+
+} // namespace dov

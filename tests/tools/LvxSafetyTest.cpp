@@ -1,0 +1,159 @@
+// lvxtool never destroys a file, never waits on one, and says what failed: every output written through
+// a failing writer leaves the old file intact and names the file and the reason; FIFOs and devices are
+// refused as inputs and outputs.
+#include "FailingFileOps.h"
+#include "LevelBuilder.h"
+#include "LvxTool.h"
+#include "PaletteFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace dov::test {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString err;
+};
+
+class LvxSafetyTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        LevelDesc desc = RichLevel();
+        desc.Trailer = {0xAB, 0xCD};
+        level = WriteLevelFile(dir, "level.lvx", desc);
+        palette = WriteFile(dir, "in.pal", FormatPaletteFile(PaletteColours{}));
+    }
+
+    Outcome Run(const QStringList& arguments, FileSystemOps& ops = SystemFileOps()) {
+        Outcome outcome;
+        QString out;
+        QTextStream outStream(&out);
+        QTextStream errStream(&outcome.err);
+        outcome.status = tool::Run(arguments, outStream, errStream, ops);
+        errStream.flush();
+        return outcome;
+    }
+
+    QString Fifo(const QString& name) {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QString level;
+    QString palette;
+};
+
+// Each command with a single output, that output already there.
+struct SingleOutput {
+    const char* name;
+    QStringList (*arguments)(const QString& level, const QString& palette, const QString& out);
+    const char* headline;
+};
+
+const SingleOutput kSingleOutputs[] = {
+    {"copy",
+     [](const QString& l, const QString&, const QString& o) {
+         return QStringList{"copy", l, o};
+     },
+     "Error Saving File: "},
+    {"palette",
+     [](const QString& l, const QString&, const QString& o) {
+         return QStringList{"palette", l, o};
+     },
+     "Error Saving Palette: "},
+    {"palette --set",
+     [](const QString& l, const QString& p, const QString& o) {
+         return QStringList{"palette", l, "--set", p, o};
+     },
+     "Error Saving File: "},
+};
+
+TEST_F(LvxSafetyTest, AFailedWriteKeepsTheOldOutputAndNamesFileAndReason) {
+    const std::vector<uint8_t> old(3000, 0x77);
+    const QString out = WriteFile(dir, "out.bin", old);
+    const QStringList before = AllEntries(dir.path());
+    for (const SingleOutput& command : kSingleOutputs) {
+        for (const FailurePoint& point : kWriteFailurePoints) {
+            SCOPED_TRACE(std::string(command.name) + ", failing at the " + point.name);
+            FailingFileOps ops(point.at, 500);
+            const Outcome outcome = Run(command.arguments(level, palette, out), ops);
+            EXPECT_EQ(outcome.status, tool::kFailed);
+            EXPECT_EQ(outcome.err, command.headline + out + " (" + ops.Reason() + ")\n");
+            EXPECT_EQ(ReadFileBytes(out), old);
+            EXPECT_EQ(AllEntries(dir.path()), before);
+        }
+    }
+}
+
+TEST_F(LvxSafetyTest, TilesThatFailPartWaySayWhichFilesWereWrittenAndWhichNot) {
+    // A tile bitmap file is 66,614 bytes: the first goes out whole, the second fails inside its data.
+    const QString folder = dir.filePath("tiles");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::vector<uint8_t> old(10, 0x33);
+    const QString second = WriteFile(dir, "tiles/tile_002.bmp", old);
+    FailingFileOps ops(FailAt::InsideTheData, 100000);
+    const Outcome outcome = Run({"tiles", level, folder}, ops);
+    EXPECT_EQ(outcome.status, tool::kFailed);
+    EXPECT_EQ(outcome.err,
+              "Error Saving File: " + second + " (" + ops.Reason() +
+                  ")\n1 of 3 tiles written (tile_001.bmp); tile_002.bmp to tile_003.bmp not written\n");
+    EXPECT_EQ(ReadFileBytes(second), old);
+    EXPECT_EQ(AllEntries(folder), (QStringList{"tile_001.bmp", "tile_002.bmp"}));
+
+    FailingFileOps first(FailAt::FirstByte);
+    EXPECT_TRUE(Run({"tiles", level, folder}, first)
+                    .err.endsWith("No tile file was written; tile_001.bmp to tile_003.bmp not written\n"));
+}
+
+TEST_F(LvxSafetyTest, FifosDevicesAndFoldersAreRefusedAsInputsWithoutWaiting) {
+    const QString fifo = Fifo("fifo");
+    const QString inputs[] = {fifo, "/dev/null", dir.path()};
+    for (const QString& input : inputs) {
+        for (const QStringList& arguments :
+             {QStringList{"info", input}, QStringList{"copy", input, dir.filePath("o")},
+              QStringList{"tiles", input, dir.filePath("t")},
+              QStringList{"palette", level, "--set", input, dir.filePath("o")}}) {
+            const Outcome outcome = Run(arguments);
+            EXPECT_EQ(outcome.status, tool::kFailed) << arguments.join(' ').toStdString();
+            EXPECT_TRUE(outcome.err.contains("not a")) << outcome.err.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("o")));
+}
+
+TEST_F(LvxSafetyTest, AFifoIsNeverReplacedByAnOutput) {
+    const QString fifo = Fifo("fifo");
+    for (const QStringList& arguments :
+         {QStringList{"copy", level, fifo}, QStringList{"palette", level, fifo}}) {
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.status, tool::kFailed);
+        EXPECT_TRUE(outcome.err.contains("it is a FIFO, not a regular file")) << outcome.err.toStdString();
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
+}
+
+// An unchanged level copies byte for byte: the bytes after the last list, and a page count of -1.
+TEST_F(LvxSafetyTest, CopyIsByteIdenticalWithTrailingBytesAndANegativeTileCount) {
+    LevelDesc noPages = MinimalLevel();
+    noPages.Tiles.clear();
+    noPages.NumTiles = 0xFFFFFFFF;
+    noPages.Trailer = {1, 2, 3};
+    const QString inputs[] = {level, WriteLevelFile(dir, "minus-one.lvx", noPages)};
+    for (const QString& input : inputs) {
+        const QString out = dir.filePath("copy.lvx");
+        ASSERT_EQ(Run({"copy", input, out}).status, tool::kOk);
+        EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(input)) << input.toStdString();
+    }
+}
+
+} // namespace
+} // namespace dov::test
