@@ -1,9 +1,8 @@
 #include "EditTextExtents.h"
 
-#include "FollowDocument.h"
-
 #include "CommandButton.h"
 #include "ExtentNumberText.h"
+#include "FollowDocument.h"
 #include "Frame.h"
 #include "GuardedHandler.h"
 #include "Label.h"
@@ -158,6 +157,8 @@ void EditTextExtents::ConnectControls() {
             Guarded([this] { TextExtentInfo::ShowExtentInEditor(*this, EditExtent); }));
     connect(Command7, &CommandButton::Click, this, Guarded([this] { TextExtentInfo::UndoChange(*this); }));
     connect(Command8, &CommandButton::Click, this, Guarded([this] { Command8_Click(); }));
+    // Enter in the extent-number box acts as "Go to" does.
+    connect(Text21, &QLineEdit::returnPressed, this, Guarded([this] { Command8_Click(); }));
 }
 
 void EditTextExtents::do_dirty() {

@@ -6,10 +6,13 @@
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "ShellHost.h"
-#include "TileImage.h"
+#include "StrokeLine.h"
 #include "Texturewin.h"
+#include "TileImage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace dov::texturewinbas {
 namespace {
@@ -19,10 +22,6 @@ const QColor kPreviewColour{1, 0, 0};
 
 int FloorDiv(int value, int divisor) {
     return static_cast<int>(std::floor(static_cast<double>(value) / divisor));
-}
-
-QColor ScreenColour(const LevelDocument& doc, int paletteIndex) {
-    return QColor(EntryRgb(doc.Level().Palette.at(static_cast<std::size_t>(paletteIndex))));
 }
 
 // Writes palette index p into the part of the b x b square at extent pixel (x, y) that lies inside the
@@ -38,7 +37,26 @@ void PaintIntoTile(Texturewin& window, int x, int y, int brush, int p) {
 
 } // namespace
 
+int16_t NextZoomStep(int16_t zoom, bool up) {
+    if (up) {
+        for (int16_t step : kZoomSteps)
+            if (step > zoom)
+                return step;
+        return zoom;
+    }
+    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+        if (*it < zoom)
+            return *it;
+    return zoom;
+}
+
+QColor ScreenColour(const LevelDocument& doc, int paletteIndex) {
+    return QColor(EntryRgb(doc.Level().Palette.at(static_cast<std::size_t>(paletteIndex))));
+}
+
 void ShowTextureExtent(Texturewin& window, int n, int16_t zoom) {
+    if (n != window.CurrentExtent)
+        window.LastPaintPixel.reset();
     window.CurrentExtent = n;
     window.ExtentBounds = FindExtentBounds(window.Doc(), n);
     DrawExtentZoomed(window, zoom);
@@ -61,9 +79,14 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
     // Either maximum is negative when the enlarged extent fits the viewport.
     window.VScroll2->SetMax(zoomedHeight - viewport.Height());
     window.HScroll1->SetMax(zoomedWidth - viewport.Width());
-    // A small extent is centred; a large one starts at the viewport's top left corner.
-    zoomed.SetTop(viewport.Height() > zoomedHeight ? (viewport.Height() - zoomedHeight) / 2 : 0);
-    zoomed.SetLeft(viewport.Width() > zoomedWidth ? (viewport.Width() - zoomedWidth) / 2 : 0);
+    // A small extent is centred; a large one stands where its scroll bars say (a new extent starts
+    // them at 0), so that a redraw never moves the picture away from them.
+    zoomed.SetTop(viewport.Height() > zoomedHeight
+                      ? (viewport.Height() - zoomedHeight) / 2
+                      : -std::clamp(window.VScroll2->Value(), 0, window.VScroll2->Max()));
+    zoomed.SetLeft(viewport.Width() > zoomedWidth
+                       ? (viewport.Width() - zoomedWidth) / 2
+                       : -std::clamp(window.HScroll1->Value(), 0, window.HScroll1->Max()));
     // Picture1's one-pixel border leaves an inner area of exactly Width x Height.
     actual.SetHeight(bounds.Height + 2);
     actual.SetWidth(bounds.Width + 2);
@@ -73,8 +96,8 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
         zoomed.Refresh();
         return;
     }
-    BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left,
-           bounds.Top, SRCCOPY);
+    BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page),
+           bounds.Left, bounds.Top, SRCCOPY);
     actual.Refresh();
     StretchBlt(zoomed.hDC(), 0, 0, zoomedWidth, zoomedHeight, actual.hDC(), 0, 0, bounds.Width, bounds.Height,
                SRCCOPY);
@@ -90,21 +113,36 @@ void RestretchView(Texturewin& window, int16_t zoom) {
     window.Picture3->Refresh();
 }
 
-void PaintAt(Texturewin& window, int X, int Y, int16_t zoom, int colour) {
+QPoint ExtentPixelAt(int X, int Y, int16_t zoom) {
+    return zoom < 1 ? QPoint() : QPoint(FloorDiv(X, zoom), FloorDiv(Y, zoom));
+}
+
+void PaintLine(Texturewin& window, QPoint from, QPoint to, int16_t zoom, int colour) {
     const ExtentBoundsRecord& bounds = window.ExtentBounds;
     if (!bounds.Valid() || zoom < 1 || colour < 1 || colour > 256)
         return;
-    const int x = FloorDiv(X, zoom);
-    const int y = FloorDiv(Y, zoom);
     const int p = colour - 1;
     const int brush = window.HScroll2->Value();
     const QColor screen = ScreenColour(window.Doc(), p);
-    window.Picture3->FilledBox(zoom * x, zoom * y, zoom * x + zoom * brush - 1, zoom * y + zoom * brush - 1,
-                               screen);
-    window.Picture1->FilledBox(x, y, x + brush - 1, y + brush - 1, screen);
-    PaintIntoTile(window, x, y, brush, p);
+    for (const QPoint& pixel : LinePixels(from, to)) {
+        const int x = pixel.x();
+        const int y = pixel.y();
+        window.Picture3->FilledBox(zoom * x, zoom * y, zoom * x + zoom * brush - 1,
+                                   zoom * y + zoom * brush - 1, screen);
+        window.Picture1->FilledBox(x, y, x + brush - 1, y + brush - 1, screen);
+        PaintIntoTile(window, x, y, brush, p);
+    }
     window.Picture3->Refresh();
     window.Picture1->Refresh();
+}
+
+std::optional<int> IndexAt(const Texturewin& window, QPoint pixel) {
+    const ExtentBoundsRecord& bounds = window.ExtentBounds;
+    if (!bounds.Valid() || !PageAvailable(window.Doc(), bounds.Page) ||
+        !QRect(0, 0, bounds.Width, bounds.Height).contains(pixel))
+        return std::nullopt;
+    return window.Doc().Level().TilePage(
+        bounds.Page)[(bounds.Top + pixel.y()) * kTileSize + bounds.Left + pixel.x()];
 }
 
 void DrawBrushPreview(Texturewin& window, bool clearFirst) {

@@ -67,14 +67,14 @@ testing::AssertionResult Blank(const PictureBox* picture, QRect area, QColor col
 class TextureAnimViewTest : public TextureFixture {
   protected:
     void SetUp() override {
-        MainformFixture::SetUp();
+        TextureFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         LoadLevel(AnimLevel());
     }
 
     // Opens the window through its menu entry; the event loop does not run afterwards.
     TextureAnimView* OpenAnim() {
-        main->M_TextAnim->trigger();
+        Registry().Open(RegistryEntry::TextureAnim);
         return Anim();
     }
     TextureAnimView* Anim() const {
@@ -296,7 +296,7 @@ TEST_P(StripClickTest, ClickShowsTheFrameUnderThePointerInTheTextureWindow) {
     } else {
         EXPECT_TRUE(ShowsRect(texture->Picture1, 0, 0, rect->second));
     }
-    EXPECT_TRUE(main->VZ200->isEnabled()) << "the texture window's zoom entries come with it";
+    EXPECT_TRUE(host.ZoomMenuEnabled) << "the texture window's zoom entries come with it";
     EXPECT_EQ(window->AnimNumber, c.range) << "the animation plays on";
 }
 
@@ -354,7 +354,7 @@ TEST_F(TextureAnimViewTest, RefreshRestartsTheCurrentRangeAtFrameOneFromTheLevel
     window->Timer1->Fire();
     ASSERT_EQ(window->FrameNumber, 3);
     // Extent 3 becomes 16 columns wide: the strip follows.
-    CurrentLevel().TextureExtents(3) = RectExtent(1, 64, 32, 79, 63);
+    doc.Level().TextureExtents(3) = RectExtent(1, 64, 32, 79, 63);
     RefreshOpenWindows();
     EXPECT_EQ(Anim(), window);
     EXPECT_EQ(window->AnimNumber, 2);
@@ -373,7 +373,7 @@ TEST_F(TextureAnimViewTest, RefreshRestartsTheCurrentRangeAtFrameOneFromTheLevel
 
 TEST_F(TextureAnimViewTest, RangesWithoutFramesShowNothingAndHoldTheClock) {
     // The file format has no empty range; one can only arise in memory.
-    CurrentLevel().TextureAnims(1).ExtentIndices.clear();
+    doc.Level().TextureAnims(1).ExtentIndices.clear();
     TextureAnimView* window = OpenAnim();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->AnimCount, -1);
@@ -399,7 +399,7 @@ TEST_F(TextureAnimViewTest, RangesWithoutFramesShowNothingAndHoldTheClock) {
 }
 
 TEST_F(TextureAnimViewTest, ListShorterThanItsLastIndexPlaysOnlyTheFramesItHas) {
-    CurrentLevel().TextureAnims(1).ExtentIndices.resize(2); // LastIndex still says 3
+    doc.Level().TextureAnims(1).ExtentIndices.resize(2); // LastIndex still says 3
     TextureAnimView* window = OpenAnim();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Label5->Count(), 2);
@@ -415,7 +415,7 @@ TEST_F(TextureAnimViewTest, ListShorterThanItsLastIndexPlaysOnlyTheFramesItHas) 
 TEST_F(TextureAnimViewTest, StripEndsWhereItsScrollBarCanNoLongerReach) {
     TextureAnimView* window = OpenAnim();
     ASSERT_NE(window, nullptr);
-    Array1<uint16_t>& list = CurrentLevel().TextureAnims(1).ExtentIndices;
+    Array1<uint16_t>& list = doc.Level().TextureAnims(1).ExtentIndices;
     list.resize(130);
     for (uint16_t& entry : list)
         entry = 9; // the whole page, 256 wide
