@@ -112,12 +112,20 @@ void TextureFixture::ToggleTextureExtents() {
 }
 
 QColor TextureFixture::PaletteColour(int paletteIndex) const {
+    return test::PaletteColour(doc, paletteIndex);
+}
+
+QColor TextureFixture::PageColour(int page, int x, int y) const {
+    return test::PageColour(doc, page, x, y);
+}
+
+QColor PaletteColour(const LevelDocument& doc, int paletteIndex) {
     const PaletteEntry& entry = doc.Level().Palette.at(static_cast<std::size_t>(paletteIndex));
     return QColor(ComponentToByte(entry.r), ComponentToByte(entry.g), ComponentToByte(entry.b));
 }
 
-QColor TextureFixture::PageColour(int page, int x, int y) const {
-    return PaletteColour(doc.Level().TilePage(page)[y * kTileSize + x]);
+QColor PageColour(const LevelDocument& doc, int page, int x, int y) {
+    return PaletteColour(doc, doc.Level().TilePage(page)[y * kTileSize + x]);
 }
 
 std::vector<uint8_t> TextureFixture::PageBytes(int page) const {

@@ -113,6 +113,10 @@ void Press(QWidget* widget, Qt::MouseButton button, QPoint at, Qt::KeyboardModif
 void Drag(QWidget* widget, Qt::MouseButtons buttons, QPoint to);
 void Release(QWidget* widget, Qt::MouseButton button, QPoint at);
 
+// The colour of palette index p of doc's level as the screen shows it, and the colour page pixel (x, y)
+// of doc's level shows.
+QColor PaletteColour(const LevelDocument& doc, int paletteIndex);
+QColor PageColour(const LevelDocument& doc, int page, int x, int y);
 QColor PixelColour(const PictureBox* picture, int x, int y);
 bool IsOutlineGrey(const PictureBox* picture, int x, int y);
 int CountOutlinePixels(const PictureBox* picture);
