@@ -52,7 +52,8 @@ struct Scene {
         whole.Corner(2) = {255, 255, 1, 0};
         whole.Corner(3) = {255, 255, 255, 255};
         whole.Corner(4) = {1, 0, 255, 255};
-        level.TextureExtents.Items.push_back(whole);
+        level.TextureExtents.push_back(whole);
+        level.NumTextureExtents = static_cast<uint32_t>(level.TextureExtents.size());
         wholePageExtent = static_cast<int>(level.TextureExtents.size());
         TileStore store;
         BuildTileBitmaps(level, store);

@@ -72,7 +72,12 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     // Load: the first extent is shown.
     EditExtent = 1;
     TextExtentInfo::ShowExtentInEditor(*this, EditExtent);
-    FollowDocument(*this, doc_);
+    FollowDocument(*this, doc_, [this](int page, QRect rect) {
+        if (!IsShown())
+            LevelChanged();
+        else
+            TextExtentInfo::RedrawPreviewPixels(*this, page, rect);
+    });
 }
 
 void EditTextExtents::LevelChanged() {

@@ -120,7 +120,12 @@ void Texturewin::PagePixelsChanged(int page, QRect rect) {
     if (Stroke || page != ExtentBounds.Page)
         return;
     const QRect shown(ExtentBounds.Left, ExtentBounds.Top, ExtentBounds.Width, ExtentBounds.Height);
-    if (shown.intersects(rect))
+    if (!shown.intersects(rect))
+        return;
+    // A shown window draws only the changed pixels again; a hidden one redraws whole when shown.
+    if (IsShown())
+        texturewinbas::RedrawPagePixels(*this, shown & rect);
+    else
         LevelChanged();
 }
 
