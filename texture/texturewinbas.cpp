@@ -142,7 +142,10 @@ void PaintLine(Texturewin& window, QPoint from, QPoint to, int16_t zoom, int col
     const int p = colour - 1;
     const int brush = window.HScroll2->Value();
     const QColor screen = ScreenColour(window.Doc(), p);
-    for (const QPoint& pixel : LinePixels(from, to)) {
+    const std::vector<QPoint> line = LinePixels(from, to);
+    // A line goes on from a pixel painted already: its first square is not painted twice.
+    for (std::size_t i = from == to ? 0 : 1; i < line.size(); ++i) {
+        const QPoint& pixel = line[i];
         const int x = pixel.x();
         const int y = pixel.y();
         window.Picture3->FilledBox(zoom * x, zoom * y, zoom * x + zoom * brush - 1,

@@ -48,8 +48,9 @@ void RestretchView(Texturewin& window, int16_t zoom);
 QPoint ExtentPixelAt(int X, int Y, int16_t zoom);
 
 // Paints the brush square (its top left corner on the pixel) at every extent pixel of the straight line
-// from `from` to `to`, both included, with colour number colour (palette index + 1): the whole squares
-// on both pictures, and their part inside the extent's rectangle into the tile's bytes and bitmap alike.
+// from `from` to `to` with colour number colour (palette index + 1): the whole squares on both pictures,
+// and their part inside the extent's rectangle into the tile's bytes and bitmap alike. `from` is the
+// pixel painted last and is left out, unless it is `to` itself.
 void PaintLine(Texturewin& window, QPoint from, QPoint to, int16_t zoom, int colour);
 
 // The palette index of extent pixel `pixel` in the extent's tile; nothing outside the extent's rectangle
