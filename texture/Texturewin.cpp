@@ -1,5 +1,6 @@
 #include "Texturewin.h"
 
+#include "CheckBox.h"
 #include "CommandButton.h"
 #include "ExtentNumberText.h"
 #include "FollowDocument.h"
@@ -7,6 +8,7 @@
 #include "Label.h"
 #include "NumberText.h"
 #include "PictureBox.h"
+#include "PixelGrid.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "TextureCursors.h"
@@ -79,6 +81,8 @@ void Texturewin::BuildControls() {
     GiveThinBorder(*RightSwatch);
     RightSwatch->setToolTip("Right button colour");
     Readout = MakeControl<Label>(this, "Readout", 240, 4680, 6135, 255, "");
+    GridCheck = MakeControl<CheckBox>(this, "GridCheck", 1440, 3900, 600, 255, "Grid");
+    Grid = new PixelGrid(Picture3);
     Picture3->setMouseTracking(true);
     Picture3->installEventFilter(this);
 }
@@ -90,6 +94,7 @@ void Texturewin::ConnectControls() {
     connect(VScroll1, &ScrollBar::Change, this, Guarded([this] { VScroll1_Change(); }));
     connect(HScroll1, &ScrollBar::Change, this, Guarded([this] { HScroll1_Change(); }));
     connect(VScroll2, &ScrollBar::Change, this, Guarded([this] { VScroll2_Change(); }));
+    connect(GridCheck, &CheckBox::Click, this, Guarded([this] { Grid->SetOn(GridCheck->Value() != 0); }));
     connect(HScroll2, &ScrollBar::Change, this, Guarded([this] { HScroll2_Change(); }));
     connect(Picture1, &PictureBox::MouseDown, this,
             Guarded([this](int button, double, double) { Picture1_MouseDown(button); }));

@@ -14,7 +14,9 @@ class QWheelEvent;
 
 namespace dov {
 
+class CheckBox;
 class CommandButton;
+class PixelGrid;
 class Label;
 class PictureBox;
 class ScrollBar;
@@ -59,6 +61,8 @@ class Texturewin : public ChildWindow {
     PictureBox* LeftSwatch = nullptr;  // the left button's colour
     PictureBox* RightSwatch = nullptr; // the right button's colour
     Label* Readout = nullptr;          // the pixel under the pointer, its colour, the zoom and brush
+    CheckBox* GridCheck = nullptr;     // "Grid": lines between the pixels from zoom 4 up
+    PixelGrid* Grid = nullptr;         // the grid layer over Picture3
 
     // Shows the two painting colours in the swatches.
     void ShowColours();

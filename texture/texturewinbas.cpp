@@ -4,6 +4,7 @@
 #include "LevelDocument.h"
 #include "OutlineExtent.h"
 #include "PictureBox.h"
+#include "PixelGrid.h"
 #include "ScrollBar.h"
 #include "ShellHost.h"
 #include "StrokeLine.h"
@@ -76,6 +77,7 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
     const int zoomedHeight = zoom * bounds.Height;
     zoomed.SetHeight(zoomedHeight);
     zoomed.SetWidth(zoomedWidth);
+    window.Grid->Follow(zoom);
     // Either maximum is negative when the enlarged extent fits the viewport.
     window.VScroll2->SetMax(zoomedHeight - viewport.Height());
     window.HScroll1->SetMax(zoomedWidth - viewport.Width());

@@ -1,10 +1,12 @@
 // Strokes in the texture window as a pixel artist draws them: every pixel between two pointer positions
 // is painted, Shift+click draws a straight line on, the view stays where its scroll bars say, paint
 // goes into the extent the window shows, Ctrl+click picks colours, and the readout, the wheel and Enter.
+#include "CheckBox.h"
 #include "CommandButton.h"
 #include "Label.h"
 #include "LevelCommands.h"
 #include "PictureBox.h"
+#include "PixelGrid.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "TextureFixture.h"
@@ -329,6 +331,25 @@ TEST_F(TexturewinStrokeTest, TheWheelScrollsDownAndShiftWheelAcross) {
     Wheel(window->Picture3, QPoint(10, 10), 240, {});
     EXPECT_EQ(window->VScroll2->Value(), 0) << "never before the start";
     EXPECT_EQ(window->Picture3->pos(), QPoint(-30, 0));
+}
+
+TEST_F(TexturewinStrokeTest, ThePixelGridIsOffUntilCheckedShowsFromZoomFourAndLeavesThePictureAlone) {
+    EXPECT_FALSE(window->Grid->isVisible()) << "off by default";
+    const QImage picture = window->Picture3->Image();
+    const std::vector<uint8_t> page = PageBytes(kPage);
+    ZoomTexturewin(3);
+    window->GridCheck->click();
+    EXPECT_TRUE(window->Grid->IsOn());
+    EXPECT_FALSE(window->Grid->isVisible()) << "not below zoom 4";
+    ZoomTexturewin(4);
+    EXPECT_TRUE(window->Grid->isVisible());
+    EXPECT_EQ(window->Grid->geometry(), window->Picture3->rect());
+    EXPECT_EQ(window->Picture3->Image(), picture) << "drawn over the picture, not into it";
+    EXPECT_EQ(PageBytes(kPage), page);
+    ZoomTexturewin(10);
+    EXPECT_EQ(window->Grid->geometry(), window->Picture3->rect());
+    window->GridCheck->click();
+    EXPECT_FALSE(window->Grid->isVisible());
 }
 
 TEST_F(TexturewinStrokeTest, EnterInTheNumberBoxesActsAsTheirButtons) {
