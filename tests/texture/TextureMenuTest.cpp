@@ -4,6 +4,7 @@
 #include "TextureAnimView.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace dov::test {
 namespace {
