@@ -5,9 +5,12 @@
 
 namespace dov {
 
-void FollowDocument(ChildWindow& window, const LevelDocument& doc) {
+void FollowDocument(ChildWindow& window, const LevelDocument& doc, PagePixelsHandler pagePixels) {
     const auto changed = [&window] { window.LevelChanged(); };
-    QObject::connect(&doc, &LevelDocument::PagePixelsChanged, &window, changed);
+    if (pagePixels)
+        QObject::connect(&doc, &LevelDocument::PagePixelsChanged, &window, std::move(pagePixels));
+    else
+        QObject::connect(&doc, &LevelDocument::PagePixelsChanged, &window, changed);
     QObject::connect(&doc, &LevelDocument::PagesChanged, &window, changed);
     QObject::connect(&doc, &LevelDocument::PaletteChanged, &window, changed);
     QObject::connect(&doc, &LevelDocument::ExtentChanged, &window, changed);

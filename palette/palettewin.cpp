@@ -34,7 +34,8 @@ palettewin::palettewin(LevelDocument& doc, ShellHost& host) : ChildWindow(host, 
     setMinimumSize(TwipsToPixels(5685), TwipsToPixels(1365));
     connect(Picture1, &PictureBox::MouseDown, this, &palettewin::Picture1_MouseDown);
     palettewinbas::DrawPalette(*this);
-    FollowDocument(*this, doc_);
+    // The palette window shows no page pixels: paint leaves it as it is.
+    FollowDocument(*this, doc_, [](int, QRect) {});
     connect(&doc_, &LevelDocument::ColoursChanged, this, [this] { LevelChanged(); });
 }
 

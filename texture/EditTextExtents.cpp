@@ -1,9 +1,8 @@
 #include "EditTextExtents.h"
 
-#include "FollowDocument.h"
-
 #include "CommandButton.h"
 #include "ExtentNumberText.h"
+#include "FollowDocument.h"
 #include "Frame.h"
 #include "GuardedHandler.h"
 #include "Label.h"
@@ -73,7 +72,12 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     // Load: the first extent is shown.
     EditExtent = 1;
     TextExtentInfo::ShowExtentInEditor(*this, EditExtent);
-    FollowDocument(*this, doc_);
+    FollowDocument(*this, doc_, [this](int page, QRect rect) {
+        if (!IsShown())
+            LevelChanged();
+        else
+            TextExtentInfo::RedrawPreviewPixels(*this, page, rect);
+    });
 }
 
 void EditTextExtents::LevelChanged() {
@@ -158,6 +162,8 @@ void EditTextExtents::ConnectControls() {
             Guarded([this] { TextExtentInfo::ShowExtentInEditor(*this, EditExtent); }));
     connect(Command7, &CommandButton::Click, this, Guarded([this] { TextExtentInfo::UndoChange(*this); }));
     connect(Command8, &CommandButton::Click, this, Guarded([this] { Command8_Click(); }));
+    // Enter in the extent-number box acts as "Go to" does.
+    connect(Text21, &QLineEdit::returnPressed, this, Guarded([this] { Command8_Click(); }));
 }
 
 void EditTextExtents::do_dirty() {

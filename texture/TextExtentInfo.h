@@ -1,6 +1,8 @@
 #pragma once
 // The work of the texture extent editor: showing an extent as numbers, picture and outline, the box
 // rule that writes typed values into the extent, adding an extent and undoing the edits of one.
+#include <QRect>
+
 namespace dov {
 
 class EditTextExtents;
@@ -19,6 +21,10 @@ void FillExtentFields(EditTextExtents& window, int n);
 // Copies the extent's rectangle from its tile into Picture1, sized to the rectangle and centred in
 // Picture2. An extent that cannot be shown leaves Picture1 empty.
 void DrawEditorPreview(EditTextExtents& window);
+
+// Copies the changed pixels rect of page (1-based) that the preview shows from the tile into it again,
+// and the outline over them.
+void RedrawPreviewPixels(EditTextExtents& window, int page, QRect rect);
 
 // The box rule for field box `index` (0..17 of FieldBoxes): its value goes into extent EditExtent at
 // once, or the box turns to "0" and the field to 0.

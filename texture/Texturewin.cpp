@@ -1,24 +1,32 @@
 #include "Texturewin.h"
 
+#include "CheckBox.h"
 #include "CommandButton.h"
 #include "ExtentNumberText.h"
+#include "FollowDocument.h"
 #include "GuardedHandler.h"
 #include "Label.h"
 #include "NumberText.h"
-#include "FollowDocument.h"
 #include "PictureBox.h"
+#include "PixelGrid.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "TextureCursors.h"
 #include "Twips.h"
 #include "texturewinbas.h"
 
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
 namespace dov {
 namespace {
 
 // Client area of the window in twips.
 constexpr int kClientWidth = 6480;
-constexpr int kClientHeight = 4680;
+// The readout line below the controls adds 360 twips to the window's height.
+constexpr int kClientHeight = 5040;
 // Large change of the two view scroll bars, in pixels.
 constexpr int kViewLargeChange = 64;
 
@@ -30,7 +38,8 @@ void GiveThinBorder(PictureBox& picture) {
 
 } // namespace
 
-Texturewin::Texturewin(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEntry::Texture), doc_(doc) {
+Texturewin::Texturewin(LevelDocument& doc, ShellHost& host)
+    : ChildWindow(host, RegistryEntry::Texture), doc_(doc) {
     setObjectName("Texturewin");
     setWindowTitle("Texture Viewer");
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
@@ -65,13 +74,27 @@ void Texturewin::BuildControls() {
     VScroll2 = MakeControl<ScrollBar>(this, "VScroll2", 6120, 360, 255, 3975, Qt::Vertical);
     VScroll2->SetLargeChange(kViewLargeChange);
     VScroll1->SetMin(0);
+    LeftSwatch = MakeControl<PictureBox>(this, "LeftSwatch", 1440, 3120, 495, 345);
+    GiveThinBorder(*LeftSwatch);
+    LeftSwatch->setToolTip("Left button colour");
+    RightSwatch = MakeControl<PictureBox>(this, "RightSwatch", 1440, 3510, 495, 345);
+    GiveThinBorder(*RightSwatch);
+    RightSwatch->setToolTip("Right button colour");
+    Readout = MakeControl<Label>(this, "Readout", 240, 4680, 6135, 255, "");
+    GridCheck = MakeControl<CheckBox>(this, "GridCheck", 1440, 3900, 600, 255, "Grid");
+    Grid = new PixelGrid(Picture3);
+    Picture3->setMouseTracking(true);
+    Picture3->installEventFilter(this);
 }
 
 void Texturewin::ConnectControls() {
     connect(Command1, &CommandButton::Click, this, Guarded([this] { Command1_Click(); }));
+    // Enter in the number box acts as the button does.
+    connect(Text1, &QLineEdit::returnPressed, this, Guarded([this] { Command1_Click(); }));
     connect(VScroll1, &ScrollBar::Change, this, Guarded([this] { VScroll1_Change(); }));
     connect(HScroll1, &ScrollBar::Change, this, Guarded([this] { HScroll1_Change(); }));
     connect(VScroll2, &ScrollBar::Change, this, Guarded([this] { VScroll2_Change(); }));
+    connect(GridCheck, &CheckBox::Click, this, Guarded([this] { Grid->SetOn(GridCheck->Value() != 0); }));
     connect(HScroll2, &ScrollBar::Change, this, Guarded([this] { HScroll2_Change(); }));
     connect(Picture1, &PictureBox::MouseDown, this,
             Guarded([this](int button, double, double) { Picture1_MouseDown(button); }));
@@ -82,12 +105,17 @@ void Texturewin::ConnectControls() {
     connect(Picture3, &PictureBox::MouseUp, this,
             Guarded([this](int, double, double) { Picture3_MouseUp(); }));
     const auto changed = [this] { LevelChanged(); };
-    connect(&doc_, &LevelDocument::PagePixelsChanged, this, Guarded([this](int page, QRect rect) {
-                PagePixelsChanged(page, rect);
-            }));
+    connect(&doc_, &LevelDocument::PagePixelsChanged, this,
+            Guarded([this](int page, QRect rect) { PagePixelsChanged(page, rect); }));
     connect(&doc_, &LevelDocument::PagesChanged, this, changed);
     connect(&doc_, &LevelDocument::PaletteChanged, this, changed);
-    connect(&doc_, &LevelDocument::ExtentChanged, this, changed);
+    connect(&doc_, &LevelDocument::PaletteChanged, this, Guarded([this] { ShowColours(); }));
+    // The shown extent's record decides where paint goes: a change of it is shown at once.
+    connect(&doc_, &LevelDocument::ExtentChanged, this, Guarded([this](int k) {
+        if (k == ShownExtent)
+            LevelChanged();
+    }));
+    connect(&doc_, &LevelDocument::ColoursChanged, this, Guarded([this] { ShowColours(); }));
     connect(&doc_, &LevelDocument::ExtentListChanged, this, changed);
     connect(&doc_, &LevelDocument::LevelReplaced, this, changed);
 }
@@ -97,7 +125,12 @@ void Texturewin::PagePixelsChanged(int page, QRect rect) {
     if (Stroke || page != ExtentBounds.Page)
         return;
     const QRect shown(ExtentBounds.Left, ExtentBounds.Top, ExtentBounds.Width, ExtentBounds.Height);
-    if (shown.intersects(rect))
+    if (!shown.intersects(rect))
+        return;
+    // A shown window draws only the changed pixels again; a hidden one redraws whole when shown.
+    if (IsShown())
+        texturewinbas::RedrawPagePixels(*this, shown & rect);
+    else
         LevelChanged();
 }
 
@@ -109,6 +142,39 @@ void Texturewin::Form_Load() {
     Text1->SetText(PlainNumber(ShownExtent));
     texturewinbas::DrawBrushPreview(*this, false);
     texturewinbas::ShowTextureExtent(*this, 1, 2);
+    ShowColours();
+}
+
+void Texturewin::ShowColours() {
+    for (auto [swatch, colour] : {std::pair{LeftSwatch, doc_.Colours().LeftColour},
+                                  std::pair{RightSwatch, doc_.Colours().RightColour}}) {
+        const int index = colour - 1;
+        const QColor screen =
+            index >= 0 && index < 256 ? texturewinbas::ScreenColour(doc_, index) : QColor(Qt::white);
+        swatch->FilledBox(0, 0, swatch->ScaleWidth(), swatch->ScaleHeight(), screen);
+        swatch->setToolTip(
+            QString("%1 button colour: index %2").arg(swatch == LeftSwatch ? "Left" : "Right").arg(index));
+        swatch->Refresh();
+    }
+}
+
+void Texturewin::ShowReadout(int X, int Y) {
+    const QPoint pixel = texturewinbas::ExtentPixelAt(X, Y, TextureZoom);
+    QString text;
+    if (const std::optional<int> index = texturewinbas::IndexAt(*this, pixel)) {
+        const QColor colour = texturewinbas::ScreenColour(doc_, *index);
+        text = QString("Tile %1, %2   Extent %3, %4   Index %5  RGB %6 %7 %8")
+                   .arg(ExtentBounds.Left + pixel.x())
+                   .arg(ExtentBounds.Top + pixel.y())
+                   .arg(pixel.x())
+                   .arg(pixel.y())
+                   .arg(*index)
+                   .arg(colour.red())
+                   .arg(colour.green())
+                   .arg(colour.blue());
+    }
+    text += QString("   Zoom %1x   Brush %2").arg(TextureZoom).arg(HScroll2->Value());
+    Readout->SetCaption(text.trimmed());
 }
 
 void Texturewin::Form_Unload() {
@@ -185,24 +251,44 @@ void Texturewin::Picture1_MouseDown(int button) {
 void Texturewin::Picture3_MouseDown(int button, double x, double y) {
     const int X = static_cast<int>(RoundHalfEven(x));
     const int Y = static_cast<int>(RoundHalfEven(y));
+    const QPoint pixel = texturewinbas::ExtentPixelAt(X, Y, TextureZoom);
+    if (pressModifiers_ & Qt::ControlModifier) {
+        PickColour(button, pixel);
+        return;
+    }
     if (!Stroke)
         Stroke.emplace(doc_, ExtentBounds.Page);
+    int colour = 0;
     if (button == PictureBox::kLeftButton)
-        texturewinbas::PaintAt(*this, X, Y, TextureZoom, doc_.Colours().LeftColour);
+        colour = doc_.Colours().LeftColour;
     else if (button == PictureBox::kRightButton)
-        texturewinbas::PaintAt(*this, X, Y, TextureZoom, doc_.Colours().RightColour);
+        colour = doc_.Colours().RightColour;
+    if (colour != 0) {
+        // Shift+click draws the straight line on from the last painted point.
+        const QPoint from = (pressModifiers_ & Qt::ShiftModifier) && LastPaintPixel ? *LastPaintPixel : pixel;
+        texturewinbas::PaintLine(*this, from, pixel, TextureZoom, colour);
+        LastPaintPixel = pixel;
+    }
     PaintingActive = true;
 }
 
 void Texturewin::Picture3_MouseMove(int buttons, double x, double y) {
-    if (!PaintingActive)
-        return;
     const int X = static_cast<int>(RoundHalfEven(x));
     const int Y = static_cast<int>(RoundHalfEven(y));
+    ShowReadout(X, Y);
+    if (!PaintingActive)
+        return;
+    int colour = 0;
     if (buttons == PictureBox::kLeftButton)
-        texturewinbas::PaintAt(*this, X, Y, TextureZoom, doc_.Colours().LeftColour);
+        colour = doc_.Colours().LeftColour;
     else if (buttons == PictureBox::kRightButton)
-        texturewinbas::PaintAt(*this, X, Y, TextureZoom, doc_.Colours().RightColour);
+        colour = doc_.Colours().RightColour;
+    if (colour == 0)
+        return;
+    // Every pixel between the last pointer position and this one is painted: a quick drag leaves no gaps.
+    const QPoint pixel = texturewinbas::ExtentPixelAt(X, Y, TextureZoom);
+    texturewinbas::PaintLine(*this, LastPaintPixel.value_or(pixel), pixel, TextureZoom, colour);
+    LastPaintPixel = pixel;
 }
 
 void Texturewin::Picture3_MouseUp() {
@@ -212,6 +298,56 @@ void Texturewin::Picture3_MouseUp() {
     Stroke.reset();
     if (stroke)
         stroke->Finish();
+}
+
+void Texturewin::PickColour(int button, QPoint pixel) {
+    const std::optional<int> index = texturewinbas::IndexAt(*this, pixel);
+    if (!index)
+        return;
+    if (button == PictureBox::kLeftButton)
+        doc_.SetLeftColour(*index + 1);
+    else if (button == PictureBox::kRightButton)
+        doc_.SetRightColour(*index + 1);
+}
+
+bool Texturewin::WheelOverView(const QWheelEvent& event) {
+    const int steps = event.angleDelta().y() != 0 ? event.angleDelta().y() : event.angleDelta().x();
+    if (steps == 0)
+        return true;
+    if (event.modifiers() & Qt::ControlModifier) {
+        // The extent pixel under the pointer stays under it.
+        const QPointF at = event.position();
+        const QPointF inView = Picture3->mapTo(Picture2, at);
+        const int16_t zoom = texturewinbas::NextZoomStep(TextureZoom, steps > 0);
+        if (zoom == TextureZoom)
+            return true;
+        const double px = at.x() / TextureZoom;
+        const double py = at.y() / TextureZoom;
+        TextureZoom = zoom;
+        Do_zoom(TextureZoom);
+        HScroll1->SetValue(std::clamp(static_cast<int>(std::lround(px * zoom - inView.x())), 0,
+                                      std::max(0, HScroll1->Max())));
+        VScroll2->SetValue(std::clamp(static_cast<int>(std::lround(py * zoom - inView.y())), 0,
+                                      std::max(0, VScroll2->Max())));
+        return true;
+    }
+    ScrollBar* bar = (event.modifiers() & Qt::ShiftModifier) ? HScroll1 : VScroll2;
+    if (bar->Max() > 0) {
+        // One notch of the wheel moves three tile pixels' worth of the picture.
+        const int delta = -steps * 3 * TextureZoom / 120;
+        bar->SetValue(std::clamp(bar->Value() + delta, 0, bar->Max()));
+    }
+    return true;
+}
+
+bool Texturewin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Picture3) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            pressModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
+        else if (event->type() == QEvent::Wheel)
+            return WheelOverView(*static_cast<QWheelEvent*>(event));
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 } // namespace dov

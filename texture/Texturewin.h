@@ -6,12 +6,17 @@
 #include "LevelDocument.h"
 #include "PaintStroke.h"
 
+#include <QPoint>
 #include <cstdint>
 #include <optional>
 
+class QWheelEvent;
+
 namespace dov {
 
+class CheckBox;
 class CommandButton;
+class PixelGrid;
 class Label;
 class PictureBox;
 class ScrollBar;
@@ -32,12 +37,15 @@ class Texturewin : public ChildWindow {
     // Flips the check mark of "Draw Texture Extents" and redraws, so the outline appears or goes.
     void M_TextExtent();
 
-    int16_t TextureZoom = 2;         // zoom factor of Picture3
-    int ShownExtent = 0;             // 1-based number of the extent shown
-    bool PaintingActive = false;     // a mouse button went down on Picture3 and has not come up yet
-    ExtentBoundsRecord ExtentBounds; // rectangle of the extent drawn last
-    int CurrentExtent = 0;           // the extent drawn last, whose rectangle ExtentBounds holds
+    int16_t TextureZoom = 2;           // zoom factor of Picture3
+    int ShownExtent = 0;               // 1-based number of the extent shown
+    bool PaintingActive = false;       // a mouse button went down on Picture3 and has not come up yet
+    ExtentBoundsRecord ExtentBounds;   // rectangle of the extent drawn last
+    int CurrentExtent = 0;             // the extent drawn last, whose rectangle ExtentBounds holds
     std::optional<PaintStroke> Stroke; // the stroke in progress while a button is down on Picture3
+    // The extent pixel painted last in the shown extent: the next pointer position of the stroke, or a
+    // Shift+click, paints the line from it. Cleared when another extent is shown.
+    std::optional<QPoint> LastPaintPixel;
 
     CommandButton* Command1 = nullptr; // "Texture :": go to the number in Text1
     TextBox* Text1 = nullptr;          // the extent number
@@ -50,9 +58,20 @@ class Texturewin : public ChildWindow {
     PictureBox* Picture3 = nullptr;    // the extent enlarged; the painting surface
     ScrollBar* HScroll1 = nullptr;     // horizontal scroll of Picture3
     ScrollBar* VScroll2 = nullptr;     // vertical scroll of Picture3
+    PictureBox* LeftSwatch = nullptr;  // the left button's colour
+    PictureBox* RightSwatch = nullptr; // the right button's colour
+    Label* Readout = nullptr;          // the pixel under the pointer, its colour, the zoom and brush
+    CheckBox* GridCheck = nullptr;     // "Grid": lines between the pixels from zoom 4 up
+    PixelGrid* Grid = nullptr;         // the grid layer over Picture3
+
+    // Shows the two painting colours in the swatches.
+    void ShowColours();
+    // Describes the pixel under pointer position (X, Y) of Picture3 in the readout line.
+    void ShowReadout(int X, int Y);
 
   protected:
     void Form_Unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildControls();
@@ -72,6 +91,12 @@ class Texturewin : public ChildWindow {
     void Picture3_MouseUp();
     // A change of the document that may touch what the window shows.
     void PagePixelsChanged(int page, QRect rect);
+    // Ctrl+click: the colour under the pointer becomes the button's painting colour.
+    void PickColour(int button, QPoint pixel);
+    // The wheel over the zoomed picture: Ctrl zooms about the pointer, Shift scrolls across, else down.
+    bool WheelOverView(const QWheelEvent& event);
+
+    Qt::KeyboardModifiers pressModifiers_; // the keys held as the last button went down on Picture3
 
     LevelDocument& doc_;
 };

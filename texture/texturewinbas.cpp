@@ -4,12 +4,16 @@
 #include "LevelDocument.h"
 #include "OutlineExtent.h"
 #include "PictureBox.h"
+#include "PixelGrid.h"
 #include "ScrollBar.h"
 #include "ShellHost.h"
-#include "TileImage.h"
+#include "StrokeLine.h"
 #include "Texturewin.h"
+#include "TileImage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace dov::texturewinbas {
 namespace {
@@ -19,10 +23,6 @@ const QColor kPreviewColour{1, 0, 0};
 
 int FloorDiv(int value, int divisor) {
     return static_cast<int>(std::floor(static_cast<double>(value) / divisor));
-}
-
-QColor ScreenColour(const LevelDocument& doc, int paletteIndex) {
-    return QColor(EntryRgb(doc.Level().Palette.at(static_cast<std::size_t>(paletteIndex))));
 }
 
 // Writes palette index p into the part of the b x b square at extent pixel (x, y) that lies inside the
@@ -38,7 +38,26 @@ void PaintIntoTile(Texturewin& window, int x, int y, int brush, int p) {
 
 } // namespace
 
+int16_t NextZoomStep(int16_t zoom, bool up) {
+    if (up) {
+        for (int16_t step : kZoomSteps)
+            if (step > zoom)
+                return step;
+        return zoom;
+    }
+    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+        if (*it < zoom)
+            return *it;
+    return zoom;
+}
+
+QColor ScreenColour(const LevelDocument& doc, int paletteIndex) {
+    return QColor(EntryRgb(doc.Level().Palette.at(static_cast<std::size_t>(paletteIndex))));
+}
+
 void ShowTextureExtent(Texturewin& window, int n, int16_t zoom) {
+    if (n != window.CurrentExtent)
+        window.LastPaintPixel.reset();
     window.CurrentExtent = n;
     window.ExtentBounds = FindExtentBounds(window.Doc(), n);
     DrawExtentZoomed(window, zoom);
@@ -58,12 +77,18 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
     const int zoomedHeight = zoom * bounds.Height;
     zoomed.SetHeight(zoomedHeight);
     zoomed.SetWidth(zoomedWidth);
+    window.Grid->Follow(zoom);
     // Either maximum is negative when the enlarged extent fits the viewport.
     window.VScroll2->SetMax(zoomedHeight - viewport.Height());
     window.HScroll1->SetMax(zoomedWidth - viewport.Width());
-    // A small extent is centred; a large one starts at the viewport's top left corner.
-    zoomed.SetTop(viewport.Height() > zoomedHeight ? (viewport.Height() - zoomedHeight) / 2 : 0);
-    zoomed.SetLeft(viewport.Width() > zoomedWidth ? (viewport.Width() - zoomedWidth) / 2 : 0);
+    // A small extent is centred; a large one stands where its scroll bars say (a new extent starts
+    // them at 0), so that a redraw never moves the picture away from them.
+    zoomed.SetTop(viewport.Height() > zoomedHeight
+                      ? (viewport.Height() - zoomedHeight) / 2
+                      : -std::clamp(window.VScroll2->Value(), 0, window.VScroll2->Max()));
+    zoomed.SetLeft(viewport.Width() > zoomedWidth
+                       ? (viewport.Width() - zoomedWidth) / 2
+                       : -std::clamp(window.HScroll1->Value(), 0, window.HScroll1->Max()));
     // Picture1's one-pixel border leaves an inner area of exactly Width x Height.
     actual.SetHeight(bounds.Height + 2);
     actual.SetWidth(bounds.Width + 2);
@@ -73,12 +98,30 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
         zoomed.Refresh();
         return;
     }
-    BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left,
-           bounds.Top, SRCCOPY);
+    BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page),
+           bounds.Left, bounds.Top, SRCCOPY);
     actual.Refresh();
     StretchBlt(zoomed.hDC(), 0, 0, zoomedWidth, zoomedHeight, actual.hDC(), 0, 0, bounds.Width, bounds.Height,
                SRCCOPY);
     zoomed.Refresh();
+}
+
+void RedrawPagePixels(Texturewin& window, QRect rect) {
+    const ExtentBoundsRecord& bounds = window.ExtentBounds;
+    const int zoom = window.TextureZoom;
+    if (!bounds.Valid() || zoom < 1 || rect.isEmpty())
+        return;
+    const int x = rect.left() - bounds.Left;
+    const int y = rect.top() - bounds.Top;
+    BitBlt(window.Picture1->hDC(), x, y, rect.width(), rect.height(),
+           window.Doc().Tiles().TileDCs(bounds.Page), rect.left(), rect.top(), SRCCOPY);
+    StretchBlt(window.Picture3->hDC(), zoom * x, zoom * y, zoom * rect.width(), zoom * rect.height(),
+               window.Picture1->hDC(), x, y, rect.width(), rect.height(), SRCCOPY);
+    const LevelData& level = window.Doc().Level();
+    if (window.Host().DrawTextureExtentsChecked() && level.TextureExtents.contains(window.CurrentExtent))
+        OutlineExtent(level.TextureExtents(window.CurrentExtent), bounds, *window.Picture1);
+    window.Picture1->Refresh();
+    window.Picture3->Refresh();
 }
 
 void RestretchView(Texturewin& window, int16_t zoom) {
@@ -90,21 +133,39 @@ void RestretchView(Texturewin& window, int16_t zoom) {
     window.Picture3->Refresh();
 }
 
-void PaintAt(Texturewin& window, int X, int Y, int16_t zoom, int colour) {
+QPoint ExtentPixelAt(int X, int Y, int16_t zoom) {
+    return zoom < 1 ? QPoint() : QPoint(FloorDiv(X, zoom), FloorDiv(Y, zoom));
+}
+
+void PaintLine(Texturewin& window, QPoint from, QPoint to, int16_t zoom, int colour) {
     const ExtentBoundsRecord& bounds = window.ExtentBounds;
     if (!bounds.Valid() || zoom < 1 || colour < 1 || colour > 256)
         return;
-    const int x = FloorDiv(X, zoom);
-    const int y = FloorDiv(Y, zoom);
     const int p = colour - 1;
     const int brush = window.HScroll2->Value();
     const QColor screen = ScreenColour(window.Doc(), p);
-    window.Picture3->FilledBox(zoom * x, zoom * y, zoom * x + zoom * brush - 1, zoom * y + zoom * brush - 1,
-                               screen);
-    window.Picture1->FilledBox(x, y, x + brush - 1, y + brush - 1, screen);
-    PaintIntoTile(window, x, y, brush, p);
+    const std::vector<QPoint> line = LinePixels(from, to);
+    // A line goes on from a pixel painted already: its first square is not painted twice.
+    for (std::size_t i = from == to ? 0 : 1; i < line.size(); ++i) {
+        const QPoint& pixel = line[i];
+        const int x = pixel.x();
+        const int y = pixel.y();
+        window.Picture3->FilledBox(zoom * x, zoom * y, zoom * x + zoom * brush - 1,
+                                   zoom * y + zoom * brush - 1, screen);
+        window.Picture1->FilledBox(x, y, x + brush - 1, y + brush - 1, screen);
+        PaintIntoTile(window, x, y, brush, p);
+    }
     window.Picture3->Refresh();
     window.Picture1->Refresh();
+}
+
+std::optional<int> IndexAt(const Texturewin& window, QPoint pixel) {
+    const ExtentBoundsRecord& bounds = window.ExtentBounds;
+    if (!bounds.Valid() || !PageAvailable(window.Doc(), bounds.Page) ||
+        !QRect(0, 0, bounds.Width, bounds.Height).contains(pixel))
+        return std::nullopt;
+    return window.Doc().Level().TilePage(
+        bounds.Page)[(bounds.Top + pixel.y()) * kTileSize + bounds.Left + pixel.x()];
 }
 
 void DrawBrushPreview(Texturewin& window, bool clearFirst) {

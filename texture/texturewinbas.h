@@ -1,10 +1,15 @@
 #pragma once
 // The work of the texture window: drawing the shown extent at actual size and enlarged, the brush
 // preview, and painting into the extent's tile.
+#include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <cstdint>
+#include <optional>
 
 namespace dov {
 
+class LevelDocument;
 class Texturewin;
 
 namespace texturewinbas {
@@ -15,6 +20,14 @@ constexpr int kLargestBrush = 20;
 constexpr int16_t kSmallestZoom = 2;
 constexpr int16_t kLargestZoom = 16;
 
+// The zoom steps of the Zoom menu, which the wheel steps through.
+constexpr int16_t kZoomSteps[] = {2, 3, 4, 5, 10};
+// The next zoom step above zoom (up) or below it; zoom itself at either end.
+int16_t NextZoomStep(int16_t zoom, bool up);
+
+// The colour palette index p of the document's level shows on screen.
+QColor ScreenColour(const LevelDocument& doc, int paletteIndex);
+
 // Makes extent n current, finds its rectangle, draws it (DrawExtentZoomed) and, while "Draw Texture
 // Extents" is checked, outlines it on Picture1.
 void ShowTextureExtent(Texturewin& window, int n, int16_t zoom);
@@ -24,13 +37,25 @@ void ShowTextureExtent(Texturewin& window, int n, int16_t zoom);
 // Picture1 onto Picture3. An extent that cannot be shown leaves both pictures empty.
 void DrawExtentZoomed(Texturewin& window, int16_t zoom);
 
+// Copies the page pixels rect (inside the extent's rectangle) from the tile into Picture1 and enlarged
+// into Picture3 again, with the outline when "Draw Texture Extents" is checked.
+void RedrawPagePixels(Texturewin& window, QRect rect);
+
 // Stretches Picture1 onto Picture3 once more, ORed over what Picture3 shows; no layout, no tile read.
 void RestretchView(Texturewin& window, int16_t zoom);
 
-// Paints the brush square under the pointer position (X, Y) of Picture3 (whole pixels) with colour
-// number colour (palette index + 1): the whole square on both pictures, and the part inside the
-// extent's rectangle into the tile's bytes and bitmap alike.
-void PaintAt(Texturewin& window, int X, int Y, int16_t zoom, int colour);
+// The extent pixel under the pointer position (X, Y) of Picture3 (whole pixels) at zoom.
+QPoint ExtentPixelAt(int X, int Y, int16_t zoom);
+
+// Paints the brush square (its top left corner on the pixel) at every extent pixel of the straight line
+// from `from` to `to` with colour number colour (palette index + 1): the whole squares on both pictures,
+// and their part inside the extent's rectangle into the tile's bytes and bitmap alike. `from` is the
+// pixel painted last and is left out, unless it is `to` itself.
+void PaintLine(Texturewin& window, QPoint from, QPoint to, int16_t zoom, int colour);
+
+// The palette index of extent pixel `pixel` in the extent's tile; nothing outside the extent's rectangle
+// or without a tile.
+std::optional<int> IndexAt(const Texturewin& window, QPoint pixel);
 
 // Draws the brush square of HScroll2's size centred in Picture4, after filling Picture4 with white when
 // clearFirst is set.

@@ -49,7 +49,11 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     doc_.SetSelectedTile(VScroll1->Value());
     viewgbas::DrawSelectedTile(*this);
     connect(VScroll1, &ScrollBar::Change, this, &ViewG::VScroll1_Change);
-    FollowDocument(*this, doc_);
+    // Paint redraws the window only when it lands on the page it shows.
+    FollowDocument(*this, doc_, [this](int page, QRect) {
+        if (page == VScroll1->Value() + 1)
+            LevelChanged();
+    });
 }
 
 void ViewG::do_dirty() {

@@ -19,7 +19,7 @@ class EditTextExtentsTest : public TextureFixture {
         ASSERT_NE(editor, nullptr);
     }
 
-    const TextureExtent& Shown() const { return CurrentLevel().TextureExtents(editor->EditExtent); }
+    const TextureExtent& Shown() const { return doc.Level().TextureExtents(editor->EditExtent); }
 
     // The texts of the eighteen field boxes and Text21, Text11 and Text12.
     std::vector<QString> BoxTexts() const {
@@ -55,10 +55,10 @@ TEST_F(EditTextExtentsTest, OpensOnTheFirstExtentWithEveryFieldItsPreviewAndOutl
 }
 
 TEST_F(EditTextExtentsTest, ShowingAnExtentNeverChangesIt) {
-    const LevelData before = CurrentLevel();
+    const LevelData before = doc.Level();
     for (int n = 1; n <= kFixtureExtents; ++n)
         ShowInEditor(n);
-    EXPECT_TRUE(CurrentLevel().TextureExtents == before.TextureExtents);
+    EXPECT_TRUE(doc.Level().TextureExtents == before.TextureExtents);
     ShowInEditor(kWideAttribute);
     EXPECT_EQ(editor->Text10->Text(), "40000");
     ShowInEditor(kMissingTile);
@@ -158,23 +158,23 @@ TEST_F(EditTextExtentsTest, UndoChangeBringsBackTheRecordAsLastShown) {
     EXPECT_EQ(Shown().Corner(1).YPixel, 12);
 
     // Moving away and back takes a copy too; no other extent is touched by Undo.
-    const LevelData level = CurrentLevel();
+    const LevelData level = doc.Level();
     editor->Command3->click();
     editor->Command2->click();
     editor->Command7->click();
-    EXPECT_TRUE(CurrentLevel().TextureExtents == level.TextureExtents);
+    EXPECT_TRUE(doc.Level().TextureExtents == level.TextureExtents);
 }
 
 TEST_F(EditTextExtentsTest, AddAppendsAWholeTileExtentAndKeepsTheOthers) {
-    const auto before = CurrentLevel().TextureExtents;
+    const auto before = doc.Level().TextureExtents;
     editor->Command5->click();
 
-    ASSERT_EQ(CurrentLevel().TextureExtents.size(), kFixtureExtents + 1);
-    EXPECT_EQ(CurrentLevel().NumTextureExtents, static_cast<uint32_t>(kFixtureExtents + 1));
+    ASSERT_EQ(doc.Level().TextureExtents.size(), kFixtureExtents + 1);
+    EXPECT_EQ(doc.Level().NumTextureExtents, static_cast<uint32_t>(kFixtureExtents + 1));
     EXPECT_EQ(editor->EditExtent, kFixtureExtents + 1);
     for (int n = 1; n <= kFixtureExtents; ++n)
-        EXPECT_EQ(CurrentLevel().TextureExtents(n), before(n)) << n;
-    const TextureExtent added = CurrentLevel().TextureExtents(kFixtureExtents + 1);
+        EXPECT_EQ(doc.Level().TextureExtents(n), before(n)) << n;
+    const TextureExtent added = doc.Level().TextureExtents(kFixtureExtents + 1);
     EXPECT_EQ(added, Extent(0, {Corner(1, 0, 1, 0), Corner(255, 255, 0, 0), Corner(255, 255, 255, 255),
                                 Corner(1, 0, 255, 255)}));
     EXPECT_EQ(editor->Text21->Text(), "11");
@@ -238,10 +238,10 @@ TEST_F(EditTextExtentsTest, LevelWithoutExtentsShowsEmptyDisabledBoxesUntilAdd) 
     for (CommandButton* button : {editor->Command1, editor->Command2, editor->Command3, editor->Command4,
                                   editor->Command6, editor->Command7, editor->Command8})
         button->click();
-    EXPECT_EQ(CurrentLevel().TextureExtents.size(), 0);
+    EXPECT_EQ(doc.Level().TextureExtents.size(), 0);
 
     editor->Command5->click();
-    EXPECT_EQ(CurrentLevel().TextureExtents.size(), 1);
+    EXPECT_EQ(doc.Level().TextureExtents.size(), 1);
     EXPECT_EQ(editor->EditExtent, 1);
     EXPECT_TRUE(editor->Text1->isEnabled());
     EXPECT_EQ(editor->Text11->Text(), "256");

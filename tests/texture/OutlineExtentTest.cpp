@@ -43,17 +43,17 @@ class OutlineExtentTest : public TextureFixture, public ::testing::WithParamInte
 TEST_P(OutlineExtentTest, DrawnOnlyWhileTheMarkIsCheckedInTheTextureWindow) {
     const OutlineCase& c = GetParam();
     ShowInTexturewin(c.extent);
-    EXPECT_FALSE(main->M_TextExtent->isChecked()) << "the mark starts cleared";
+    EXPECT_FALSE(host.DrawExtents) << "the mark starts cleared";
     EXPECT_EQ(CountOutlinePixels(window->Picture1), 0);
 
-    main->M_TextExtent->trigger();
-    EXPECT_TRUE(main->M_TextExtent->isChecked()) << "one use flips the mark once";
+    ToggleTextureExtents();
+    EXPECT_TRUE(host.DrawExtents) << "one use flips the mark once";
     ExpectOutline(window->Picture1, c);
     // A fresh drawing shows the outline at actual size only.
     EXPECT_EQ(CountOutlinePixels(window->Picture3), 0);
 
-    main->M_TextExtent->trigger();
-    EXPECT_FALSE(main->M_TextExtent->isChecked());
+    ToggleTextureExtents();
+    EXPECT_FALSE(host.DrawExtents);
     EXPECT_EQ(CountOutlinePixels(window->Picture1), 0);
 }
 
@@ -89,8 +89,8 @@ TEST_F(OutlineZoomTest, ScrollingStretchesTheOutlineOverTheEnlargedPicture) {
     Texturewin* window = OpenTexturewin();
     ASSERT_NE(window, nullptr);
     ShowInTexturewin(kBlackRect);
-    main->vz1000->trigger();
-    main->M_TextExtent->trigger();
+    ZoomTexturewin(10);
+    ToggleTextureExtents();
     // 640 x 320 at zoom 10: the view can scroll; the fresh picture is black where the outline lies.
     ASSERT_GT(window->HScroll1->Max(), 0);
     EXPECT_EQ(PixelColour(window->Picture3, 5, 5), QColor(0, 0, 0));

@@ -6,6 +6,7 @@
 
 #include "Frame.h"
 #include "Label.h"
+#include "LevelCommands.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
@@ -44,13 +45,14 @@ LevelDesc AnimLevel() {
 }
 
 // Whether picture shows the page rectangle r with its top left corner at (x0, y0).
-testing::AssertionResult ShowsRect(const PictureBox* picture, int x0, int y0, const PageRect& r) {
+testing::AssertionResult ShowsRect(const LevelDocument& doc, const PictureBox* picture, int x0, int y0,
+                                   const PageRect& r) {
     const QImage& image = picture->Image();
     if (image.width() < x0 + r.width || image.height() < y0 + r.height)
         return testing::AssertionFailure() << "image " << image.width() << "x" << image.height();
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x)
-            if (PixelColour(picture, x0 + x, y0 + y) != PageColour(r.page, r.left + x, r.top + y))
+            if (PixelColour(picture, x0 + x, y0 + y) != PageColour(doc, r.page, r.left + x, r.top + y))
                 return testing::AssertionFailure() << "pixel " << x << "," << y << " differs";
     return testing::AssertionSuccess();
 }
@@ -67,17 +69,17 @@ testing::AssertionResult Blank(const PictureBox* picture, QRect area, QColor col
 class TextureAnimViewTest : public TextureFixture {
   protected:
     void SetUp() override {
-        MainformFixture::SetUp();
+        TextureFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         LoadLevel(AnimLevel());
     }
 
     // Opens the window through its menu entry; the event loop does not run afterwards.
     TextureAnimView* OpenAnim() {
-        main->M_TextAnim->trigger();
+        Registry().Open(RegistryEntry::TextureAnim);
         return Anim();
     }
-    TextureAnimView* Anim() const {
+    TextureAnimView* Anim() {
         return dynamic_cast<TextureAnimView*>(Registry().Window(RegistryEntry::TextureAnim));
     }
 
@@ -92,7 +94,7 @@ class TextureAnimViewTest : public TextureFixture {
             return;
         }
         EXPECT_EQ(window->Picture1->size(), QSize(rect->second.width + 2, rect->second.height + 2));
-        EXPECT_TRUE(ShowsRect(window->Picture1, 0, 0, rect->second)) << "extent " << n;
+        EXPECT_TRUE(ShowsRect(doc, window->Picture1, 0, 0, rect->second)) << "extent " << n;
     }
 
     // The labels of the strip as (left, width, caption), in frame order.
@@ -173,7 +175,7 @@ TEST_F(TextureAnimViewTest, LevelWithoutRangesShowsOnlyThePanelAndNeverTicks) {
     EXPECT_EQ(window->Label5->Count(), 0);
     // Neither a stray tick nor a refresh finds anything to play.
     window->Timer1->Fire();
-    RefreshOpenWindows();
+    Registry().RefreshOpenWindows();
     EXPECT_EQ(Anim(), window);
     EXPECT_TRUE(window->Frame1->isVisible());
     EXPECT_FALSE(window->Timer1->Enabled());
@@ -230,7 +232,7 @@ TEST_F(TextureAnimViewTest, StripPacksFramesByTheirWidthsWithEachLabelUnderItsOw
             if (rect == kRects.end())
                 EXPECT_TRUE(Blank(window->Picture3, QRect(left, 0, width, labelTop), Qt::white)) << left;
             else
-                EXPECT_TRUE(ShowsRect(window->Picture3, left, 0, rect->second)) << left;
+                EXPECT_TRUE(ShowsRect(doc, window->Picture3, left, 0, rect->second)) << left;
         }
         for (int i = 1; i <= window->Label5->Count(); ++i) {
             EXPECT_EQ(window->Label5->At(i)->y(), labelTop);
@@ -294,9 +296,9 @@ TEST_P(StripClickTest, ClickShowsTheFrameUnderThePointerInTheTextureWindow) {
     if (rect == kRects.end()) {
         EXPECT_FALSE(texture->ExtentBounds.Valid());
     } else {
-        EXPECT_TRUE(ShowsRect(texture->Picture1, 0, 0, rect->second));
+        EXPECT_TRUE(ShowsRect(doc, texture->Picture1, 0, 0, rect->second));
     }
-    EXPECT_TRUE(main->VZ200->isEnabled()) << "the texture window's zoom entries come with it";
+    EXPECT_TRUE(host.ZoomMenuEnabled) << "the texture window's zoom entries come with it";
     EXPECT_EQ(window->AnimNumber, c.range) << "the animation plays on";
 }
 
@@ -334,16 +336,16 @@ TEST_F(TextureAnimViewTest, ClickOnAFramesNumberPicksThatFrame) {
 TEST_F(TextureAnimViewTest, ClickLeavesAnOpenTextureWindowWhereTheUserMovedIt) {
     Texturewin* texture = OpenTexturewin();
     ASSERT_NE(texture, nullptr);
-    texture->Frame()->move(300, 200);
+    texture->move(300, 200);
     TextureAnimView* window = OpenAnim();
     ASSERT_NE(window, nullptr);
     Click(window->Picture3, Qt::LeftButton, QPoint(200, 5));
     ASSERT_EQ(TextureWindow(), texture);
-    EXPECT_EQ(texture->Frame()->pos(), QPoint(300, 200));
+    EXPECT_EQ(texture->pos(), QPoint(300, 200));
     EXPECT_EQ(texture->ShownExtent, 12);
     EXPECT_EQ(texture->VScroll1->Value(), 11);
     EXPECT_EQ(texture->Text1->Text(), "12");
-    EXPECT_TRUE(ShowsRect(texture->Picture1, 0, 0, kRects.at(12)));
+    EXPECT_TRUE(ShowsRect(doc, texture->Picture1, 0, 0, kRects.at(12)));
 }
 
 TEST_F(TextureAnimViewTest, RefreshRestartsTheCurrentRangeAtFrameOneFromTheLevelAsItIsNow) {
@@ -354,8 +356,7 @@ TEST_F(TextureAnimViewTest, RefreshRestartsTheCurrentRangeAtFrameOneFromTheLevel
     window->Timer1->Fire();
     ASSERT_EQ(window->FrameNumber, 3);
     // Extent 3 becomes 16 columns wide: the strip follows.
-    CurrentLevel().TextureExtents(3) = RectExtent(1, 64, 32, 79, 63);
-    RefreshOpenWindows();
+    doc.Push(new ExtentCommand(doc, 3, RectExtent(1, 64, 32, 79, 63), "Edit Extent"));
     EXPECT_EQ(Anim(), window);
     EXPECT_EQ(window->AnimNumber, 2);
     EXPECT_EQ(window->HScroll1->Value(), 1);
@@ -373,7 +374,7 @@ TEST_F(TextureAnimViewTest, RefreshRestartsTheCurrentRangeAtFrameOneFromTheLevel
 
 TEST_F(TextureAnimViewTest, RangesWithoutFramesShowNothingAndHoldTheClock) {
     // The file format has no empty range; one can only arise in memory.
-    CurrentLevel().TextureAnims(1).ExtentIndices.clear();
+    doc.EditLevel().TextureAnims(1).ExtentIndices.clear();
     TextureAnimView* window = OpenAnim();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->AnimCount, -1);
@@ -399,7 +400,7 @@ TEST_F(TextureAnimViewTest, RangesWithoutFramesShowNothingAndHoldTheClock) {
 }
 
 TEST_F(TextureAnimViewTest, ListShorterThanItsLastIndexPlaysOnlyTheFramesItHas) {
-    CurrentLevel().TextureAnims(1).ExtentIndices.resize(2); // LastIndex still says 3
+    doc.EditLevel().TextureAnims(1).ExtentIndices.resize(2); // LastIndex still says 3
     TextureAnimView* window = OpenAnim();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Label5->Count(), 2);
@@ -415,11 +416,11 @@ TEST_F(TextureAnimViewTest, ListShorterThanItsLastIndexPlaysOnlyTheFramesItHas) 
 TEST_F(TextureAnimViewTest, StripEndsWhereItsScrollBarCanNoLongerReach) {
     TextureAnimView* window = OpenAnim();
     ASSERT_NE(window, nullptr);
-    Array1<uint16_t>& list = CurrentLevel().TextureAnims(1).ExtentIndices;
+    Array1<uint16_t>& list = doc.EditLevel().TextureAnims(1).ExtentIndices;
     list.resize(130);
     for (uint16_t& entry : list)
         entry = 9; // the whole page, 256 wide
-    RefreshOpenWindows();
+    Registry().RefreshOpenWindows();
     EXPECT_EQ(window->Label5->Count(), 127) << "127 x 256 columns fit in 32,767, 128 do not";
     EXPECT_EQ(window->Picture3->width(), 127 * 256);
     EXPECT_EQ(window->HScroll2->Max(), 127 * 256 - 544);
@@ -429,7 +430,7 @@ TEST_F(TextureAnimViewTest, StripEndsWhereItsScrollBarCanNoLongerReach) {
 TEST_F(TextureAnimViewTest, ClosingStoresThePlaceAndTheMenuReopensThere) {
     TextureAnimView* window = OpenAnim();
     ASSERT_NE(window, nullptr);
-    window->Frame()->move(120, 90);
+    window->move(120, 90);
     window->Unload();
     QApplication::processEvents();
     EXPECT_EQ(Anim(), nullptr);
@@ -439,27 +440,14 @@ TEST_F(TextureAnimViewTest, ClosingStoresThePlaceAndTheMenuReopensThere) {
     EXPECT_EQ(place.OpenFlag, 0);
     window = OpenAnim();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Frame()->pos(), QPoint(120, 90));
+    EXPECT_EQ(window->pos(), QPoint(120, 90));
     EXPECT_EQ(window->AnimNumber, 1);
     EXPECT_EQ(Registry().Place(RegistryEntry::TextureAnim).OpenFlag, -1);
 }
 
-TEST_F(TextureAnimViewTest, LoadingALevelClosesTheWindowUntilItIsOpenedAgain) {
-    ASSERT_NE(OpenAnim(), nullptr);
-    LoadLevel(TextureLevel());
-    QApplication::processEvents();
-    EXPECT_EQ(Anim(), nullptr);
-    EXPECT_EQ(Registry().Place(RegistryEntry::TextureAnim).OpenFlag, 0);
-    RefreshOpenWindows();
-    EXPECT_EQ(Anim(), nullptr);
-    TextureAnimView* window = OpenAnim();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->Frame1->isVisible()) << "the new level has no ranges";
-}
-
 TEST_F(TextureAnimViewTest, RefreshRemakesAWindowFlaggedOpenAndPlaysRangeOne) {
     Registry().Place(RegistryEntry::TextureAnim).OpenFlag = -1;
-    RefreshOpenWindows();
+    Registry().RefreshOpenWindows();
     TextureAnimView* window = Anim();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->IsShown());

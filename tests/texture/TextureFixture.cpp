@@ -1,12 +1,17 @@
 #include "TextureFixture.h"
 
 #include "CommandButton.h"
+#include "DriveRoot.h"
+#include "Gdi.h"
+#include "LevelFile.h"
 #include "OutlineExtent.h"
 #include "PictureBox.h"
 #include "TextBox.h"
+#include "TextureAnimView.h"
+#include "TileImage.h"
 #include "TileStore.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QTest>
 
 namespace dov::test {
@@ -36,35 +41,108 @@ LevelDesc TextureLevel() {
     return level;
 }
 
+StandInHost::StandInHost(LevelDocument& doc) {
+    registry_.SetFactory(RegistryEntry::Texture, [this, &doc] { return new Texturewin(doc, *this); });
+    registry_.SetFactory(RegistryEntry::ExtentEditor,
+                         [this, &doc] { return new EditTextExtents(doc, *this); });
+    registry_.SetFactory(RegistryEntry::TextureAnim,
+                         [this, &doc] { return new TextureAnimView(doc, *this); });
+}
+
 void TextureFixture::SetUp() {
-    MainformFixture::SetUp();
-    if (!HasFatalFailure())
-        LoadLevel(TextureLevel());
+    ASSERT_TRUE(drive.isValid());
+    SetDriveRoot(drive.path());
+    ASSERT_TRUE(EnsureDriveRoot());
+    LoadLevel(TextureLevel());
+}
+
+void TextureFixture::TearDown() {
+    host.Registry().DestroyWindows();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    doc.ReleaseTiles();
+    SetDriveRoot(QString());
 }
 
 void TextureFixture::LoadLevel(const LevelDesc& desc) {
-    LoadThroughMenu(WriteLevel("texture.lvx", desc));
-    ASSERT_TRUE(dialogs->Messages().isEmpty()) << dialogs->Messages().join("; ").toStdString();
+    LoadFile(WriteLevelFile(files, "texture.lvx", desc));
+}
+
+void TextureFixture::LoadFile(const QString& path) {
+    LevelData level;
+    ASSERT_TRUE(ReadLevelFile(path, level));
+    TileStore store;
+    BuildTileBitmaps(level, store);
+    doc.ReplaceLevel(std::move(level), std::move(store), path);
+    QApplication::processEvents();
 }
 
 Texturewin* TextureFixture::OpenTexturewin() {
-    main->ViewTextures->trigger();
+    if (!host.Registry().Open(RegistryEntry::Texture))
+        return nullptr;
+    host.SetZoomMenuEnabled(true);
     QApplication::processEvents();
     return TextureWindow();
 }
 
 EditTextExtents* TextureFixture::OpenEditor() {
-    main->M_editTextExtent->trigger();
+    host.Registry().Open(RegistryEntry::ExtentEditor);
     QApplication::processEvents();
     return Editor();
 }
 
-Texturewin* TextureFixture::TextureWindow() const {
+Texturewin* TextureFixture::TextureWindow() {
     return dynamic_cast<Texturewin*>(Registry().Window(RegistryEntry::Texture));
 }
 
-EditTextExtents* TextureFixture::Editor() const {
+EditTextExtents* TextureFixture::Editor() {
     return dynamic_cast<EditTextExtents*>(Registry().Window(RegistryEntry::ExtentEditor));
+}
+
+void TextureFixture::ZoomTexturewin(int16_t zoom) {
+    if (auto* window = dynamic_cast<Texturewin*>(Registry().Ensure(RegistryEntry::Texture))) {
+        window->TextureZoom = zoom;
+        window->Do_zoom(window->TextureZoom);
+    }
+}
+
+void TextureFixture::ToggleTextureExtents() {
+    if (auto* window = dynamic_cast<Texturewin*>(Registry().Ensure(RegistryEntry::Texture)))
+        window->M_TextExtent();
+}
+
+QColor TextureFixture::PaletteColour(int paletteIndex) const {
+    return test::PaletteColour(doc, paletteIndex);
+}
+
+QColor TextureFixture::PageColour(int page, int x, int y) const {
+    return test::PageColour(doc, page, x, y);
+}
+
+QColor PaletteColour(const LevelDocument& doc, int paletteIndex) {
+    const PaletteEntry& entry = doc.Level().Palette.at(static_cast<std::size_t>(paletteIndex));
+    return QColor(ComponentToByte(entry.r), ComponentToByte(entry.g), ComponentToByte(entry.b));
+}
+
+QColor PageColour(const LevelDocument& doc, int page, int x, int y) {
+    return PaletteColour(doc, doc.Level().TilePage(page)[y * kTileSize + x]);
+}
+
+std::vector<uint8_t> TextureFixture::PageBytes(int page) const {
+    const uint8_t* bytes = doc.Level().TilePage(page);
+    return {bytes, bytes + kTileBytes};
+}
+
+testing::AssertionResult TextureFixture::BitmapEqualsBytes(int page) const {
+    const QImage image = BitmapImage(doc.Tiles().TileBitmaps(page));
+    if (image.format() != QImage::Format_Indexed8 || image.size() != QSize(kTileSize, kTileSize))
+        return testing::AssertionFailure() << "the tile bitmap is not 256 x 256, 8-bit";
+    const uint8_t* bytes = doc.Level().TilePage(page);
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = 0; x < kTileSize; ++x)
+            if (image.pixelIndex(x, y) != bytes[y * kTileSize + x])
+                return testing::AssertionFailure() << "bitmap differs at " << x << "," << y;
+    return testing::AssertionSuccess();
 }
 
 void TextureFixture::ShowInTexturewin(int n) {
@@ -98,8 +176,8 @@ void Empty(TextBox* box) {
 void Click(QWidget* widget, Qt::MouseButton button, QPoint at) {
     QTest::mouseClick(widget, button, {}, at);
 }
-void Press(QWidget* widget, Qt::MouseButton button, QPoint at) {
-    QTest::mousePress(widget, button, {}, at);
+void Press(QWidget* widget, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers) {
+    QTest::mousePress(widget, button, modifiers, at);
 }
 void Drag(QWidget* widget, Qt::MouseButtons buttons, QPoint to) {
     // QTest sends moves with the buttons it pressed; buttons names what the caller expects to be held.
@@ -108,15 +186,6 @@ void Drag(QWidget* widget, Qt::MouseButtons buttons, QPoint to) {
 }
 void Release(QWidget* widget, Qt::MouseButton button, QPoint at) {
     QTest::mouseRelease(widget, button, {}, at);
-}
-
-QColor PaletteColour(int paletteIndex) {
-    const PaletteEntry& entry = CurrentLevel().Palette.at(static_cast<std::size_t>(paletteIndex));
-    return QColor(ComponentToByte(entry.r), ComponentToByte(entry.g), ComponentToByte(entry.b));
-}
-
-QColor PageColour(int page, int x, int y) {
-    return PaletteColour(CurrentLevel().TilePage(page)[y * kTileSize + x]);
 }
 
 QColor PixelColour(const PictureBox* picture, int x, int y) {

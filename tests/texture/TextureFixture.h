@@ -1,13 +1,20 @@
 #pragma once
-// A main window with a level made for the texture windows: three pages (one all black, two patterned),
-// ten extents of every shape the windows must cope with, and helpers that drive the windows by mouse
-// and keyboard.
+// A level document made for the texture windows: three pages (one all black, two patterned), ten extents
+// of every shape the windows must cope with, a stand-in for the main window that keeps the windows'
+// registry and menu marks, and helpers that drive the windows by mouse and keyboard.
 #include "EditTextExtents.h"
-#include "MainformFixture.h"
+#include "LevelBuilder.h"
+#include "LevelDocument.h"
+#include "ScriptedDialogs.h"
+#include "ShellHost.h"
 #include "Texturewin.h"
+#include "WindowRegistry.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QPoint>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 class QWidget;
 
@@ -35,20 +42,65 @@ constexpr int kFixtureExtents = 10;
 
 LevelDesc TextureLevel();
 
-class TextureFixture : public MainformFixture {
+// What the texture windows need of the main window: the registry of child windows (made here as the
+// main window makes them) and the marks of the texture menu. Windows stay top-level windows.
+class StandInHost : public ShellHost {
+  public:
+    explicit StandInHost(LevelDocument& doc);
+    WindowRegistry& Registry() override { return registry_; }
+    QMdiSubWindow* AddChildWindow(QWidget*) override { return nullptr; }
+    void SetZoomMenuEnabled(bool enabled) override { ZoomMenuEnabled = enabled; }
+    bool DrawTextureExtentsChecked() const override { return DrawExtents; }
+    void SetDrawTextureExtentsChecked(bool checked) override { DrawExtents = checked; }
+    bool DrawLevelChecked() const override { return false; }
+    void SetGraphicSetFileEntriesVisible(bool) override {}
+    void SetStatusPanel(int, const QString&) override {}
+
+    bool ZoomMenuEnabled = false;
+    bool DrawExtents = false;
+
+  private:
+    WindowRegistry registry_;
+};
+
+class TextureFixture : public ::testing::Test {
   protected:
     void SetUp() override;
+    void TearDown() override;
 
+    // Makes the level of desc the document's level, as loading its file does.
     void LoadLevel(const LevelDesc& desc);
+    void LoadFile(const QString& path);
+    // Opens the windows as their menu entries do.
     Texturewin* OpenTexturewin();
     EditTextExtents* OpenEditor();
-    Texturewin* TextureWindow() const;
-    EditTextExtents* Editor() const;
+    Texturewin* TextureWindow();
+    EditTextExtents* Editor();
+    WindowRegistry& Registry() { return host.Registry(); }
+    // The zoom entries of the Textures menu: the texture window (made unshown when needed) at zoom.
+    void ZoomTexturewin(int16_t zoom);
+    // "Draw Texture Extents".
+    void ToggleTextureExtents();
 
     // Shows extent n in the texture window by typing its number and pressing "Texture :".
     void ShowInTexturewin(int n);
     // Shows extent n in the editor by typing its number and pressing "Go to".
     void ShowInEditor(int n);
+
+    // The colour of palette index p of the document's level as the screen shows it.
+    QColor PaletteColour(int paletteIndex) const;
+    // The colour page pixel (x, y) of the document's level shows.
+    QColor PageColour(int page, int x, int y) const;
+    // The bytes of page (1-based).
+    std::vector<uint8_t> PageBytes(int page) const;
+    // Whether the bitmap of page holds exactly the page's bytes.
+    testing::AssertionResult BitmapEqualsBytes(int page) const;
+
+    QTemporaryDir drive;
+    QTemporaryDir files;
+    ScopedScriptedDialogs dialogs;
+    LevelDocument doc;
+    StandInHost host{doc};
 };
 
 // Replaces the box's text by typing text, character by character.
@@ -56,15 +108,15 @@ void Type(TextBox* box, const QString& text);
 // Empties the box as a user does: everything selected, then Backspace.
 void Empty(TextBox* box);
 void Click(QWidget* widget, Qt::MouseButton button, QPoint at = QPoint(1, 1));
-void Press(QWidget* widget, Qt::MouseButton button, QPoint at);
+void Press(QWidget* widget, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers = {});
 // Moves the mouse over widget with buttons held.
 void Drag(QWidget* widget, Qt::MouseButtons buttons, QPoint to);
 void Release(QWidget* widget, Qt::MouseButton button, QPoint at);
 
-// The colour of palette index p of the current level as the screen shows it.
-QColor PaletteColour(int paletteIndex);
-// The colour page pixel (x, y) of the current level shows.
-QColor PageColour(int page, int x, int y);
+// The colour of palette index p of doc's level as the screen shows it, and the colour page pixel (x, y)
+// of doc's level shows.
+QColor PaletteColour(const LevelDocument& doc, int paletteIndex);
+QColor PageColour(const LevelDocument& doc, int page, int x, int y);
 QColor PixelColour(const PictureBox* picture, int x, int y);
 bool IsOutlineGrey(const PictureBox* picture, int x, int y);
 int CountOutlinePixels(const PictureBox* picture);

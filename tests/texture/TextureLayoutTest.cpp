@@ -44,7 +44,8 @@ using TextureLayoutTest = TextureFixture;
 TEST_F(TextureLayoutTest, TextureWindowControlsStandAtTheirPlaces) {
     Texturewin* window = OpenTexturewin();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->size(), QSize(TwipsToPixels(6480), TwipsToPixels(4680)));
+    // The readout line below the controls adds 360 twips to the height.
+    EXPECT_EQ(window->size(), QSize(TwipsToPixels(6480), TwipsToPixels(5040)));
     ExpectPlaces(window, {{"Texturewin", "Command1", 240, 360, 855, 375},
                           {"Texturewin", "Text1", 1200, 360, 615, 405},
                           {"Texturewin", "VScroll1", 240, 1080, 255, 975},

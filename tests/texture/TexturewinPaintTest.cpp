@@ -1,6 +1,7 @@
 // Painting in the texture window: the brush square under the pointer goes into the tile's bytes and its
 // bitmap, only inside the extent's rectangle, and every open window shows the stroke when it ends.
 #include "Gdi.h"
+#include "LevelFile.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "TextureFixture.h"
@@ -18,11 +19,6 @@ constexpr int kTop = 32;
 constexpr int kLeftIndex = 7; // palette indices of the two painting colours
 constexpr int kRightIndex = 199;
 
-std::vector<uint8_t> PageBytes(int page) {
-    const uint8_t* bytes = CurrentLevel().TilePage(page);
-    return {bytes, bytes + kTileBytes};
-}
-
 // Page pixels whose byte differs between two copies of a page.
 std::set<std::pair<int, int>> Changed(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
     std::set<std::pair<int, int>> changed;
@@ -30,19 +26,6 @@ std::set<std::pair<int, int>> Changed(const std::vector<uint8_t>& before, const 
         if (before[i] != after[i])
             changed.insert({i % kTileSize, i / kTileSize});
     return changed;
-}
-
-// Whether the bitmap of page holds exactly the page's bytes.
-testing::AssertionResult BitmapEqualsBytes(int page) {
-    const QImage image = BitmapImage(Store().TileBitmaps(page));
-    if (image.format() != QImage::Format_Indexed8 || image.size() != QSize(kTileSize, kTileSize))
-        return testing::AssertionFailure() << "the tile bitmap is not 256 x 256, 8-bit";
-    const uint8_t* bytes = CurrentLevel().TilePage(page);
-    for (int y = 0; y < kTileSize; ++y)
-        for (int x = 0; x < kTileSize; ++x)
-            if (image.pixelIndex(x, y) != bytes[y * kTileSize + x])
-                return testing::AssertionFailure() << "bitmap differs at " << x << "," << y;
-    return testing::AssertionSuccess();
 }
 
 class TexturewinPaintTest : public TextureFixture {
@@ -53,7 +36,8 @@ class TexturewinPaintTest : public TextureFixture {
         window = OpenTexturewin();
         ASSERT_NE(window, nullptr);
         ShowInTexturewin(kPaintRect);
-        Colours() = {kLeftIndex + 1, kRightIndex + 1};
+        doc.SetLeftColour(kLeftIndex + 1);
+        doc.SetRightColour(kRightIndex + 1);
         before = PageBytes(kPage);
     }
 
@@ -72,13 +56,13 @@ TEST_F(TexturewinPaintTest, EachButtonPaintsThePixelUnderThePointerWithItsColour
     for (const auto& [button, index] : buttons) {
         SCOPED_TRACE(index);
         before = PageBytes(kPage);
-        main->vz400->trigger();
+        ZoomTexturewin(4);
         // (9, 6) at zoom 4 lies on extent pixel (2, 1).
         Press(window->Picture3, button, QPoint(9, 6));
         EXPECT_TRUE(window->PaintingActive);
         const std::set<std::pair<int, int>> expected{{kLeft + 2, kTop + 1}};
         EXPECT_EQ(Changed(before, PageBytes(kPage)), expected);
-        EXPECT_EQ(CurrentLevel().TilePage(kPage)[(kTop + 1) * kTileSize + kLeft + 2], index);
+        EXPECT_EQ(doc.Level().TilePage(kPage)[(kTop + 1) * kTileSize + kLeft + 2], index);
         EXPECT_TRUE(BitmapEqualsBytes(kPage));
         EXPECT_EQ(PixelColour(window->Picture1, 2, 1), PaletteColour(index));
         EXPECT_EQ(PixelColour(window->Picture1, 3, 1), PageColour(kPage, kLeft + 3, kTop + 1));
@@ -110,7 +94,7 @@ TEST_F(TexturewinPaintTest, LargeBrushNearTheRightEdgeChangesOnlyColumnsInsideTh
 }
 
 TEST_F(TexturewinPaintTest, DragPaintsWhileExactlyOneButtonIsHeldAndNeverOutsideTheRectangle) {
-    main->vz400->trigger();
+    ZoomTexturewin(4);
     Press(window->Picture3, Qt::LeftButton, QPoint(9, 6));
     Drag(window->Picture3, Qt::LeftButton, QPoint(30, 21));      // extent pixel (7, 5)
     Drag(window->Picture3, Qt::LeftButton, QPoint(-40, 300));    // beyond the left and bottom edges
@@ -119,14 +103,28 @@ TEST_F(TexturewinPaintTest, DragPaintsWhileExactlyOneButtonIsHeldAndNeverOutside
     Drag(window->Picture3, Qt::LeftButton | Qt::RightButton, QPoint(4 * 20, 4 * 20));
     Release(window->Picture3, Qt::RightButton, QPoint(4 * 20, 4 * 20));
     EXPECT_FALSE(window->PaintingActive);
+    const std::vector<uint8_t> stroke = PageBytes(kPage);
     Drag(window->Picture3, Qt::LeftButton, QPoint(4 * 25, 4 * 25)); // no stroke after a button came up
     Release(window->Picture3, Qt::LeftButton, QPoint(4 * 25, 4 * 25));
+    EXPECT_EQ(PageBytes(kPage), stroke);
 
-    const std::set<std::pair<int, int>> expected{
-        {kLeft + 2, kTop + 1}, {kLeft + 7, kTop + 5}, {kLeft + 31, kTop}};
-    EXPECT_EQ(Changed(before, PageBytes(kPage)), expected);
-    EXPECT_EQ(CurrentLevel().TilePage(kPage)[kTop * kTileSize + kLeft + 31], kRightIndex);
-    EXPECT_EQ(CurrentLevel().TilePage(kPage)[(kTop + 5) * kTileSize + kLeft + 7], kLeftIndex);
+    // The lines between the positions are painted up to the rectangle's edges and no further: the
+    // line out to the bottom left leaves through the bottom edge near the left, the line back to the
+    // top right comes in through the bottom edge and goes up to the corner.
+    const std::set<std::pair<int, int>> changed = Changed(before, stroke);
+    std::set<int> rowsLeft, rowsRight;
+    for (const auto& [x, y] : changed) {
+        EXPECT_TRUE(x >= kLeft && x < kLeft + 32 && y >= kTop && y < kTop + 32) << x << "," << y;
+        (x - kLeft < 8 ? rowsLeft : rowsRight).insert(y - kTop);
+        EXPECT_EQ(stroke[y * kTileSize + x], x == kLeft + 31 && y == kTop ? kRightIndex : kLeftIndex)
+            << x << "," << y;
+    }
+    for (int y = 5; y < 32; ++y)
+        EXPECT_TRUE(rowsLeft.count(y) || before[(kTop + y) * kTileSize + kLeft] == kLeftIndex) << "row " << y;
+    for (int y = 0; y < 32; ++y)
+        EXPECT_TRUE(rowsRight.count(y)) << "row " << y;
+    EXPECT_TRUE(changed.count({kLeft + 2, kTop + 1}));
+    EXPECT_TRUE(changed.count({kLeft + 7, kTop + 5}));
     EXPECT_TRUE(BitmapEqualsBytes(kPage));
 }
 
@@ -141,10 +139,10 @@ TEST_F(TexturewinPaintTest, MiddleButtonStartsAStrokeThatPaintsNothing) {
 TEST_F(TexturewinPaintTest, ExtentWithoutRectangleTakesNoPaint) {
     for (int extent : {static_cast<int>(kNoHighX), static_cast<int>(kMissingTile)}) {
         ShowInTexturewin(extent);
-        const std::vector<uint8_t> tiles = CurrentLevel().Tiles;
+        const std::vector<uint8_t> tiles = doc.Level().Tiles;
         Press(window->Picture3, Qt::LeftButton, QPoint(0, 0));
         Release(window->Picture3, Qt::LeftButton, QPoint(0, 0));
-        EXPECT_TRUE(CurrentLevel().Tiles == tiles) << extent;
+        EXPECT_TRUE(doc.Level().Tiles == tiles) << extent;
     }
 }
 
@@ -154,7 +152,7 @@ TEST_F(TexturewinPaintTest, EndOfStrokeRedrawsEveryOpenWindowFromTheTile) {
     ShowInEditor(kPaintRect);
     ASSERT_NE(PixelColour(editor->Picture1, 2, 1), PaletteColour(kLeftIndex));
 
-    main->vz400->trigger();
+    ZoomTexturewin(4);
     Press(window->Picture3, Qt::LeftButton, QPoint(9, 6));
     EXPECT_NE(PixelColour(editor->Picture1, 2, 1), PaletteColour(kLeftIndex))
         << "not before the button comes up";
@@ -170,17 +168,15 @@ TEST_F(TexturewinPaintTest, PaintedBytesAreSavedAndLoadBack) {
     SetBrush(3);
     Press(window->Picture3, Qt::LeftButton, QPoint(10, 10));
     Release(window->Picture3, Qt::LeftButton, QPoint(10, 10));
-    const std::vector<uint8_t> painted = CurrentLevel().Tiles;
+    const std::vector<uint8_t> painted = doc.Level().Tiles;
     ASSERT_EQ(Changed(before, PageBytes(kPage)).size(), 9u);
 
     const QString path = files.filePath("painted.lvx");
-    dialogs->QueueFileName(path);
-    main->FileSaveAS->trigger();
-    ASSERT_EQ(dialogs->Messages(), QStringList{"File Saved Succesfully"});
-    LoadThroughMenu(path);
+    ASSERT_TRUE(SaveLevel(doc.Level(), path));
+    LoadFile(path);
 
-    EXPECT_TRUE(CurrentLevel().Tiles == painted);
-    EXPECT_EQ(CurrentLevel().TilePage(kPage)[(kTop + 5) * kTileSize + kLeft + 5], kLeftIndex);
+    EXPECT_TRUE(doc.Level().Tiles == painted);
+    EXPECT_EQ(doc.Level().TilePage(kPage)[(kTop + 5) * kTileSize + kLeft + 5], kLeftIndex);
     EXPECT_TRUE(BitmapEqualsBytes(kPage));
 }
 

@@ -115,15 +115,13 @@ TEST_F(TexturewinViewTest, MouseZoomStepsWithinTwoToSixteen) {
 }
 
 TEST_F(TexturewinViewTest, ZoomMenuEntriesSetTheirZoom) {
-    const std::pair<QAction*, int> entries[] = {
-        {main->vz400, 4}, {main->VZ500, 5}, {main->vz1000, 10}, {main->vz300, 3}, {main->VZ200, 2}};
-    for (const auto& [action, zoom] : entries) {
-        action->trigger();
-        EXPECT_EQ(window->TextureZoom, zoom) << action->text().toStdString();
-        EXPECT_EQ(ZoomedSize(), QSize(64 * zoom, 32 * zoom)) << action->text().toStdString();
+    for (int16_t zoom : {4, 5, 10, 3, 2}) {
+        ZoomTexturewin(zoom);
+        EXPECT_EQ(window->TextureZoom, zoom);
+        EXPECT_EQ(ZoomedSize(), QSize(64 * zoom, 32 * zoom)) << zoom;
     }
     // The mouse zoom goes on from the menu's zoom.
-    main->vz1000->trigger();
+    ZoomTexturewin(10);
     Click(window->Picture1, Qt::LeftButton, QPoint(5, 5));
     EXPECT_EQ(window->TextureZoom, 11);
 }
@@ -198,7 +196,7 @@ TEST_F(TexturewinViewTest, LevelWithoutExtentsShowsNothingAndIgnoresEveryInput) 
     LevelDesc none = TextureLevel();
     none.TextureExtents.Items.clear();
     LoadLevel(none);
-    const std::vector<uint8_t> tiles = CurrentLevel().Tiles;
+    const std::vector<uint8_t> tiles = doc.Level().Tiles;
 
     EXPECT_FALSE(window->ExtentBounds.Valid());
     EXPECT_FALSE(window->VScroll1->isEnabled());
@@ -207,20 +205,20 @@ TEST_F(TexturewinViewTest, LevelWithoutExtentsShowsNothingAndIgnoresEveryInput) 
     Type(window->Text1, "1");
     window->Command1->click();
     Click(window->Picture1, Qt::LeftButton);
-    main->vz400->trigger();
-    main->M_TextExtent->trigger();
+    ZoomTexturewin(4);
+    ToggleTextureExtents();
     EXPECT_EQ(window->TextureZoom, 4);
-    EXPECT_TRUE(CurrentLevel().Tiles == tiles);
+    EXPECT_TRUE(doc.Level().Tiles == tiles);
 }
 
 TEST_F(TexturewinViewTest, ViewingEnablesZoomMenuAndClosingDisablesItAndStoresThePlace) {
-    EXPECT_TRUE(main->textzoom->isEnabled());
+    EXPECT_TRUE(host.ZoomMenuEnabled);
     EXPECT_EQ(Registry().Place(RegistryEntry::Texture).OpenFlag, -1);
     window->MoveToTwips(300, 600);
     window->Unload();
     QApplication::processEvents();
 
-    EXPECT_FALSE(main->textzoom->isEnabled());
+    EXPECT_FALSE(host.ZoomMenuEnabled);
     EXPECT_EQ(TextureWindow(), nullptr);
     EXPECT_EQ(Registry().Place(RegistryEntry::Texture), (WindowPlace{300, 600, 0}));
 
@@ -230,19 +228,7 @@ TEST_F(TexturewinViewTest, ViewingEnablesZoomMenuAndClosingDisablesItAndStoresTh
     EXPECT_EQ(window->TopTwips(), 300);
     EXPECT_EQ(window->LeftTwips(), 600);
     EXPECT_EQ(window->TextureZoom, 2);
-    EXPECT_TRUE(main->textzoom->isEnabled());
-}
-
-// No level is loaded here.
-using TextureCommandsBeforeLoadTest = MainformFixture;
-
-TEST_F(TextureCommandsBeforeLoadTest, DoNothing) {
-    for (QAction* action : {main->ViewTextures, main->vz400, main->M_editTextExtent, main->M_TextExtent})
-        action->trigger();
-    EXPECT_EQ(Registry().Window(RegistryEntry::Texture), nullptr);
-    EXPECT_EQ(Registry().Window(RegistryEntry::ExtentEditor), nullptr);
-    EXPECT_FALSE(main->M_TextExtent->isChecked());
-    EXPECT_FALSE(main->textzoom->isEnabled());
+    EXPECT_TRUE(host.ZoomMenuEnabled);
 }
 
 } // namespace
