@@ -172,7 +172,7 @@ TEST_F(TexturewinPaintTest, PaintedBytesAreSavedAndLoadBack) {
     ASSERT_EQ(Changed(before, PageBytes(kPage)).size(), 9u);
 
     const QString path = files.filePath("painted.lvx");
-    ASSERT_TRUE(SaveLevel(doc.Level(), path));
+    ASSERT_TRUE(WriteLevelFile(path, doc.Level()));
     LoadFile(path);
 
     EXPECT_TRUE(doc.Level().Tiles == painted);
