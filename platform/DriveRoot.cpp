@@ -54,8 +54,7 @@ bool EnsureDriveRoot() {
             return false;
     if (QFileInfo::exists(TemplateBitmapPath()))
         return true;
-    QSaveFile file(TemplateBitmapPath());
-    return file.open(QIODevice::WriteOnly) && file.write(TemplateBitmapFile()) >= 0 && file.commit();
+    return WriteBuiltInTemplate(TemplateBitmapPath());
 }
 
 } // namespace dov

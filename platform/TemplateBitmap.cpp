@@ -3,6 +3,8 @@
 #include "LevelData.h"
 
 #include <QBuffer>
+#include <QImageReader>
+#include <QSaveFile>
 
 namespace dov {
 
@@ -27,6 +29,17 @@ QByteArray TemplateBitmapFile() {
     buffer.open(QIODevice::WriteOnly);
     TemplateBitmapImage().save(&buffer, "BMP");
     return bytes;
+}
+
+bool TemplateFileServes(const QString& path) {
+    QImageReader reader(path, "BMP");
+    const QImage image = reader.read();
+    return !image.isNull() && image.format() == QImage::Format_Indexed8 && !image.colorTable().isEmpty();
+}
+
+bool WriteBuiltInTemplate(const QString& path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(TemplateBitmapFile()) >= 0 && file.commit();
 }
 
 } // namespace dov

@@ -12,4 +12,11 @@ QImage TemplateBitmapImage();
 // The same as the bytes of a bitmap file.
 QByteArray TemplateBitmapFile();
 
+// Whether the bitmap file at path can serve as the template: readable, 8 bits per pixel with a colour
+// table.
+bool TemplateFileServes(const QString& path);
+
+// Writes the built-in template over the file at path (whole or not at all); false when it cannot.
+bool WriteBuiltInTemplate(const QString& path);
+
 } // namespace dov

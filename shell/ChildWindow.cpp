@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace dov {
 
@@ -64,7 +65,9 @@ void ChildWindow::HideChild() {
         hide();
 }
 
-bool ChildWindow::IsShown() const { return frame_ ? frame_->isVisible() : isVisible(); }
+bool ChildWindow::IsShown() const {
+    return frame_ ? frame_->isVisible() : isVisible();
+}
 
 int ChildWindow::TopTwips() {
     QWidget* outer = Frame() ? static_cast<QWidget*>(Frame()) : this;
@@ -78,7 +81,16 @@ int ChildWindow::LeftTwips() {
 
 void ChildWindow::MoveToTwips(int topTwips, int leftTwips) {
     QWidget* outer = Frame() ? static_cast<QWidget*>(Frame()) : this;
-    outer->move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    QPoint place(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    // A stored place outside the area the window lives in would put it where nobody can reach it: it is
+    // moved inside, as far as the window fits (its top left corner always inside).
+    if (const QWidget* area = outer->parentWidget(); area && !area->size().isEmpty()) {
+        const int right = std::max(0, area->width() - outer->width());
+        const int bottom = std::max(0, area->height() - outer->height());
+        place.setX(std::clamp(place.x(), 0, right));
+        place.setY(std::clamp(place.y(), 0, bottom));
+    }
+    outer->move(place);
 }
 
 void ChildWindow::ResizeTwips(int widthTwips, int heightTwips) {

@@ -11,7 +11,7 @@ namespace dov {
 class WindowRegistry;
 
 class ShellHost {
-public:
+  public:
     virtual ~ShellHost() = default;
 
     // The registry of the child windows whose places the settings record keeps.
