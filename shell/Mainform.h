@@ -170,8 +170,6 @@ class Mainform : public QMainWindow, public ShellHost {
     // Sets up the level file dialog: name emptied, the title, the level filter and folder (the folder
     // last used for a level, or the level folder the first time).
     void PrepareLevelDialog(const QString& title, bool save);
-    // Remembers the folder of a level file chosen in the dialog.
-    void RememberLevelFolder(const QString& path);
     void RegisterWindows();
     // The registered windows brought up to date after a load, in the order the load requires.
     void RefreshAfterLoad();

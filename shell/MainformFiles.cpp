@@ -25,7 +25,6 @@ namespace {
 
 const char* const kLevelFilter = "KZ Files|*.lvx|All Files|*.*";
 const char* const kRecentKey = "RecentFiles";
-const char* const kLevelFolderKey = "Folders/Level";
 constexpr int kMaxRecent = 8;
 
 // The one local level file among dropped URLs, or empty.
@@ -86,7 +85,6 @@ void Mainform::fileload_Click() {
     const QString name = CommonDialog1.ShowOpen();
     if (name.isEmpty())
         return;
-    RememberLevelFolder(name);
     // Changes were asked about before the dialog.
     LoadLevelFile(name);
 }
@@ -188,7 +186,6 @@ bool Mainform::SaveAs() {
     const QString name = CommonDialog1.ShowSave();
     if (name.isEmpty())
         return false;
-    RememberLevelFolder(name);
     return SaveTo(name);
 }
 
@@ -213,13 +210,8 @@ void Mainform::PrepareLevelDialog(const QString& title, bool save) {
     CommonDialog1.DialogTitle = title;
     CommonDialog1.Filter = kLevelFilter;
     CommonDialog1.DefaultExt = save ? ".lvx" : QString();
-    const QString last = OpenUserSettings()->value(kLevelFolderKey).toString();
-    CommonDialog1.InitDir =
-        !last.isEmpty() && QFileInfo(last).isDir() ? last : MapDrivePath("c:\\vale\\data");
-}
-
-void Mainform::RememberLevelFolder(const QString& path) {
-    OpenUserSettings()->setValue(kLevelFolderKey, QFileInfo(path).absolutePath());
+    CommonDialog1.InitDir = MapDrivePath("c:\\vale\\data");
+    CommonDialog1.FolderKind = "Level";
 }
 
 QStringList Mainform::RecentFiles() const {
