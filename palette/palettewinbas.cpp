@@ -9,6 +9,7 @@
 #include "WindowRegistry.h"
 #include "palettewin.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 
@@ -75,36 +76,53 @@ void PickColour(palettewin& window, int button, double x, double y) {
     }
 }
 
-bool WritePaletteFile(const LevelDocument& doc, const QString& path) {
-    return WritePaletteColours(path, doc.Level().Palette);
+namespace {
+void Tell(QString* why, const QString& reason) {
+    if (why)
+        *why = reason;
+}
+} // namespace
+
+bool WritePaletteFile(const LevelDocument& doc, const QString& path, QString* why) {
+    if (WritePaletteColours(path, doc.Level().Palette))
+        return true;
+    Tell(why, QString("%1 could not be written").arg(QDir::toNativeSeparators(path)));
+    return false;
 }
 
-bool ReadPaletteFile(LevelDocument& doc, const QString& path) {
+bool ReadPaletteFile(LevelDocument& doc, const QString& path, QString* why) {
     std::vector<uint8_t> bytes;
-    std::string why;
-    if (!ReadPaletteFileBytes(path, bytes, why))
+    std::string reason;
+    if (!ReadPaletteFileBytes(path, bytes, reason)) {
+        Tell(why, QString("%1: %2").arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
         return false;
+    }
     PaletteColours palette = doc.Level().Palette;
-    const bool ok = ParsePaletteFile(bytes, palette).Ok;
+    const PaletteReadResult result = ParsePaletteFile(bytes, palette);
     if (palette != doc.Level().Palette)
         doc.Push(new PaletteCommand(doc, palette, "Load Palette"));
-    return ok;
+    if (!result.Ok)
+        Tell(why, QString("%1, line %2: %3")
+                      .arg(QDir::toNativeSeparators(path))
+                      .arg(result.Line)
+                      .arg(QString::fromStdString(result.Message)));
+    return result.Ok;
 }
 
-bool SavePaletteFile(palettewin& window) {
+bool SavePaletteFile(palettewin& window, QString* why) {
     CommonDialog& dialog = window.CommonDialog1;
     dialog.FileName.clear();
     dialog.DialogTitle = "Save Palette";
     const QString name = dialog.ShowSave();
-    return !name.isEmpty() && WritePaletteFile(window.Doc(), name);
+    return !name.isEmpty() && WritePaletteFile(window.Doc(), name, why);
 }
 
-bool LoadPaletteFile(palettewin& window) {
+bool LoadPaletteFile(palettewin& window, QString* why) {
     CommonDialog& dialog = window.CommonDialog1;
     dialog.FileName.clear();
     dialog.DialogTitle = "Load Palette";
     const QString name = dialog.ShowOpen();
-    const bool read = !name.isEmpty() && ReadPaletteFile(window.Doc(), name);
+    const bool read = !name.isEmpty() && ReadPaletteFile(window.Doc(), name, why);
     // Whatever was read, even in part, shows everywhere at once.
     DrawPalette(window);
     window.Registry().RefreshOpenWindows();

@@ -33,18 +33,20 @@ void DrawSwatch(const LevelDocument& doc, PictureBox& swatch, int colour);
 // the swatch shows the new colour; other buttons do nothing.
 void PickColour(palettewin& window, int button, double x, double y);
 
+// Each of these gives, on failure, the reason in why when given (empty when the dialog was cancelled).
+
 // Writes the document's palette to path as a palette file, replacing the file whole; false on failure.
-bool WritePaletteFile(const LevelDocument& doc, const QString& path);
+bool WritePaletteFile(const LevelDocument& doc, const QString& path, QString* why = nullptr);
 // Reads the palette file at path into the document's palette as one undoable edit; colours read before
 // a failure stay changed. False on failure.
-bool ReadPaletteFile(LevelDocument& doc, const QString& path);
+bool ReadPaletteFile(LevelDocument& doc, const QString& path, QString* why = nullptr);
 
 // Asks for a file name ("Save Palette") and writes the palette to it; false when cancelled or failed.
-bool SavePaletteFile(palettewin& window);
+bool SavePaletteFile(palettewin& window, QString* why = nullptr);
 // Asks for a file name ("Load Palette") and reads the palette from it; then, whatever happened, redraws
 // the window, gives the palette to the tiles and refreshes every open window. False when cancelled or
 // failed.
-bool LoadPaletteFile(palettewin& window);
+bool LoadPaletteFile(palettewin& window, QString* why = nullptr);
 
 } // namespace palettewinbas
 } // namespace dov

@@ -31,27 +31,38 @@ void EditPalette(Mainform& owner) {
     adjust->ShowChild();
 }
 
+// The message with the reason on a second line, when there is one.
+QString WithReason(const QString& message, const QString& why) {
+    return why.isEmpty() ? message : message + "\n" + why;
+}
+
 void SavePalette(WindowRegistry& registry) {
     bool saved = false;
+    QString why;
     try {
         palettewin* palette = PaletteWindow(registry);
-        saved = palette && palettewinbas::SavePaletteFile(*palette);
+        saved = palette && palettewinbas::SavePaletteFile(*palette, &why);
+    } catch (const std::exception& error) {
+        why = QString::fromUtf8(error.what());
     } catch (...) {
-        saved = false;
+        why.clear();
     }
-    MsgBox(saved ? "Palette Saved" : "Error Saving Palette");
+    MsgBox(saved ? QString("Palette Saved") : WithReason("Error Saving Palette", why));
 }
 
 void LoadPalette(WindowRegistry& registry) {
     bool loaded = false;
+    QString why;
     try {
         palettewin* palette = PaletteWindow(registry);
-        loaded = palette && palettewinbas::LoadPaletteFile(*palette);
+        loaded = palette && palettewinbas::LoadPaletteFile(*palette, &why);
+    } catch (const std::exception& error) {
+        why = QString::fromUtf8(error.what());
     } catch (...) {
-        loaded = false;
+        why.clear();
     }
     if (!loaded)
-        MsgBox("Error loading Palette");
+        MsgBox(WithReason("Error loading Palette", why));
 }
 
 } // namespace
