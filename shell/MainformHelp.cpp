@@ -29,6 +29,7 @@ const char* const kKeysText =
     "<tr><td><b>Ctrl+S</b></td><td>Save</td></tr>"
     "<tr><td><b>Ctrl+Shift+S</b></td><td>Save KZ Data As...</td></tr>"
     "<tr><td><b>Ctrl+Z</b> / <b>Ctrl+Shift+Z</b></td><td>Undo / Redo</td></tr>"
+    "<tr><td><b>Ctrl+W</b></td><td>close the active window</td></tr>"
     "<tr><td><b>Ctrl+F6</b> / <b>Ctrl+Shift+F6</b></td><td>next / previous window</td></tr>"
     "<tr><td><b>F1</b></td><td>this help</td></tr>"
     "<tr><td><b>Ctrl+Q</b></td><td>Exit</td></tr>"

@@ -10,6 +10,9 @@
 namespace dov {
 
 void Mainform::BuildWindowMenu() {
+    QAction* close = WindowMenu->addAction("Cl&ose");
+    close->setObjectName("WindowClose");
+    close->setShortcuts(QKeySequence::Close);
     QAction* cascade = WindowMenu->addAction("&Cascade");
     cascade->setObjectName("WindowCascade");
     QAction* tile = WindowMenu->addAction("&Tile");
@@ -20,6 +23,7 @@ void Mainform::BuildWindowMenu() {
     QAction* previous = WindowMenu->addAction("&Previous");
     previous->setObjectName("WindowPrevious");
     previous->setShortcuts(QKeySequence::PreviousChild);
+    connect(close, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
     connect(cascade, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
     connect(tile, &QAction::triggered, mdi_, &QMdiArea::tileSubWindows);
     connect(next, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
@@ -31,7 +35,8 @@ void Mainform::BuildWindowMenu() {
 void Mainform::UpdateWindowMenu() {
     // The fixed entries stay; the list of windows after them is made afresh.
     const QList<QAction*> actions = WindowMenu->actions();
-    for (qsizetype i = 4; i < actions.size(); ++i) {
+    constexpr qsizetype kFixed = 5;
+    for (qsizetype i = kFixed; i < actions.size(); ++i) {
         WindowMenu->removeAction(actions[i]);
         actions[i]->deleteLater();
     }
@@ -39,7 +44,7 @@ void Mainform::UpdateWindowMenu() {
     for (QMdiSubWindow* window : mdi_->subWindowList())
         if (window->isVisible())
             windows.append(window);
-    for (qsizetype i = 0; i < 4; ++i)
+    for (qsizetype i = 0; i < kFixed; ++i)
         actions[i]->setEnabled(!windows.isEmpty());
     if (windows.isEmpty())
         return;
