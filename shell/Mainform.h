@@ -12,6 +12,7 @@
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
+class QMimeData;
 class QMdiArea;
 class QMenu;
 
@@ -109,6 +110,9 @@ class Mainform : public QMainWindow, public ShellHost {
     bool LoadPath(const QString& path);
     // The file named on the command line: loaded as the menu would; an empty path does nothing.
     bool OpenAtStart(const QString& path);
+    // Loads the one local .lvx file among dropped data, as a drop on the window does; other data is
+    // ignored. True when a level was loaded.
+    bool LoadDropped(const QMimeData* mime);
     // Saves the loaded file in place; an unnamed level asks for a name as Save As does.
     void FileSave_Click();
     // The recent files, newest first (at most eight).

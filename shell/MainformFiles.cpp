@@ -266,11 +266,15 @@ void Mainform::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void Mainform::dropEvent(QDropEvent* event) {
-    const QString path = DroppedLevel(event->mimeData());
-    if (path.isEmpty())
+    if (DroppedLevel(event->mimeData()).isEmpty())
         return;
     event->acceptProposedAction();
-    LoadPath(path);
+    LoadDropped(event->mimeData());
+}
+
+bool Mainform::LoadDropped(const QMimeData* mime) {
+    const QString path = DroppedLevel(mime);
+    return !path.isEmpty() && LoadPath(path);
 }
 
 void Mainform::RestoreMainGeometry() {

@@ -49,7 +49,7 @@ void Mainform::UpdateWindowMenu() {
     if (windows.isEmpty())
         return;
     QAction* separator = WindowMenu->addSeparator();
-    separator->setObjectName("WindowListSeparator");
+    separator->setObjectName("WindowSeparator");
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* window = windows[i];
         const QString title = window->windowTitle().replace("&", "&&");
