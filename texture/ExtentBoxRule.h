@@ -1,32 +1,19 @@
 #pragma once
-// The eighteen fields of a texture extent record that the editor's boxes show and edit, and the rule by
-// which a box's text becomes a field's value.
+// The editor's field boxes and the rule by which a box's text becomes a field's value (the fields
+// themselves are in ExtentFields.h).
+#include "ExtentFields.h"
+
 #include <QString>
 
 namespace dov {
 
-struct TextureExtent;
 class TextBox;
-
-enum class FieldKind { Attribute, Tile, XPixel, YPixel, XMarker, YMarker };
-
-struct ExtentField {
-    FieldKind Kind = FieldKind::Attribute;
-    int Corner = 0; // 1..4 for the corner fields, 0 for Attribute and Tile
-};
 
 // A field box of the editor and the field it edits.
 struct FieldBox {
     TextBox* Box = nullptr;
     ExtentField Field;
 };
-
-int ReadField(const TextureExtent& extent, ExtentField field);
-// value must lie in 0..LargestValue(field).
-void WriteField(TextureExtent& extent, ExtentField field, int value);
-// 65535 for the two 16-bit words (Attribute and Tile), 255 for the corner bytes: every value a field
-// can hold, so that showing an extent never changes it.
-int LargestValue(ExtentField field);
 
 struct BoxRuleOutcome {
     int Value = 0;          // what the field takes

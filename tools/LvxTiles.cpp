@@ -1,6 +1,7 @@
 #include "LvxTiles.h"
 
 #include "LevelFile.h"
+#include "LvxTileSet.h"
 #include "LvxTool.h"
 #include "TileImage.h"
 
@@ -12,7 +13,8 @@ namespace dov::tool {
 
 namespace {
 
-const char* const kTilesUsage = "Usage: lvxtool tiles FILE OUTDIR [--format bmp|png]\n";
+const char* const kTilesUsage =
+    "Usage: lvxtool tiles FILE OUTDIR [--format bmp|png] | lvxtool tiles FILE --set DIR OUT.lvx\n";
 
 int UsageError(QTextStream& err, const QString& why) {
     err << "lvxtool tiles: " << why << "\n" << kTilesUsage;
@@ -30,11 +32,18 @@ int Tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     const QCommandLineOption format("format", "Image format: bmp (default) or png.", "format", "bmp");
     parser.addOption(format);
+    const QCommandLineOption set("set", "Folder of tile images to put back.", "DIR");
+    parser.addOption(set);
     if (!parser.parse(QStringList{"lvxtool tiles"} + args))
         return UsageError(err, parser.errorText());
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
         return UsageError(err, "wrong number of arguments");
+    if (parser.isSet(set)) {
+        if (parser.isSet(format))
+            return UsageError(err, "--format is for writing tiles, not for --set");
+        return SetTiles(positional.at(0), parser.value(set), positional.at(1), out, err);
+    }
     const QString extension = parser.value(format).toLower();
     if (extension != "bmp" && extension != "png")
         return UsageError(err, QString("unknown format '%1' (bmp or png)").arg(parser.value(format)));
@@ -42,12 +51,8 @@ int Tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString& file = positional.at(0);
     const QString& folder = positional.at(1);
     LevelData level;
-    LevelError error;
-    if (!ReadLevelFile(file, level, &error)) {
-        err << "Error Loading file: " << file << " (at byte " << qulonglong(error.offset) << ": "
-            << QString::fromStdString(error.message) << ")\n";
+    if (!LoadLevelFile(file, level, err))
         return kFailed;
-    }
     if (!QDir().mkpath(folder)) {
         err << "Error Saving File: the folder " << folder << " cannot be made\n";
         return kFailed;

@@ -11,7 +11,9 @@ namespace dov::tool {
 QString TileFileName(int t, int count, const QString& extension);
 
 // lvxtool tiles FILE OUTDIR [--format bmp|png] (arguments after the command name). OUTDIR is made when
-// missing; existing files of the same names are replaced. Returns the exit status.
+// missing; existing files of the same names are replaced.
+// lvxtool tiles FILE --set DIR OUT.lvx puts the tile images of DIR back (see LvxTileSet.h).
+// Returns the exit status.
 int Tiles(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace dov::tool

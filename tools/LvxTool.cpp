@@ -1,7 +1,9 @@
 #include "LvxTool.h"
 
 #include "LevelFile.h"
+#include "LvxExtents.h"
 #include "LvxPalette.h"
+#include "LvxRoomInfo.h"
 #include "LvxTiles.h"
 
 #include <QCommandLineParser>
@@ -16,7 +18,10 @@ const char* const kUsageText =
     "Usage: lvxtool COMMAND [ARGUMENTS]\n"
     "Batch work on level files (.lvx).\n\n"
     "Commands:\n"
-    "  info FILE          print the level's version and every count as JSON\n"
+    "  info FILE [--rooms]\n"
+    "                     print the level's version and every count as JSON; with --rooms each room\n"
+    "                     also gives its number, origin, heights, every count of its record and the\n"
+    "                     bounds of its vertices in level coordinates (\"bounds\": null without any)\n"
     "  copy IN OUT        load IN and save it as OUT\n"
     "  palette FILE OUT.pal\n"
     "                     write the level's palette as a palette file (JASC-PAL)\n"
@@ -24,8 +29,25 @@ const char* const kUsageText =
     "                     write a copy of the level with the palette read from IN.pal\n"
     "  tiles FILE OUTDIR [--format bmp|png]\n"
     "                     write every tile as an 8-bit indexed image with the level palette,\n"
-    "                     named tile_001.bmp, tile_002.bmp, ... (OUTDIR is made when missing)\n\n"
-    "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 on a usage error.\n";
+    "                     named tile_001.bmp, tile_002.bmp, ... (OUTDIR is made when missing)\n"
+    "  tiles FILE --set DIR OUT.lvx\n"
+    "                     write a copy of the level whose pages are read from the tile_NNN.bmp and\n"
+    "                     tile_NNN.png files of DIR (other pages stay); an 8-bit image with the level\n"
+    "                     palette is taken index for index, any other image takes the nearest palette\n"
+    "                     colour per pixel and the count of such pixels is reported. A file that is not\n"
+    "                     256 x 256, two files for one tile, or a tile the level lacks: nothing written\n"
+    "  extents FILE OUT.csv\n"
+    "                     write the texture extents as a table: a header row, then one row per extent\n"
+    "                     (Extent, Attribute, Tile, Corner1.XMarker, Corner1.XPixel, Corner1.YMarker,\n"
+    "                     Corner1.YPixel, ... Corner4.YPixel)\n"
+    "  extents FILE --set IN.csv OUT.lvx\n"
+    "                     write a copy of the level with the extents read from IN.csv: columns in any\n"
+    "                     order, Extent optional (it must then number the rows 1, 2, ...), Attribute and\n"
+    "                     Tile 0..65535, corner fields 0..255; rows past the level's extents add extents,\n"
+    "                     fewer rows than extents are refused. A bad row: its line is named, nothing "
+    "written\n\n"
+    "Exit status: 0 on success, 1 when a file cannot be loaded or saved or an input is refused (nothing\n"
+    "is written then), 2 on a usage error.\n";
 
 int MeshesParsed(const LevelData& level) {
     int parsed = 0;
@@ -43,32 +65,25 @@ QJsonObject RoomInfo(const Room& room) {
                        {"xSectors", room.NumXSectors},   {"flags", room.Flags}};
 }
 
-bool Load(const QString& path, LevelData& level, QTextStream& err) {
-    LevelError error;
-    if (ReadLevelFile(path, level, &error))
-        return true;
-    err << "Error Loading file: " << path << " (at byte " << qulonglong(error.offset) << ": "
-        << QString::fromStdString(error.message) << ")\n";
-    return false;
-}
-
 int Info(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QStringList files = args;
+    const bool rooms = files.removeAll("--rooms") > 0;
+    if (files.size() != 1) {
+        err << "lvxtool info: wrong number of arguments\n" << kUsageText;
+        return kUsage;
+    }
     LevelData level;
-    if (!Load(args.at(0), level, err))
+    if (!LoadLevelFile(files.at(0), level, err))
         return kFailed;
-    out << QJsonDocument(LevelInfo(level)).toJson(QJsonDocument::Indented);
+    out << QJsonDocument(LevelInfo(level, rooms)).toJson(QJsonDocument::Indented);
     return kOk;
 }
 
 int Copy(const QStringList& args, QTextStream&, QTextStream& err) {
     LevelData level;
-    if (!Load(args.at(0), level, err))
+    if (!LoadLevelFile(args.at(0), level, err))
         return kFailed;
-    if (!WriteFileAtomically(args.at(1), SerializeLevel(level))) {
-        err << "Error Saving File: " << args.at(1) << "\n";
-        return kFailed;
-    }
-    return kOk;
+    return SaveLevelFile(args.at(1), level, err) ? kOk : kFailed;
 }
 
 struct Command {
@@ -77,15 +92,41 @@ struct Command {
     int (*run)(const QStringList&, QTextStream&, QTextStream&);
 };
 
-const Command kCommands[] = {{"info", 1, Info}, {"copy", 2, Copy}, {"palette", -1, Palette},
-                             {"tiles", -1, Tiles}};
+const Command kCommands[] = {{"info", -1, Info},
+                             {"copy", 2, Copy},
+                             {"palette", -1, Palette},
+                             {"tiles", -1, Tiles},
+                             {"extents", -1, Extents}};
 
 } // namespace
 
-QJsonObject LevelInfo(const LevelData& level) {
+bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err) {
+    LevelError error;
+    if (ReadLevelFile(path, level, &error))
+        return true;
+    err << "Error Loading file: " << path << " (at byte " << qulonglong(error.offset) << ": "
+        << QString::fromStdString(error.message) << ")\n";
+    return false;
+}
+
+bool SaveLevelFile(const QString& path, const LevelData& level, QTextStream& err) {
+    if (WriteFileAtomically(path, SerializeLevel(level)))
+        return true;
+    err << "Error Saving File: " << path << "\n";
+    return false;
+}
+
+QJsonObject LevelInfo(const LevelData& level, bool roomDetails) {
     QJsonArray rooms;
-    for (const Room& room : level.Rooms)
-        rooms.append(RoomInfo(room));
+    for (int r = 1; r <= level.Rooms.size(); ++r) {
+        QJsonObject room = RoomInfo(level.Rooms(r));
+        if (roomDetails) {
+            const QJsonObject details = RoomDetails(level.Rooms(r), r);
+            for (auto field = details.begin(); field != details.end(); ++field)
+                room.insert(field.key(), field.value());
+        }
+        rooms.append(room);
+    }
     return QJsonObject{{"version", qint64(level.Version)},
                        {"tiles", asSigned(level.NumTiles)},
                        {"rooms", level.NumRooms},
@@ -102,7 +143,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     parser.setApplicationDescription("Batch work on level files (.lvx).");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     parser.addOption(help);
-    parser.addPositionalArgument("command", "info or copy");
+    parser.addPositionalArgument("command", "info, copy, palette, tiles or extents");
     // Options after the command name belong to the command (palette --set).
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QStringList{"lvxtool"} + arguments)) {

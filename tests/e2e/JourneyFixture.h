@@ -38,8 +38,8 @@ class JourneyFixture : public MainformFixture {
     QString SaveLevelAs(const QString& name);
 
     // The live window of a registry entry, as its class.
-    template <typename W> static W* Window(RegistryEntry entry) {
-        return dynamic_cast<W*>(Registry().Window(entry));
+    template <typename W> W* Window(RegistryEntry entry) {
+        return dynamic_cast<W*>(Windows().Window(entry));
     }
 };
 

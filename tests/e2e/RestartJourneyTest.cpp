@@ -35,7 +35,7 @@ class RestartJourneyTest : public JourneyFixture {
     // The window of entry, opened through its menu entry and shown.
     ChildWindow* Open(RegistryEntry entry) {
         Choose(OpenedBy(entry));
-        ChildWindow* window = Registry().Window(entry);
+        ChildWindow* window = Windows().Window(entry);
         EXPECT_TRUE(window && window->IsShown());
         return window;
     }
@@ -66,7 +66,7 @@ TEST_F(RestartJourneyTest, WindowsComeBackWhereTheyStoodInTheNextRun) {
         ASSERT_EQ(window->Frame()->pos(), from + move.by) << "the title bar drag moves the window";
         stood[move.entry] = window->Frame()->pos();
         ClickCloseButton(window->Frame());
-        ASSERT_EQ(Registry().Window(move.entry), nullptr) << "the close button closes the window";
+        ASSERT_EQ(Windows().Window(move.entry), nullptr) << "the close button closes the window";
     }
     for (const Move& move : kMoves) {
         if (!move.openAtExit)
@@ -77,16 +77,13 @@ TEST_F(RestartJourneyTest, WindowsComeBackWhereTheyStoodInTheNextRun) {
     }
 
     Choose(main->FileExit);
-    // The next run: nothing carried over in memory.
-    ResetCurrentLevel();
-    Registry().Places = {};
-    Colours() = {};
+    // The next run: a new main window, nothing carried over in memory.
     StartMainform();
     LoadLevel("again.lvx", RichLevel());
 
     for (const Move& move : kMoves) {
         SCOPED_TRACE(static_cast<int>(move.entry));
-        ChildWindow* window = Registry().Window(move.entry);
+        ChildWindow* window = Windows().Window(move.entry);
         if (move.openAtExit) {
             // The load brings a window left open up to date at its place; its menu entry shows it there.
             ASSERT_NE(window, nullptr) << "a window open at Exit is brought back by the first load";

@@ -43,13 +43,8 @@ LevelDesc RoomsLevel() {
 
 class RoomJourneyTest : public JourneyFixture {
   protected:
-    void SetUp() override {
-        JourneyFixture::SetUp();
-        RoomViewState() = {};
-    }
-
     void TearDown() override {
-        if (view3DRoom* view = RoomViewWindow())
+        if (view3DRoom* view = main->Room3D().Window())
             view->Unload();
         ProcessDeletes();
         JourneyFixture::TearDown();
@@ -78,7 +73,7 @@ TEST_F(RoomJourneyTest, AWaterFilledRoomIsSavedAndTheSingleRoomPictureShowsTheRo
     const LevelDesc desc = RoomsLevel();
     LoadLevel("rooms.lvx", desc);
     Choose(main->M_DrawRoom);
-    view3DRoom* view = RoomViewWindow();
+    view3DRoom* view = main->Room3D().Window();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsShown());
     ASSERT_TRUE(WaitForFrame(*view));

@@ -33,21 +33,22 @@ class LoadFailure : public testing::Test {
     }
 
     void LoadPrevious() {
-        ResetCurrentLevel();
-        ASSERT_TRUE(LoadLevel(previousPath_));
-        previous_ = CurrentLevel();
+        current_ = LevelData{};
+        ASSERT_TRUE(LoadLevelInto(current_, previousPath_));
+        previous_ = current_;
     }
 
     // Loads path, which must fail and leave the previous level untouched.
     void ExpectLoadFails(const QString& path) {
-        EXPECT_FALSE(LoadLevel(path)) << "the damaged file loaded";
-        EXPECT_TRUE(CurrentLevel() == previous_) << "the failed load changed the level in memory";
-        if (!(CurrentLevel() == previous_))
+        EXPECT_FALSE(LoadLevelInto(current_, path)) << "the damaged file loaded";
+        EXPECT_TRUE(current_ == previous_) << "the failed load changed the level in memory";
+        if (!(current_ == previous_))
             LoadPrevious();
     }
 
     QTemporaryDir dir_;
     QString previousPath_;
+    LevelData current_;
     LevelData previous_;
 };
 

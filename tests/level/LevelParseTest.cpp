@@ -397,12 +397,12 @@ TEST_P(LevelSecondLoad, NewLevelReplacesTheOldOneWhole) {
     LevelDesc second = MinimalLevel();
     GetParam().change(second);
 
-    ResetCurrentLevel();
-    ASSERT_TRUE(LoadLevel(WriteLevelFile(dir, "first.lvx", RichLevel())));
-    ASSERT_EQ(CurrentLevel().NumTextureAnims, 2);
-    ASSERT_TRUE(LoadLevel(WriteLevelFile(dir, "second.lvx", second)));
+    LevelData current;
+    ASSERT_TRUE(LoadLevelInto(current, WriteLevelFile(dir, "first.lvx", RichLevel())));
+    ASSERT_EQ(current.NumTextureAnims, 2);
+    ASSERT_TRUE(LoadLevelInto(current, WriteLevelFile(dir, "second.lvx", second)));
 
-    const LevelData& level = CurrentLevel();
+    const LevelData& level = current;
     EXPECT_EQ(level.NumTextureAnims, 0);
     EXPECT_TRUE(level.TextureAnims.empty());
     EXPECT_EQ(level.NumAnimTextureWords, second.numAnimTextureWords());

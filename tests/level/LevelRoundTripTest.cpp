@@ -161,13 +161,13 @@ TEST(LevelFileRoundTrip, SavedFileEqualsLoadedFileUpToLongList1) {
     const QString in = WriteFile(dir, "in.lvx", built.Bytes);
     const QString out = dir.filePath("out.lvx");
 
-    ResetCurrentLevel();
-    ASSERT_TRUE(LoadLevel(in));
-    const LevelData loaded = CurrentLevel();
-    ASSERT_TRUE(SaveLevel(out));
+    LevelData current;
+    ASSERT_TRUE(LoadLevelInto(current, in));
+    const LevelData loaded = current;
+    ASSERT_TRUE(SaveLevel(current, out));
 
     EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), built));
-    EXPECT_TRUE(CurrentLevel() == loaded) << "saving changed the level in memory";
+    EXPECT_TRUE(current == loaded) << "saving changed the level in memory";
     EXPECT_EQ(ReadFileBytes(in), built.Bytes) << "saving under a new name touched the loaded file";
 }
 
@@ -177,10 +177,10 @@ TEST(LevelFileRoundTrip, SavesEditedValues) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     LevelDesc desc = RichLevel();
-    ResetCurrentLevel();
-    ASSERT_TRUE(LoadLevel(WriteLevelFile(dir, "in.lvx", desc)));
+    LevelData current;
+    ASSERT_TRUE(LoadLevelInto(current, WriteLevelFile(dir, "in.lvx", desc)));
 
-    LevelData& level = CurrentLevel();
+    LevelData& level = current;
     level.TilePage(2)[5 * kTileSize + 7] = 0xEE;
     desc.SetTilePixel(2, 7, 5, 0xEE);
     level.Tiles.resize(level.Tiles.size() + kTileBytes, 0x33);
@@ -196,7 +196,7 @@ TEST(LevelFileRoundTrip, SavesEditedValues) {
     desc.Rooms.Items[1].Flags = 1;
 
     const QString out = dir.filePath("out.lvx");
-    ASSERT_TRUE(SaveLevel(out));
+    ASSERT_TRUE(SaveLevel(current, out));
     EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(out), Build(desc)));
 }
 

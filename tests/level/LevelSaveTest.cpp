@@ -33,13 +33,14 @@ class LevelSave : public testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         built_ = Build(RichLevel());
-        ResetCurrentLevel();
-        ASSERT_TRUE(LoadLevel(WriteFile(dir_, "level.lvx", built_.Bytes)));
-        loaded_ = CurrentLevel();
+        current_ = LevelData{};
+        ASSERT_TRUE(LoadLevelInto(current_, WriteFile(dir_, "level.lvx", built_.Bytes)));
+        loaded_ = current_;
     }
 
     QTemporaryDir dir_;
     BuiltLevel built_;
+    LevelData current_;
     LevelData loaded_;
 };
 
@@ -47,7 +48,7 @@ class LevelSave : public testing::Test {
 TEST_F(LevelSave, ReplacesALongerFileWhole) {
     const QString target =
         WriteFile(dir_, "target.lvx", std::vector<uint8_t>(built_.Bytes.size() + 70000, 0xCC));
-    ASSERT_TRUE(SaveLevel(target));
+    ASSERT_TRUE(SaveLevel(current_, target));
     EXPECT_TRUE(SameBytesUpToLongList1(ReadFileBytes(target), built_));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{"level.lvx", "target.lvx"}));
@@ -83,9 +84,9 @@ class LevelSaveFailure : public LevelSave, public testing::WithParamInterface<Sa
 TEST_P(LevelSaveFailure, ReturnsFalseAndChangesNothing) {
     const QString target = GetParam().target(dir_);
     const auto before = Snapshot(dir_.path());
-    EXPECT_FALSE(SaveLevel(target));
+    EXPECT_FALSE(SaveLevel(current_, target));
     EXPECT_EQ(Snapshot(dir_.path()), before) << "the failed save created or changed files";
-    EXPECT_TRUE(CurrentLevel() == loaded_);
+    EXPECT_TRUE(current_ == loaded_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelSaveFailure, testing::ValuesIn(kSaveFailureCases),

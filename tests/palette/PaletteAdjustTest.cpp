@@ -42,7 +42,7 @@ TEST_F(PaletteAdjustTest, EditPaletteShowsBothWindowsWithTheLeftColoursComponent
     EXPECT_TRUE(adjust->IsShown());
     EXPECT_EQ(adjust->windowTitle(), "Adjust Palette");
     EXPECT_TRUE(PaletteWindow()->IsShown());
-    EXPECT_EQ(Registry().Place(RegistryEntry::Palette).OpenFlag, 0)
+    EXPECT_EQ(Windows().Place(RegistryEntry::Palette).OpenFlag, 0)
         << "Edit Palette does not flag the window";
     for (ScrollBar* bar : {adjust->HScroll1, adjust->HScroll2, adjust->HScroll3}) {
         EXPECT_EQ(bar->Min(), 0);
@@ -61,7 +61,7 @@ TEST_F(PaletteAdjustTest, EditPaletteShowsBothWindowsWithTheLeftColoursComponent
 TEST_F(PaletteAdjustTest, MovingABarUpdatesThePreviewOnly) {
     DragBars(63, 0, 5);
     EXPECT_EQ(Preview(), QColor(252, 0, 20));
-    EXPECT_EQ(CurrentLevel().Palette[0], (PaletteEntry{10, 20, 30}));
+    EXPECT_EQ(Level().Palette[0], (PaletteEntry{10, 20, 30}));
     EXPECT_TRUE(TilesShowThePalette());
 }
 
@@ -71,7 +71,7 @@ TEST_F(PaletteAdjustTest, ApplyWritesTheEntryAndRecoloursEveryTileAndWindow) {
     adjust->HScroll1->Bar().setValue(63);
     Press(adjust->Command1);
 
-    EXPECT_EQ(CurrentLevel().Palette[0], (PaletteEntry{63, 20, 30}));
+    EXPECT_EQ(Level().Palette[0], (PaletteEntry{63, 20, 30}));
     for (int t = 1; t <= 2; ++t)
         EXPECT_EQ(TilePixelOfIndex(t, 0), QColor(252, 80, 120)) << "page " << t;
     EXPECT_TRUE(TilesShowThePalette());
@@ -81,38 +81,38 @@ TEST_F(PaletteAdjustTest, ApplyWritesTheEntryAndRecoloursEveryTileAndWindow) {
 }
 
 TEST_F(PaletteAdjustTest, RevertReloadsTheBarsAndLeavesThePalette) {
-    const PaletteColours before = CurrentLevel().Palette;
+    const PaletteColours before = Level().Palette;
     DragBars(1, 2, 3);
     Press(adjust->Command2);
     EXPECT_EQ(Bars(), (std::vector<int>{10, 20, 30}));
     EXPECT_EQ(Preview(), QColor(40, 80, 120));
-    EXPECT_EQ(CurrentLevel().Palette, before);
+    EXPECT_EQ(Level().Palette, before);
     EXPECT_TRUE(TilesShowThePalette());
 }
 
 TEST_F(PaletteAdjustTest, ApplyAfterPickingAnotherColourWritesTheBarsIntoTheNewEntry) {
-    const PaletteColours before = CurrentLevel().Palette;
+    const PaletteColours before = Level().Palette;
     adjust->HScroll1->Bar().setValue(40);
     ClickAt(PaletteWindow()->Picture1, Qt::LeftButton, QPointF(55, 5));
-    ASSERT_EQ(Colours().LeftColour, 6);
+    ASSERT_EQ(Doc().Colours().LeftColour, 6);
     EXPECT_EQ(Bars(), (std::vector<int>{40, 20, 30})) << "picking does not reload the bars";
 
     Press(adjust->Command1);
 
-    EXPECT_EQ(CurrentLevel().Palette[5], (PaletteEntry{40, 20, 30}));
-    EXPECT_EQ(CurrentLevel().Palette[0], before[0]);
+    EXPECT_EQ(Level().Palette[5], (PaletteEntry{40, 20, 30}));
+    EXPECT_EQ(Level().Palette[0], before[0]);
     EXPECT_EQ(TilePixelOfIndex(1, 5), QColor(160, 80, 120));
 
     Press(adjust->Command2);
     EXPECT_EQ(Bars(), (std::vector<int>{40, 20, 30}));
     ClickAt(PaletteWindow()->Picture1, Qt::LeftButton, QPointF(65, 5));
     Press(adjust->Command2);
-    const PaletteEntry seventh = CurrentLevel().Palette[6];
+    const PaletteEntry seventh = Level().Palette[6];
     EXPECT_EQ(Bars(), (std::vector<int>{seventh.r, seventh.g, seventh.b}));
 }
 
 TEST_F(PaletteAdjustTest, AComponentAboveTheBarsRangeShowsAtTheBarsEnd) {
-    CurrentLevel().Palette[0] = {64, 0, 63};
+    Doc().EditLevel().Palette[0] = {64, 0, 63};
     Press(adjust->Command2);
     EXPECT_EQ(Bars(), (std::vector<int>{63, 0, 63}));
 }

@@ -1,6 +1,7 @@
 // Saving and loading palette files through the View > Palette menu.
 #include "DriveRoot.h"
 #include "PaletteFile.h"
+#include "LevelCommands.h"
 #include "PaletteFixture.h"
 
 #include <QAction>
@@ -39,7 +40,7 @@ class PaletteFilesTest : public PaletteFixture {
 };
 
 TEST_F(PaletteFilesTest, SaveAsksForAFileWritesThePaletteAndConfirms) {
-    CurrentLevel().PaletteColour(1) = {63, 0, 10};
+    Doc().EditLevel().PaletteColour(1) = {63, 0, 10};
     Save(files.filePath("colours"));
 
     EXPECT_EQ(dialogs->Messages(), QStringList{"Palette Saved"});
@@ -52,7 +53,7 @@ TEST_F(PaletteFilesTest, SaveAsksForAFileWritesThePaletteAndConfirms) {
     EXPECT_TRUE(request.fileName.isEmpty());
     EXPECT_TRUE(request.save);
     const std::vector<uint8_t> bytes = ReadFileBytes(files.filePath("colours.pal"));
-    EXPECT_EQ(bytes, FormatPaletteFile(CurrentLevel().Palette));
+    EXPECT_EQ(bytes, FormatPaletteFile(Level().Palette));
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.substr(0, 31), "JASC-PAL\r\n0100\r\n256\r\n252 0 40\r\n");
 }
@@ -61,7 +62,7 @@ TEST_F(PaletteFilesTest, SaveReplacesAnExistingFileWhole) {
     const QString target = WritePaletteText("old.pal", std::string(20000, 'x'));
     Save(target);
     EXPECT_EQ(dialogs->Messages(), QStringList{"Palette Saved"});
-    EXPECT_EQ(ReadFileBytes(target), FormatPaletteFile(CurrentLevel().Palette));
+    EXPECT_EQ(ReadFileBytes(target), FormatPaletteFile(Level().Palette));
 }
 
 TEST_F(PaletteFilesTest, CancelledOrFailedSaveReportsAnErrorAndWritesNothing) {
@@ -78,9 +79,9 @@ TEST_F(PaletteFilesTest, CancelledOrFailedSaveReportsAnErrorAndWritesNothing) {
 }
 
 TEST_F(PaletteFilesTest, LoadingASavedFileRestoresThePaletteEverywhere) {
-    const PaletteColours saved = CurrentLevel().Palette;
+    const PaletteColours saved = Level().Palette;
     Save(files.filePath("saved.pal"));
-    for (PaletteEntry& entry : CurrentLevel().Palette)
+    for (PaletteEntry& entry : Doc().EditLevel().Palette)
         entry = {1, 1, 1};
     RefreshCounter* counter = OpenRefreshCounter();
     ASSERT_NE(counter, nullptr);
@@ -92,7 +93,7 @@ TEST_F(PaletteFilesTest, LoadingASavedFileRestoresThePaletteEverywhere) {
     EXPECT_EQ(request.title, "Load Palette");
     EXPECT_FALSE(request.save);
     EXPECT_TRUE(request.fileName.isEmpty());
-    EXPECT_EQ(CurrentLevel().Palette, saved);
+    EXPECT_EQ(Level().Palette, saved);
     EXPECT_TRUE(TilesShowThePalette());
     EXPECT_TRUE(GridShowsThePalette(*PaletteWindow()));
     EXPECT_EQ(counter->Refreshes, 1);
@@ -113,7 +114,7 @@ TEST_F(PaletteFilesTest, FileValuesBecomeComponentsDividedByFourHalvesToEven) {
     EXPECT_TRUE(dialogs->Messages().isEmpty());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const uint8_t c = cases[i].component;
-        EXPECT_EQ(CurrentLevel().Palette[i], (PaletteEntry{c, c, c})) << "file value " << cases[i].value;
+        EXPECT_EQ(Level().Palette[i], (PaletteEntry{c, c, c})) << "file value " << cases[i].value;
     }
     // 64 shows as full strength, not wrapped around to black.
     EXPECT_EQ(TilePixelOfIndex(2, 3), QColor(255, 255, 255));
@@ -125,26 +126,26 @@ TEST_F(PaletteFilesTest, FilesWithLineFeedsAloneLoadLikeCrLfFiles) {
     for (int i = 0; i < 256; ++i)
         lines.push_back(std::to_string(i % 64 * 4) + " " + std::to_string(i / 4 * 4) + " 8");
     Load(WritePaletteLines("crlf.pal", lines));
-    const PaletteColours fromCrLf = CurrentLevel().Palette;
-    for (PaletteEntry& entry : CurrentLevel().Palette)
+    const PaletteColours fromCrLf = Level().Palette;
+    for (PaletteEntry& entry : Doc().EditLevel().Palette)
         entry = {1, 1, 1};
     Load(WritePaletteLines("lf.pal", lines, "\n"));
 
     EXPECT_TRUE(dialogs->Messages().isEmpty());
-    EXPECT_EQ(CurrentLevel().Palette, fromCrLf);
-    EXPECT_EQ(CurrentLevel().Palette[255], (PaletteEntry{63, 63, 2}));
+    EXPECT_EQ(Level().Palette, fromCrLf);
+    EXPECT_EQ(Level().Palette[255], (PaletteEntry{63, 63, 2}));
 }
 
 TEST_F(PaletteFilesTest, LinesWithoutASpaceChangeNothingAndWithOneSpaceOnlyRed) {
     std::vector<std::string> lines(256, "4 8 12");
     lines[0] = "252";
     lines[1] = "252 0";
-    const PaletteEntry second = CurrentLevel().Palette[1];
+    const PaletteEntry second = Level().Palette[1];
     Load(WritePaletteLines("partial.pal", lines));
     EXPECT_TRUE(dialogs->Messages().isEmpty());
-    EXPECT_EQ(CurrentLevel().Palette[0], (PaletteEntry{10, 20, 30}));
-    EXPECT_EQ(CurrentLevel().Palette[1], (PaletteEntry{63, second.g, second.b}));
-    EXPECT_EQ(CurrentLevel().Palette[2], (PaletteEntry{1, 2, 3}));
+    EXPECT_EQ(Level().Palette[0], (PaletteEntry{10, 20, 30}));
+    EXPECT_EQ(Level().Palette[1], (PaletteEntry{63, second.g, second.b}));
+    EXPECT_EQ(Level().Palette[2], (PaletteEntry{1, 2, 3}));
 }
 
 // A failed load: the message, the colours read before the failure kept, and the palette shown
@@ -165,9 +166,10 @@ TEST_F(PaletteFilesTest, FailedLoadsReportAnErrorKeepWhatWasReadAndStillRefresh)
     for (const FailedLoad& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string what = c.what;
-        for (PaletteEntry& entry : CurrentLevel().Palette)
-            entry = {9, 9, 9};
-        CurrentLevel().PaletteColour(201) = {33, 44, 55};
+        PaletteColours start;
+        start.fill({9, 9, 9});
+        start[200] = {33, 44, 55};
+        Doc().Push(new PaletteCommand(Doc(), start, "Adjust Palette"));
         QString answer;
         if (what == "missing") {
             answer = files.filePath("missing.pal");
@@ -198,7 +200,7 @@ TEST_F(PaletteFilesTest, FailedLoadsReportAnErrorKeepWhatWasReadAndStillRefresh)
                 expected = {1, 9, 9};
             else if (i == 200)
                 expected = {33, 44, 55};
-            EXPECT_EQ(CurrentLevel().Palette[i], expected) << "colour " << i;
+            EXPECT_EQ(Level().Palette[i], expected) << "colour " << i;
         }
         EXPECT_TRUE(TilesShowThePalette());
         EXPECT_TRUE(GridShowsThePalette(*PaletteWindow()));

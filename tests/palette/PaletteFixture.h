@@ -19,7 +19,7 @@ namespace dov::test {
 // A registered window that counts its refreshes.
 class RefreshCounter : public ChildWindow {
   public:
-    explicit RefreshCounter(RegistryEntry entry) : ChildWindow(entry) {}
+    RefreshCounter(ShellHost& host, RegistryEntry entry) : ChildWindow(host, entry) {}
     void do_dirty() override { ++Refreshes; }
     int Refreshes = 0;
 };
@@ -44,31 +44,31 @@ class PaletteFixture : public MainformFixture {
     }
 
     palettewin* PaletteWindow() {
-        return dynamic_cast<palettewin*>(Registry().Window(RegistryEntry::Palette));
+        return dynamic_cast<palettewin*>(Windows().Window(RegistryEntry::Palette));
     }
 
     // A window on the texture extent editor's entry, flagged open, that counts refreshes.
     RefreshCounter* OpenRefreshCounter() {
-        Registry().SetFactory(RegistryEntry::ExtentEditor,
-                              [] { return new RefreshCounter(RegistryEntry::ExtentEditor); });
-        return dynamic_cast<RefreshCounter*>(Registry().Open(RegistryEntry::ExtentEditor));
+        Windows().SetFactory(RegistryEntry::ExtentEditor,
+                              [this] { return new RefreshCounter(*main, RegistryEntry::ExtentEditor); });
+        return dynamic_cast<RefreshCounter*>(Windows().Open(RegistryEntry::ExtentEditor));
     }
 
     // How palette entry index (0-based) looks on screen.
     static QColor Shown(const PaletteEntry& entry) { return QColor(entry.r * 4, entry.g * 4, entry.b * 4); }
-    static QColor Shown(int index) { return Shown(CurrentLevel().Palette.at(index)); }
+    QColor Shown(int index) { return Shown(Level().Palette.at(index)); }
 
     // The colour of the first pixel of page t that holds palette index.
-    static QColor TilePixelOfIndex(int t, int index) {
-        const QImage image = BitmapImage(Store().TileBitmaps(t));
+    QColor TilePixelOfIndex(int t, int index) {
+        const QImage image = BitmapImage(Tiles().TileBitmaps(t));
         const int x = t == 1 ? index : 255 - index;
         return image.pixelColor(x, 17);
     }
 
     // Whether every page's colour table is the current palette x 4.
-    static ::testing::AssertionResult TilesShowThePalette() {
-        for (int t = 1; t <= Store().TileBitmaps.size(); ++t) {
-            const QImage image = BitmapImage(Store().TileBitmaps(t));
+    ::testing::AssertionResult TilesShowThePalette() {
+        for (int t = 1; t <= Tiles().TileBitmaps.size(); ++t) {
+            const QImage image = BitmapImage(Tiles().TileBitmaps(t));
             for (int i = 0; i < 256; ++i) {
                 if (image.color(i) != Shown(i).rgb())
                     return ::testing::AssertionFailure() << "page " << t << " colour " << i;
@@ -78,7 +78,7 @@ class PaletteFixture : public MainformFixture {
     }
 
     // Whether the grid shows every palette entry over its whole square.
-    static ::testing::AssertionResult GridShowsThePalette(const palettewin& window) {
+    ::testing::AssertionResult GridShowsThePalette(const palettewin& window) {
         const QImage& image = window.Picture1->Image();
         for (int k = 0; k < 256; ++k) {
             const int x = (k % 32) * 10;

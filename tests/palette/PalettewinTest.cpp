@@ -18,11 +18,11 @@ TEST_F(PalettewinTest, PaletteCommandsDoNothingBeforeTheFirstLoad) {
     EXPECT_EQ(main->findChild<PaletteAdjust*>(), nullptr);
     EXPECT_TRUE(dialogs->Requests().empty());
     EXPECT_TRUE(dialogs->Messages().isEmpty());
-    EXPECT_EQ(Registry().Place(RegistryEntry::Palette).OpenFlag, 0);
+    EXPECT_EQ(Windows().Place(RegistryEntry::Palette).OpenFlag, 0);
 }
 
 TEST_F(PalettewinTest, ShowPalettePlacesFlagsAndDrawsTheGridAndSwatches) {
-    Registry().Place(RegistryEntry::Palette) = {150, 600, 0};
+    Windows().Place(RegistryEntry::Palette) = {150, 600, 0};
     LoadPaletteLevel();
     main->viewPal->trigger();
 
@@ -30,7 +30,7 @@ TEST_F(PalettewinTest, ShowPalettePlacesFlagsAndDrawsTheGridAndSwatches) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShown());
     EXPECT_EQ(window->windowTitle(), "KZ Palette");
-    EXPECT_EQ(Registry().Place(RegistryEntry::Palette).OpenFlag, -1);
+    EXPECT_EQ(Windows().Place(RegistryEntry::Palette).OpenFlag, -1);
     EXPECT_EQ(window->TopTwips(), 150);
     EXPECT_EQ(window->LeftTwips(), 600);
     EXPECT_TRUE(GridShowsThePalette(*window));
@@ -75,16 +75,17 @@ TEST_F(PalettewinTest, PickingWithEitherButtonSelectsTheColourUnderThePointer) {
                  {{320, 0}, 32}};
     for (const auto& c : cases) {
         ClickAt(window->Picture1, Qt::LeftButton, c.at);
-        EXPECT_EQ(Colours().LeftColour, c.colour) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(Doc().Colours().LeftColour, c.colour) << c.at.x() << "," << c.at.y();
         EXPECT_EQ(SwatchColour(*window->Picture2), Shown(c.colour - 1));
         ClickAt(window->Picture1, Qt::RightButton, c.at);
-        EXPECT_EQ(Colours().RightColour, c.colour) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(Doc().Colours().RightColour, c.colour) << c.at.x() << "," << c.at.y();
         EXPECT_EQ(SwatchColour(*window->Picture3), Shown(c.colour - 1));
     }
-    Colours() = {5, 6};
+    Doc().SetLeftColour(5);
+    Doc().SetRightColour(6);
     ClickAt(window->Picture1, Qt::MiddleButton, QPointF(100, 50));
-    EXPECT_EQ(Colours().LeftColour, 5);
-    EXPECT_EQ(Colours().RightColour, 6);
+    EXPECT_EQ(Doc().Colours().LeftColour, 5);
+    EXPECT_EQ(Doc().Colours().RightColour, 6);
 }
 
 TEST_F(PalettewinTest, PickedColoursPaintTheSwatchesUntilTheNextLoadResetsThem) {
@@ -114,9 +115,9 @@ TEST_F(PalettewinTest, AnUnsetLeftColourBecomesTheFirstColourWhenDrawn) {
     LoadPaletteLevel();
     main->viewPal->trigger();
     ASSERT_NE(PaletteWindow(), nullptr);
-    Colours().LeftColour = 0;
+    Doc().SetLeftColour(0);
     PaletteWindow()->do_dirty();
-    EXPECT_EQ(Colours().LeftColour, 1);
+    EXPECT_EQ(Doc().Colours().LeftColour, 1);
     EXPECT_EQ(SwatchColour(*PaletteWindow()->Picture2), QColor(40, 80, 120));
 }
 
@@ -128,7 +129,7 @@ TEST_F(PalettewinTest, ClosingTheWindowStoresItsPlaceAndClearsItsFlag) {
     window->MoveToTwips(300, 450);
     window->Unload();
     QApplication::processEvents();
-    EXPECT_EQ(Registry().Place(RegistryEntry::Palette), (WindowPlace{300, 450, 0}));
+    EXPECT_EQ(Windows().Place(RegistryEntry::Palette), (WindowPlace{300, 450, 0}));
     EXPECT_EQ(PaletteWindow(), nullptr);
 
     main->viewPal->trigger();

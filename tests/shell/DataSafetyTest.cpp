@@ -23,10 +23,10 @@ class DataSafetyTest : public MainformFixture {
 protected:
     Snapshot Take() {
         Snapshot s;
-        s.level = CurrentLevel();
-        for (HBITMAP bitmap : Store().TileBitmaps)
+        s.level = Level();
+        for (HBITMAP bitmap : Tiles().TileBitmaps)
             s.bitmaps.push_back(BitmapImage(bitmap));
-        s.info = Registry().Window(RegistryEntry::Info);
+        s.info = Windows().Window(RegistryEntry::Info);
         s.infoShown = s.info && s.info->IsShown();
         for (QAction* action : main->findChildren<QAction*>())
             s.menus.push_back(action->isEnabled() && action->isVisible());
@@ -100,8 +100,8 @@ TEST_F(DataSafetyTest, SavingOntoTheOpenFileWorks) {
     const LevelDesc desc = RichLevel();
     const QString path = WriteLevel("open.lvx", desc);
     LoadThroughMenu(path);
-    CurrentLevel().Rooms(1).Flags = 1;
-    const LevelData edited = CurrentLevel();
+    Doc().EditLevel().Rooms(1).Flags = 1;
+    const LevelData edited = Level();
     dialogs->QueueFileName(path);
     main->FileSaveAS->trigger();
     EXPECT_EQ(dialogs->Messages().last(), "File Saved Succesfully");

@@ -14,7 +14,7 @@ inline std::vector<std::string>& RefreshLog() {
 
 class FakeWindow : public ChildWindow {
 public:
-    FakeWindow(RegistryEntry entry, std::string name) : ChildWindow(entry), name_(std::move(name)) {
+    FakeWindow(ShellHost& host, RegistryEntry entry, std::string name) : ChildWindow(host, entry), name_(std::move(name)) {
         setWindowTitle(QString::fromStdString(name_));
     }
     void do_dirty() override { RefreshLog().push_back(name_); }

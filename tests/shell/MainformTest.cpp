@@ -67,7 +67,7 @@ protected:
         }
     }
 
-    Infowin* Info() { return dynamic_cast<Infowin*>(Registry().Window(RegistryEntry::Info)); }
+    Infowin* Info() { return dynamic_cast<Infowin*>(Windows().Window(RegistryEntry::Info)); }
 };
 
 const std::initializer_list<MenuState> kAfterLoad = {
@@ -105,16 +105,16 @@ TEST_F(MainformTest, CancelledLoadChangesNothing) {
 
 TEST_F(MainformTest, FailedLoadReportsAndKeepsLevelMenusAndWindows) {
     LoadThroughMenu(WriteLevel("good.lvx", RichLevel()));
-    const LevelData before = CurrentLevel();
-    ChildWindow* info = Registry().Window(RegistryEntry::Info);
+    const LevelData before = Level();
+    ChildWindow* info = Windows().Window(RegistryEntry::Info);
     const std::vector<uint8_t> bytes = LevelBytes(RichLevel());
     const QString broken = WriteFile(files, "broken.lvx", {bytes.begin(), bytes.begin() + 70000});
 
     LoadThroughMenu(broken);
 
     EXPECT_EQ(dialogs->Messages(), QStringList{"Error Loading file"});
-    EXPECT_TRUE(CurrentLevel() == before);
-    EXPECT_EQ(Registry().Window(RegistryEntry::Info), info);
+    EXPECT_TRUE(Level() == before);
+    EXPECT_EQ(Windows().Window(RegistryEntry::Info), info);
     ExpectMenus(kAfterLoad);
 }
 
@@ -122,21 +122,22 @@ TEST_F(MainformTest, FailedFirstLoadLeavesTheStartingMenus) {
     LoadThroughMenu(files.filePath("missing.lvx"));
     EXPECT_EQ(dialogs->Messages(), QStringList{"Error Loading file"});
     ExpectMenus({});
-    EXPECT_EQ(Registry().Window(RegistryEntry::Info), nullptr);
+    EXPECT_EQ(Windows().Window(RegistryEntry::Info), nullptr);
 }
 
 TEST_F(MainformTest, LoadEnablesMenusOpensInformationAndResetsColours) {
-    Colours() = {17, 42};
-    Registry().Place(RegistryEntry::Info) = {450, 900, 0};
+    Doc().SetLeftColour(17);
+    Doc().SetRightColour(42);
+    Windows().Place(RegistryEntry::Info) = {450, 900, 0};
     LoadThroughMenu(WriteLevel("rich.lvx", RichLevel()));
 
     EXPECT_TRUE(dialogs->Messages().isEmpty());
     ExpectMenus(kAfterLoad);
-    EXPECT_EQ(Colours().LeftColour, 1);
-    EXPECT_EQ(Colours().RightColour, 255);
+    EXPECT_EQ(Doc().Colours().LeftColour, 1);
+    EXPECT_EQ(Doc().Colours().RightColour, 255);
     ASSERT_NE(Info(), nullptr);
     EXPECT_TRUE(Info()->IsShown());
-    EXPECT_EQ(Registry().Place(RegistryEntry::Info).OpenFlag, -1);
+    EXPECT_EQ(Windows().Place(RegistryEntry::Info).OpenFlag, -1);
     EXPECT_EQ(Info()->TopTwips(), 450);
     EXPECT_EQ(Info()->LeftTwips(), 900);
 }
@@ -152,7 +153,7 @@ TEST_F(MainformTest, InformationWindowShowsEachLoadedLevelsFigures) {
     LoadThroughMenu(WriteLevel("first.lvx", first));
     Infowin* window = Info();
     ASSERT_NE(window, nullptr);
-    const LevelData& level = CurrentLevel();
+    const LevelData& level = Level();
     const std::pair<Label*, QString> expected[] = {
         {window->Label1, "Kz Version :"},
         {window->Label2, "42"},
@@ -181,9 +182,9 @@ TEST_F(MainformTest, HideKzInfoHidesTheWindowAndKeepsItFlaggedForRefreshes) {
     main->filehideinfo->trigger();
     ASSERT_NE(Info(), nullptr);
     EXPECT_FALSE(Info()->IsShown());
-    EXPECT_EQ(Registry().Place(RegistryEntry::Info).OpenFlag, -1);
-    CurrentLevel().NumTiles = 77;
-    RefreshOpenWindows();
+    EXPECT_EQ(Windows().Place(RegistryEntry::Info).OpenFlag, -1);
+    Doc().EditLevel().NumTiles = 77;
+    Windows().RefreshOpenWindows();
     EXPECT_EQ(Info()->Label4->Caption(), "77");
 }
 
@@ -191,18 +192,18 @@ TEST_F(MainformTest, LoadRefreshesFlaggedWindowsAndClosesTheAnimationWindow) {
     RefreshLog().clear();
     for (auto [entry, name] : {std::pair{RegistryEntry::Texture, "texture"}, {RegistryEntry::TextureAnim, "anim"},
                                {RegistryEntry::Palette, "palette"}, {RegistryEntry::ExtentEditor, "editor"}})
-        Registry().SetFactory(entry, [entry, name] { return new FakeWindow(entry, name); });
-    Registry().Open(RegistryEntry::TextureAnim);
-    Registry().Open(RegistryEntry::Texture);
-    Registry().Place(RegistryEntry::Palette).OpenFlag = -1; // flagged, never made
+        Windows().SetFactory(entry, [this, entry, name] { return new FakeWindow(*main, entry, name); });
+    Windows().Open(RegistryEntry::TextureAnim);
+    Windows().Open(RegistryEntry::Texture);
+    Windows().Place(RegistryEntry::Palette).OpenFlag = -1; // flagged, never made
 
     LoadThroughMenu(WriteLevel("a.lvx", MinimalLevel()));
     QApplication::processEvents();
 
     EXPECT_EQ(RefreshLog(), (std::vector<std::string>{"texture", "palette"}));
-    EXPECT_EQ(Registry().Window(RegistryEntry::TextureAnim), nullptr);
-    EXPECT_EQ(Registry().Place(RegistryEntry::TextureAnim).OpenFlag, 0);
-    EXPECT_EQ(Registry().Window(RegistryEntry::ExtentEditor), nullptr);
+    EXPECT_EQ(Windows().Window(RegistryEntry::TextureAnim), nullptr);
+    EXPECT_EQ(Windows().Place(RegistryEntry::TextureAnim).OpenFlag, 0);
+    EXPECT_EQ(Windows().Window(RegistryEntry::ExtentEditor), nullptr);
 }
 
 TEST_F(MainformTest, SaveReportsSuccessOrFailureAndNothingOnCancel) {

@@ -21,46 +21,46 @@ protected:
         MainformFixture::SetUp();
         RefreshLog().clear();
         for (const Registered& r : kAll)
-            Registry().SetFactory(r.entry, [r] { return new FakeWindow(r.entry, r.name); });
+            Windows().SetFactory(r.entry, [this, r] { return new FakeWindow(*main, r.entry, r.name); });
     }
 };
 
 TEST_F(RegistryTest, RefreshCallsFlaggedWindowsInFixedOrderCreatingMissingOnesUnshown) {
     for (const Registered& r : kAll)
-        Registry().Open(r.entry);
+        Windows().Open(r.entry);
     // The graphics set window is flagged open but does not exist at the moment of the refresh.
-    Registry().Window(RegistryEntry::GraphicsSet)->Frame()->close();
+    Windows().Window(RegistryEntry::GraphicsSet)->Frame()->close();
     QApplication::processEvents();
-    Registry().Place(RegistryEntry::GraphicsSet).OpenFlag = -1;
-    ASSERT_EQ(Registry().Window(RegistryEntry::GraphicsSet), nullptr);
+    Windows().Place(RegistryEntry::GraphicsSet).OpenFlag = -1;
+    ASSERT_EQ(Windows().Window(RegistryEntry::GraphicsSet), nullptr);
     // The palette window is not flagged: it is left alone.
-    Registry().Place(RegistryEntry::Palette).OpenFlag = 0;
+    Windows().Place(RegistryEntry::Palette).OpenFlag = 0;
     RefreshLog().clear();
 
-    RefreshOpenWindows();
+    Windows().RefreshOpenWindows();
 
     EXPECT_EQ(RefreshLog(), (std::vector<std::string>{"texture", "anim", "info", "graphics", "editor"}));
-    ChildWindow* recreated = Registry().Window(RegistryEntry::GraphicsSet);
+    ChildWindow* recreated = Windows().Window(RegistryEntry::GraphicsSet);
     ASSERT_NE(recreated, nullptr);
     EXPECT_FALSE(recreated->IsShown());
 }
 
 TEST_F(RegistryTest, OpenPlacesFlagsAndShowsAndUnloadStoresThePlace) {
-    Registry().Place(RegistryEntry::Texture) = {300, 450, 0};
-    ChildWindow* window = Registry().Open(RegistryEntry::Texture);
+    Windows().Place(RegistryEntry::Texture) = {300, 450, 0};
+    ChildWindow* window = Windows().Open(RegistryEntry::Texture);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShown());
-    EXPECT_EQ(Registry().Place(RegistryEntry::Texture).OpenFlag, -1);
+    EXPECT_EQ(Windows().Place(RegistryEntry::Texture).OpenFlag, -1);
     EXPECT_EQ(window->TopTwips(), 300);
     EXPECT_EQ(window->LeftTwips(), 450);
     // Opening again brings the same window forward.
-    EXPECT_EQ(Registry().Open(RegistryEntry::Texture), window);
+    EXPECT_EQ(Windows().Open(RegistryEntry::Texture), window);
 
     window->MoveToTwips(1500, 3000);
     window->Unload();
     QApplication::processEvents();
-    EXPECT_EQ(Registry().Window(RegistryEntry::Texture), nullptr);
-    EXPECT_EQ(Registry().Place(RegistryEntry::Texture), (WindowPlace{1500, 3000, 0}));
+    EXPECT_EQ(Windows().Window(RegistryEntry::Texture), nullptr);
+    EXPECT_EQ(Windows().Place(RegistryEntry::Texture), (WindowPlace{1500, 3000, 0}));
 }
 
 TEST(ClampTwipsTest, KeepsSixteenBitsAndRoundsHalvesToEven) {

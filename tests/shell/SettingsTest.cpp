@@ -44,43 +44,43 @@ TEST_F(SettingsTest, FirstRunCreatesAnEmptyFileAndLeavesEveryWindowClosedAtTheCo
     // The fixture's main window has read the settings of a drive that had none.
     EXPECT_TRUE(QFile::exists(SettingsFilePath()));
     EXPECT_EQ(ReadAll(SettingsFilePath()).size(), 0);
-    EXPECT_EQ(Registry().Places, WindowPlaces{});
+    EXPECT_EQ(Windows().Places, WindowPlaces{});
 }
 
 TEST_F(SettingsTest, WritingKeepsBytesAfterTheRecord) {
     WriteAll(SettingsFilePath(), QByteArray(40, 'x'));
-    Registry().Places[1] = {15, 30, -1};
-    WriteSettings();
+    Windows().Places[1] = {15, 30, -1};
+    WriteSettings(Windows());
     const QByteArray bytes = ReadAll(SettingsFilePath());
     ASSERT_EQ(bytes.size(), 40);
-    EXPECT_EQ(bytes.left(36), EncodeSettingsRecord(Registry().Places));
+    EXPECT_EQ(bytes.left(36), EncodeSettingsRecord(Windows().Places));
     EXPECT_EQ(bytes.mid(36), QByteArray(4, 'x'));
 }
 
 TEST_F(SettingsTest, AWindowMovedAndClosedComesBackAtItsPlaceInTheNextRun) {
     LoadThroughMenu(WriteLevel("a.lvx", MinimalLevel()));
-    ChildWindow* info = Registry().Window(RegistryEntry::Info);
+    ChildWindow* info = Windows().Window(RegistryEntry::Info);
     ASSERT_NE(info, nullptr);
     info->MoveToTwips(600, 1200);
     info->Unload();
     QApplication::processEvents();
     main->FileExit->trigger();
 
-    Registry().Places = {};
+    Windows().Places = {};
     StartMainform();
-    EXPECT_EQ(Registry().Place(RegistryEntry::Info), (WindowPlace{600, 1200, 0}));
+    EXPECT_EQ(Windows().Place(RegistryEntry::Info), (WindowPlace{600, 1200, 0}));
     main->VFileInfo->setEnabled(true);
     main->VFileInfo->trigger();
-    info = Registry().Window(RegistryEntry::Info);
+    info = Windows().Window(RegistryEntry::Info);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->TopTwips(), 600);
     EXPECT_EQ(info->LeftTwips(), 1200);
 }
 
 TEST_F(SettingsTest, AWindowOpenAtExitIsRecordedOpenWithItsLastStoredPlace) {
-    Registry().Place(RegistryEntry::Info) = {90, 45, 0};
+    Windows().Place(RegistryEntry::Info) = {90, 45, 0};
     LoadThroughMenu(WriteLevel("a.lvx", MinimalLevel()));
-    Registry().Window(RegistryEntry::Info)->MoveToTwips(900, 900);
+    Windows().Window(RegistryEntry::Info)->MoveToTwips(900, 900);
     main->FileExit->trigger();
     EXPECT_EQ(DecodeSettingsRecord(ReadAll(SettingsFilePath()))[1], (WindowPlace{90, 45, -1}));
 }

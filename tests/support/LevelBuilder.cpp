@@ -660,4 +660,12 @@ testing::AssertionResult SameBytesUpToLongList1(const std::vector<uint8_t>& actu
     return testing::AssertionSuccess();
 }
 
+bool LoadLevelInto(LevelData& level, const QString& path) {
+    LevelData fresh;
+    if (!ReadLevelFile(path, fresh))
+        return false;
+    level = std::move(fresh);
+    return true;
+}
+
 } // namespace dov::test

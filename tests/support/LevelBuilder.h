@@ -231,4 +231,7 @@ template <typename T> std::vector<T> Items(const Array1<T>& array) {
     return std::vector<T>(array.begin(), array.end());
 }
 
+// Reads the level file at path into level, all or nothing: on failure level is exactly as before.
+bool LoadLevelInto(LevelData& level, const QString& path);
+
 } // namespace dov::test

@@ -5,7 +5,6 @@
 #include "LevelBuilder.h"
 #include "LevelFile.h"
 #include "Mainform.h"
-#include "PaintColours.h"
 #include "ScriptedDialogs.h"
 #include "WindowRegistry.h"
 
@@ -22,9 +21,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(drive.isValid());
         SetDriveRoot(drive.path());
-        ResetCurrentLevel();
-        Registry().Places = {};
-        Colours() = {};
         StartMainform();
     }
 
@@ -55,6 +51,12 @@ protected:
     }
 
     QString WriteLevel(const QString& name, const LevelDesc& desc) { return WriteLevelFile(files, name, desc); }
+
+    // The main window's document, its level and tile bitmaps, and its window registry.
+    LevelDocument& Doc() { return main->Document(); }
+    const LevelData& Level() { return main->Document().Level(); }
+    const TileStore& Tiles() { return main->Document().Tiles(); }
+    WindowRegistry& Windows() { return main->Registry(); }
 
     QTemporaryDir drive;
     QTemporaryDir files;

@@ -47,9 +47,9 @@ TEST_P(ForeignBitmapTest, LoadsAsATileWithItsIndicesAndTheLevelPalette) {
     const QString path = WriteBytes(files, "foreign.bmp", bytes);
 
     EXPECT_EQ(AppendTileFromImageFile(path), "");
-    ASSERT_EQ(CurrentLevel().NumTiles, 3u);
-    EXPECT_EQ(LevelPage(3), PageOf(GetParam().pixel));
-    EXPECT_TRUE(StoreMatchesLevel());
+    ASSERT_EQ(Level().NumTiles, 3u);
+    EXPECT_EQ(LevelPage(*doc, 3), PageOf(GetParam().pixel));
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 

@@ -33,7 +33,7 @@ TEST_F(GraphicSetTest, ExportWritesEveryTileUnderTheChosenNameANumberAndBmp) {
     EXPECT_EQ(dialogs->Messages(), QStringList{"Tiles Saved Succesfully"});
     EXPECT_EQ(QDir(files.filePath("out")).entryList(QDir::Files, QDir::Name),
               QStringList({"set.bmp 1.bmp", "set.bmp 2.bmp", "set.bmp 3.bmp"}));
-    const QList<QRgb> palette = PaletteColorTable(CurrentLevel().Palette);
+    const QList<QRgb> palette = PaletteColorTable(Level().Palette);
     for (int t = 1; t <= 3; ++t) {
         const QString path = chosen + " " + QString::number(t) + ".bmp";
         EXPECT_EQ(BmpBitsPerPixel(FileBytes(path)), 8);
@@ -44,7 +44,7 @@ TEST_F(GraphicSetTest, ExportWritesEveryTileUnderTheChosenNameANumberAndBmp) {
         EXPECT_EQ(image, PageImage(DescPage(desc, t).data(), palette)) << t;
     }
     // Neither the level nor the window's scroll bar moved.
-    EXPECT_EQ(CurrentLevel().NumTiles, 3u);
+    EXPECT_EQ(Level().NumTiles, 3u);
     EXPECT_EQ(View()->VScroll1->Value(), 0);
 }
 
@@ -70,10 +70,10 @@ TEST_F(GraphicSetTest, ExportedTilesLoadBackByteIdentical) {
         dialogs->QueueFileName(chosen + " " + QString::number(t) + ".bmp");
         Trigger(main->M_LoadTile);
     }
-    ASSERT_EQ(CurrentLevel().NumTiles, 6u);
+    ASSERT_EQ(Level().NumTiles, 6u);
     for (int t = 1; t <= 3; ++t)
-        EXPECT_EQ(LevelPage(3 + t), DescPage(desc, t)) << t;
-    EXPECT_TRUE(StoreMatchesLevel());
+        EXPECT_EQ(LevelPage(Doc(), 3 + t), DescPage(desc, t)) << t;
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
     EXPECT_EQ(dialogs->Messages(), QStringList{"Tiles Saved Succesfully"});
 }
 
@@ -109,7 +109,7 @@ TEST_F(GraphicSetTest, ImportShowsThePictureSizedToItAndTheRangeFollowsItsHeight
     // The import sets neither title nor name: they stay as the last dialog left them.
     dialogs->QueueFileName(QString());
     Trigger(main->M_saveTile);
-    const LevelData before = CurrentLevel();
+    const LevelData before = Level();
     const QString picture = WritePicture(files, "picture.bmp", QSize(300, 600), qRgb(1, 2, 3));
     dialogs->QueueFileName(picture);
 
@@ -124,31 +124,31 @@ TEST_F(GraphicSetTest, ImportShowsThePictureSizedToItAndTheRangeFollowsItsHeight
     EXPECT_EQ(view.VScroll1->Max(), 600 * 15 - 3900);
     EXPECT_EQ(view.Picture1->Image().pixel(10, 10), qRgb(1, 2, 3));
     EXPECT_EQ(view.Picture1->Image().pixel(299, 599), qRgb(1, 2, 3));
-    EXPECT_TRUE(CurrentLevel() == before);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(Level() == before);
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
     EXPECT_TRUE(dialogs->Messages().isEmpty());
 
     // Positions past the last tile have no tile: the area, back at its design size, is cleared;
     // nothing is read past the store.
     view.VScroll1->SetValue(2000);
     QApplication::processEvents();
-    EXPECT_EQ(Store().SelectedTile, 2000);
+    EXPECT_EQ(Doc().SelectedTile(), 2000);
     EXPECT_EQ(view.Picture1->size(), QSize(258, 258));
     EXPECT_EQ(view.Picture1->Image().pixel(10, 10), view.Picture1->BackColor().rgb());
     // Positions with a tile show it at actual size in the area at its design size.
     view.VScroll1->SetValue(1);
     QApplication::processEvents();
-    EXPECT_EQ(Store().SelectedTile, 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(2));
+    EXPECT_EQ(Doc().SelectedTile(), 1);
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 2));
     view.VScroll1->SetValue(2000);
 
     // The next tile command brings the position back to the tiles: Copy Current Tile copies tile 1.
     Trigger(main->M_CopyTile);
     EXPECT_EQ(view.VScroll1->Max(), 3);
     EXPECT_EQ(view.VScroll1->Value(), 0);
-    ASSERT_EQ(CurrentLevel().NumTiles, 4u);
-    EXPECT_EQ(LevelPage(4), LevelPage(1));
-    EXPECT_EQ(ShownTile(view), TileRgb(1));
+    ASSERT_EQ(Level().NumTiles, 4u);
+    EXPECT_EQ(LevelPage(Doc(), 4), LevelPage(Doc(), 1));
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
 }
 
 TEST_F(GraphicSetTest, ImportOfAPictureSmallerThanTheFrameKeepsItInView) {
@@ -163,16 +163,16 @@ TEST_F(GraphicSetTest, ImportOfAPictureSmallerThanTheFrameKeepsItInView) {
     // tile 1 over the picture.
     EXPECT_EQ(view.VScroll1->Max(), 64 * 15 - 3900);
     EXPECT_EQ(view.VScroll1->Value(), 0);
-    EXPECT_EQ(Store().SelectedTile, 0);
+    EXPECT_EQ(Doc().SelectedTile(), 0);
     EXPECT_EQ(view.Picture1->Image().pixel(5, 5), qRgb(9, 8, 7));
     // Below 0 there is no tile either.
     ScrollTo(view, -3);
     EXPECT_EQ(view.Picture1->Image().pixel(5, 5), view.Picture1->BackColor().rgb());
     // A refresh restores the tile range.
-    RefreshOpenWindows();
+    Windows().RefreshOpenWindows();
     EXPECT_EQ(view.VScroll1->Max(), 2);
     EXPECT_EQ(view.VScroll1->Value(), 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(1));
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
 }
 
 TEST_F(GraphicSetTest, ImportOfATallPictureClampsTheMaximumToSixteenBits) {
@@ -197,7 +197,7 @@ TEST_F(GraphicSetTest, ImportCancelledOrUnreadableChangesNothing) {
     EXPECT_TRUE(LastMessage().startsWith("Error Loading Picture: ")) << LastMessage().toStdString();
     EXPECT_EQ(view.Picture1->size(), size);
     EXPECT_EQ(view.VScroll1->Max(), 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(1));
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
 }
 
 } // namespace

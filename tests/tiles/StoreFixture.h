@@ -1,15 +1,20 @@
 #pragma once
 // The tile store on its own: a scratch drive with the built-in template, a level read from a built file
-// and its store made as a load makes it. At the end the store is released and every context and bitmap
+// and its store made as a load makes it, held by a level document. The page operations run as the
+// commands the graphics set window pushes. At the end the store is released and every context and bitmap
 // made during the test must be gone.
 #include "DriveRoot.h"
 #include "Gdi.h"
-#include "LevelFile.h"
+#include "LevelCommands.h"
+#include "LevelDocument.h"
+#include "PageCommands.h"
 #include "TileStore.h"
 #include "TilesTestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace dov::test {
 
@@ -20,33 +25,61 @@ class StoreFixture : public ::testing::Test {
         ASSERT_TRUE(files.isValid());
         SetDriveRoot(drive.path());
         ASSERT_TRUE(EnsureDriveRoot());
-        Store().Release();
-        ResetCurrentLevel();
         handlesBefore = LiveGdiHandles();
+        doc = std::make_unique<LevelDocument>();
     }
 
     void TearDown() override {
-        Store().Release();
+        doc.reset();
         EXPECT_EQ(LiveGdiHandles(), handlesBefore) << "contexts or bitmaps left alive";
-        ResetCurrentLevel();
         SetDriveRoot(QString());
     }
 
-    // Makes desc the current level with a freshly built store, as a load does.
+    // Makes desc the document's level with a freshly built store, as a load does.
     void Use(const LevelDesc& desc) {
         LevelData level = ParseDesc(desc);
         TileStore built;
         BuildTileBitmaps(level, built);
-        CurrentLevel() = std::move(level);
-        ReplaceStore(std::move(built));
+        doc->ReplaceLevel(std::move(level), std::move(built), QString());
+    }
+
+    const LevelData& Level() const { return doc->Level(); }
+    const TileStore& Tiles() const { return doc->Tiles(); }
+
+    // The page commands of the graphics set window.
+    void AppendBlankTile() {
+        doc->Push(new AddPageCommand(*doc, std::vector<uint8_t>(kTileBytes, 255), "Add Tile"));
+    }
+    void AppendTileCopy() {
+        const uint8_t* page = Level().TilePage(doc->SelectedTile() + 1);
+        doc->Push(new AddPageCommand(*doc, std::vector<uint8_t>(page, page + kTileBytes), "Copy Tile"));
+    }
+    QString AppendTileFromImageFile(const QString& path) {
+        std::vector<uint8_t> page;
+        const QString refusal = ReadPageFromImageFile(path, page);
+        if (refusal.isEmpty())
+            doc->Push(new AddPageCommand(*doc, std::move(page), "Load Tile"));
+        return refusal;
+    }
+    bool DeleteCurrentTile() {
+        if (Tiles().TileDCs.size() <= 1)
+            return false;
+        doc->Push(new DeletePageCommand(*doc, doc->SelectedTile()));
+        return true;
+    }
+    void SetPaletteColour(int i, PaletteEntry entry) {
+        std::array<PaletteEntry, 256> palette = Level().Palette;
+        palette.at(static_cast<std::size_t>(i - 1)) = entry;
+        doc->Push(new PaletteCommand(*doc, palette, "Adjust Palette"));
     }
 
     // Contexts and bitmaps alive beyond those of the store's n tiles and its template.
-    int ExtraHandles() const { return LiveGdiHandles() - handlesBefore - 2 - 2 * Store().TileDCs.size(); }
+    int ExtraHandles() const { return LiveGdiHandles() - handlesBefore - 2 - 2 * Tiles().TileDCs.size(); }
 
     QTemporaryDir drive;
     QTemporaryDir files;
     int handlesBefore = 0;
+    std::unique_ptr<LevelDocument> doc;
 };
 
 } // namespace dov::test

@@ -28,7 +28,7 @@ class TileCommandsFixture : public MainformFixture {
         QApplication::processEvents();
     }
 
-    ViewG* View() { return qobject_cast<ViewG*>(Registry().Window(RegistryEntry::GraphicsSet)); }
+    ViewG* View() { return qobject_cast<ViewG*>(Windows().Window(RegistryEntry::GraphicsSet)); }
 
     // Graphics > Graphics Set.
     ViewG& OpenGraphicsSet() {

@@ -20,23 +20,23 @@ TEST_F(TileCommandsTest, AddTextureTileAppendsABlankTileAndTheHiddenWindowsScrol
 
     Trigger(main->M_AddTile);
 
-    ASSERT_EQ(CurrentLevel().NumTiles, 4u);
-    EXPECT_EQ(LevelPage(4), std::vector<uint8_t>(kTileBytes, 255));
-    EXPECT_TRUE(StoreMatchesLevel());
+    ASSERT_EQ(Level().NumTiles, 4u);
+    EXPECT_EQ(LevelPage(Doc(), 4), std::vector<uint8_t>(kTileBytes, 255));
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
     // The window was made for its scroll bar, unshown and not flagged open.
     ASSERT_NE(View(), nullptr);
     EXPECT_FALSE(View()->IsShown());
-    EXPECT_FALSE(Registry().IsFlaggedOpen(RegistryEntry::GraphicsSet));
+    EXPECT_FALSE(Windows().IsFlaggedOpen(RegistryEntry::GraphicsSet));
     EXPECT_EQ(View()->VScroll1->Max(), 3);
     ScrollTo(*View(), 3);
-    EXPECT_EQ(Store().SelectedTile, 3);
-    EXPECT_EQ(ShownTile(*View()).pixel(17, 200), PaletteColorTable(CurrentLevel().Palette)[255]);
+    EXPECT_EQ(Doc().SelectedTile(), 3);
+    EXPECT_EQ(ShownTile(*View()).pixel(17, 200), PaletteColorTable(Level().Palette)[255]);
     EXPECT_TRUE(dialogs->Messages().isEmpty());
 }
 
 TEST_F(TileCommandsTest, CommandsRefreshTheOpenWindows) {
     Load(TilesLevel(3));
-    auto* info = dynamic_cast<Infowin*>(Registry().Window(RegistryEntry::Info));
+    auto* info = dynamic_cast<Infowin*>(Windows().Window(RegistryEntry::Info));
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->Label4->Caption(), "3");
     Trigger(main->M_AddTile);
@@ -77,27 +77,27 @@ TEST_F(TileCommandsTest, CopyCurrentTileWithTileThreeShownAppendsItAndKeepsExten
     Load(desc);
     ViewG& view = OpenGraphicsSet();
     ScrollTo(view, 2);
-    const Array1<TextureExtent> extents = CurrentLevel().TextureExtents;
+    const Array1<TextureExtent> extents = Level().TextureExtents;
 
     Trigger(main->M_CopyTile);
 
-    ASSERT_EQ(CurrentLevel().NumTiles, 5u);
-    EXPECT_EQ(LevelPage(5), DescPage(desc, 3));
-    EXPECT_TRUE(CurrentLevel().TextureExtents == extents);
+    ASSERT_EQ(Level().NumTiles, 5u);
+    EXPECT_EQ(LevelPage(Doc(), 5), DescPage(desc, 3));
+    EXPECT_TRUE(Level().TextureExtents == extents);
     EXPECT_EQ(view.VScroll1->Max(), 4);
     EXPECT_EQ(view.VScroll1->Value(), 2);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
 }
 
 TEST_F(TileCommandsTest, CopyingTheTileOfAOneTileLevelGivesTwoAndAScrollMaximumOfOne) {
     const LevelDesc desc = TilesLevel(1);
     Load(desc);
     Trigger(main->M_CopyTile);
-    ASSERT_EQ(CurrentLevel().NumTiles, 2u);
-    EXPECT_EQ(LevelPage(1), DescPage(desc, 1));
-    EXPECT_EQ(LevelPage(2), DescPage(desc, 1));
+    ASSERT_EQ(Level().NumTiles, 2u);
+    EXPECT_EQ(LevelPage(Doc(), 1), DescPage(desc, 1));
+    EXPECT_EQ(LevelPage(Doc(), 2), DescPage(desc, 1));
     EXPECT_EQ(View()->VScroll1->Max(), 1);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
 }
 
 TEST_F(TileCommandsTest, CommandsOnAHiddenWindowFollowANewLevel) {
@@ -108,11 +108,11 @@ TEST_F(TileCommandsTest, CommandsOnAHiddenWindowFollowANewLevel) {
     const LevelDesc two = TilesLevel(2);
     Load(two, "two.lvx");
     Trigger(main->M_CopyTile);
-    ASSERT_EQ(CurrentLevel().NumTiles, 3u);
-    EXPECT_EQ(LevelPage(3), DescPage(two, 1));
+    ASSERT_EQ(Level().NumTiles, 3u);
+    EXPECT_EQ(LevelPage(Doc(), 3), DescPage(two, 1));
     EXPECT_EQ(View()->VScroll1->Max(), 2);
     EXPECT_EQ(View()->VScroll1->Value(), 0);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
 }
 
 TEST_F(TileCommandsTest, DeleteCurrentTileTwoOfThreeRenumbersExtentsAndShowsTileOne) {
@@ -123,10 +123,10 @@ TEST_F(TileCommandsTest, DeleteCurrentTileTwoOfThreeRenumbersExtentsAndShowsTile
 
     Trigger(main->M_delete_tile);
 
-    const LevelData& level = CurrentLevel();
+    const LevelData& level = Level();
     ASSERT_EQ(level.NumTiles, 2u);
-    EXPECT_EQ(LevelPage(1), DescPage(desc, 1));
-    EXPECT_EQ(LevelPage(2), DescPage(desc, 3));
+    EXPECT_EQ(LevelPage(Doc(), 1), DescPage(desc, 1));
+    EXPECT_EQ(LevelPage(Doc(), 2), DescPage(desc, 3));
     ASSERT_EQ(level.NumTextureExtents, 4u);
     const std::vector<uint16_t> tiles = {0, 1, 0, 1};
     const std::vector<uint16_t> attributes = {100, 102, 100, 102};
@@ -136,9 +136,9 @@ TEST_F(TileCommandsTest, DeleteCurrentTileTwoOfThreeRenumbersExtentsAndShowsTile
     }
     EXPECT_EQ(view.VScroll1->Value(), 0);
     EXPECT_EQ(view.VScroll1->Max(), 1);
-    EXPECT_EQ(Store().SelectedTile, 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(1));
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_EQ(Doc().SelectedTile(), 0);
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
     EXPECT_TRUE(dialogs->Messages().isEmpty());
 }
 
@@ -146,29 +146,29 @@ TEST_F(TileCommandsTest, DeletingTheShownLastTileOfThreeShowsTileOneWithScrollMa
     Load(TilesLevel(3));
     ViewG& view = OpenGraphicsSet();
     ScrollTo(view, 2);
-    ASSERT_EQ(ShownTile(view), TileRgb(3));
+    ASSERT_EQ(ShownTile(view), TileRgb(Doc(), 3));
 
     Trigger(main->M_delete_tile);
 
-    EXPECT_EQ(CurrentLevel().NumTiles, 2u);
+    EXPECT_EQ(Level().NumTiles, 2u);
     EXPECT_EQ(view.VScroll1->Value(), 0);
     EXPECT_EQ(view.VScroll1->Max(), 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(1));
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
     // And the next refresh keeps it so.
-    RefreshOpenWindows();
+    Windows().RefreshOpenWindows();
     EXPECT_EQ(view.VScroll1->Value(), 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(1));
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
 }
 
 TEST_F(TileCommandsTest, DeletingTheOnlyTileIsRefusedWithAMessage) {
     Load(TilesLevel(1));
-    const LevelData before = CurrentLevel();
+    const LevelData before = Level();
     Trigger(main->M_delete_tile);
     EXPECT_EQ(dialogs->Messages(),
               QStringList{"The only tile cannot be deleted: a level keeps at least one tile"});
-    EXPECT_TRUE(CurrentLevel() == before);
+    EXPECT_TRUE(Level() == before);
     EXPECT_EQ(View()->VScroll1->Max(), 0);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
 }
 
 TEST_F(TileCommandsTest, LoadNewTileAsksWithItsTitleAndAppendsAnEightBitFile) {
@@ -187,18 +187,18 @@ TEST_F(TileCommandsTest, LoadNewTileAsksWithItsTitleAndAppendsAnEightBitFile) {
     EXPECT_EQ(request.initDir, MapDrivePath("c:\\"));
     EXPECT_EQ(request.fileName, "");
     EXPECT_FALSE(request.save);
-    ASSERT_EQ(CurrentLevel().NumTiles, 3u);
+    ASSERT_EQ(Level().NumTiles, 3u);
     for (int y = 0; y < kTileSize; y += 5)
         for (int x = 0; x < kTileSize; x += 3)
-            ASSERT_EQ(LevelPage(3)[static_cast<std::size_t>(y * kTileSize + x)], pixel(x, y));
+            ASSERT_EQ(LevelPage(Doc(), 3)[static_cast<std::size_t>(y * kTileSize + x)], pixel(x, y));
     EXPECT_EQ(View()->VScroll1->Max(), 2);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
     EXPECT_TRUE(dialogs->Messages().isEmpty());
 }
 
 TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgramGoesOn) {
     Load(TilesLevel(2));
-    const LevelData before = CurrentLevel();
+    const LevelData before = Level();
     QImage rgb(kTileSize, kTileSize, QImage::Format_RGB888);
     rgb.fill(Qt::green);
     const QString deep = files.filePath("rgb.bmp");
@@ -229,13 +229,13 @@ TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgra
             EXPECT_EQ(dialogs->Messages().size(), messages + 1) << c.answer.toStdString();
             EXPECT_EQ(LastMessage(), c.message);
         }
-        EXPECT_TRUE(CurrentLevel() == before) << c.answer.toStdString();
+        EXPECT_TRUE(Level() == before) << c.answer.toStdString();
         EXPECT_EQ(View()->VScroll1->Max(), 1);
-        EXPECT_TRUE(StoreMatchesLevel());
+        EXPECT_TRUE(StoreMatchesLevel(Doc()));
     }
     // Still working afterwards.
     Trigger(main->M_AddTile);
-    EXPECT_EQ(CurrentLevel().NumTiles, 3u);
+    EXPECT_EQ(Level().NumTiles, 3u);
 }
 
 TEST_F(TileCommandsTest, SaveCurrentTileWritesAnEightBitTileWithTheLevelPalette) {
@@ -259,14 +259,14 @@ TEST_F(TileCommandsTest, SaveCurrentTileWritesAnEightBitTileWithTheLevelPalette)
     const QImage image(path);
     ASSERT_EQ(image.format(), QImage::Format_Indexed8);
     ASSERT_EQ(image.size(), QSize(256, 256));
-    EXPECT_EQ(image.colorTable(), PaletteColorTable(CurrentLevel().Palette));
+    EXPECT_EQ(image.colorTable(), PaletteColorTable(Level().Palette));
     const std::vector<uint8_t> page = DescPage(desc, 2);
     for (int y = 0; y < kTileSize; ++y)
         ASSERT_EQ(std::vector<uint8_t>(image.constScanLine(y), image.constScanLine(y) + kTileSize),
                   std::vector<uint8_t>(page.begin() + y * kTileSize, page.begin() + (y + 1) * kTileSize))
             << "row " << y;
     // Saving writes no level change and refreshes nothing it need not.
-    EXPECT_EQ(CurrentLevel().NumTiles, 3u);
+    EXPECT_EQ(Level().NumTiles, 3u);
 }
 
 TEST_F(TileCommandsTest, SaveCurrentTileCancelledWritesNothingAndSaysNothing) {
@@ -304,9 +304,9 @@ TEST_F(TileCommandsTest, SavedTileLoadsBackByteIdenticalEvenWithRepeatedPaletteC
     dialogs->QueueFileName(path);
     Trigger(main->M_LoadTile);
 
-    ASSERT_EQ(CurrentLevel().NumTiles, 4u);
-    EXPECT_EQ(LevelPage(4), DescPage(desc, 3));
-    EXPECT_TRUE(StoreMatchesLevel());
+    ASSERT_EQ(Level().NumTiles, 4u);
+    EXPECT_EQ(LevelPage(Doc(), 4), DescPage(desc, 3));
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
     EXPECT_EQ(dialogs->Messages(), QStringList{"Tile Saved Succesfully"});
 }
 
@@ -331,14 +331,14 @@ TEST_F(TileCommandsTest, ALevelWithoutTilesGetsItsFirstTileAndNothingIsReadPastT
         EXPECT_EQ(LastMessage(), refusal.message);
     }
     EXPECT_EQ(dialogs->Requests().size(), 1u); // the level's load only
-    EXPECT_EQ(CurrentLevel().NumTiles, 0u);
+    EXPECT_EQ(Level().NumTiles, 0u);
 
     Trigger(main->M_AddTile);
-    ASSERT_EQ(CurrentLevel().NumTiles, 1u);
+    ASSERT_EQ(Level().NumTiles, 1u);
     EXPECT_EQ(view.VScroll1->Max(), 0);
     EXPECT_EQ(view.VScroll1->Value(), 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(1));
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
 }
 
 TEST_F(TileCommandsTest, TileCommandsDoNothingBeforeALevelIsLoaded) {
@@ -346,7 +346,7 @@ TEST_F(TileCommandsTest, TileCommandsDoNothingBeforeALevelIsLoaded) {
     for (QAction* action : {main->M_AddTile, main->M_delete_tile, main->M_CopyTile, main->M_saveTile,
                             main->M_LoadTile, main->filesavebmp, main->fileloadbmp})
         Trigger(action);
-    EXPECT_EQ(CurrentLevel().NumTiles, 0u);
+    EXPECT_EQ(Level().NumTiles, 0u);
     EXPECT_EQ(View(), nullptr);
     EXPECT_TRUE(dialogs->Requests().empty());
     EXPECT_TRUE(dialogs->Messages().isEmpty());
@@ -394,7 +394,7 @@ TEST_F(TileCommandsTest, NoContextOrBitmapOutlivesItsTile) {
 
 TEST_F(TileCommandsTest, MissingTemplateReportsTheErrorNumberAndKeepsTheOldLevel) {
     Load(TilesLevel(2), "old.lvx");
-    const LevelData before = CurrentLevel();
+    const LevelData before = Level();
     const int handles = LiveGdiHandles();
     ASSERT_TRUE(QFile::remove(TemplateBitmapPath()));
 
@@ -403,13 +403,13 @@ TEST_F(TileCommandsTest, MissingTemplateReportsTheErrorNumberAndKeepsTheOldLevel
     ASSERT_EQ(dialogs->Messages().size(), 2);
     EXPECT_TRUE(dialogs->Messages()[0].contains("80040002")) << dialogs->Messages()[0].toStdString();
     EXPECT_EQ(dialogs->Messages()[1], "Error Loading file");
-    EXPECT_TRUE(CurrentLevel() == before);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(Level() == before);
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
     EXPECT_EQ(LiveGdiHandles(), handles);
     // The program goes on: the old level's tiles still work.
     Trigger(main->M_CopyTile);
-    EXPECT_EQ(CurrentLevel().NumTiles, 3u);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_EQ(Level().NumTiles, 3u);
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
 }
 
 } // namespace

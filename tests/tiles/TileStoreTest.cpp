@@ -44,62 +44,62 @@ TEST_F(TileStoreTest, LoadedTilesShowPaletteSixtyThreeAsTwoFiftyTwo) {
     desc.SetPaletteEntry(2, 0, 0, 0);
     desc.SetPaletteEntry(3, 64, 100, 255);
     Use(desc);
-    EXPECT_TRUE(StoreMatchesLevel());
-    const QImage bitmap = BitmapImage(Store().TileBitmaps(1));
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    const QImage bitmap = BitmapImage(Tiles().TileBitmaps(1));
     EXPECT_EQ(bitmap.color(0), qRgb(252, 252, 252));
     EXPECT_EQ(bitmap.color(1), qRgb(0, 0, 0));
     EXPECT_EQ(bitmap.color(2), qRgb(255, 255, 255));
-    EXPECT_EQ(Store().PaletteRGB[0].rgbRed, 252);
-    EXPECT_EQ(Store().PaletteRGB[0].rgbReserved, 0);
+    EXPECT_EQ(Tiles().PaletteRGB[0].rgbRed, 252);
+    EXPECT_EQ(Tiles().PaletteRGB[0].rgbReserved, 0);
 }
 
 TEST_F(TileStoreTest, BuildMakesOneContextAndBitmapPerTileAndReleasesThemAll) {
     Use(TilesLevel(3));
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
     // A second build replaces the first one's contexts, bitmaps and template.
     Use(TilesLevel(2));
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
 TEST_F(TileStoreTest, BlankTileIsColour255InTilesAndInItsBitmap) {
     Use(TilesLevel(2));
     AppendBlankTile();
-    ASSERT_EQ(CurrentLevel().NumTiles, 3u);
-    EXPECT_EQ(LevelPage(3), std::vector<uint8_t>(kTileBytes, 255));
-    const QImage bitmap = BitmapImage(Store().TileBitmaps(3));
+    ASSERT_EQ(Level().NumTiles, 3u);
+    EXPECT_EQ(LevelPage(*doc, 3), std::vector<uint8_t>(kTileBytes, 255));
+    const QImage bitmap = BitmapImage(Tiles().TileBitmaps(3));
     for (int y = 0; y < kTileSize; y += 17)
         for (int x = 0; x < kTileSize; x += 13)
             ASSERT_EQ(bitmap.pixelIndex(x, y), 255) << x << "," << y;
     // It shows the level's colour 255 at once.
-    EXPECT_EQ(TileRgb(3).pixel(100, 100), PaletteColorTable(CurrentLevel().Palette)[255]);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_EQ(TileRgb(*doc, 3).pixel(100, 100), PaletteColorTable(Level().Palette)[255]);
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
 TEST_F(TileStoreTest, CopyingTileOneOfAOneTileLevelGivesTwoIdenticalTiles) {
     const LevelDesc desc = TilesLevel(1);
     Use(desc);
-    Store().SelectedTile = 0;
+    doc->SetSelectedTile(0);
     AppendTileCopy();
-    ASSERT_EQ(CurrentLevel().NumTiles, 2u);
-    EXPECT_EQ(LevelPage(1), DescPage(desc, 1));
-    EXPECT_EQ(LevelPage(2), DescPage(desc, 1));
-    EXPECT_TRUE(StoreMatchesLevel());
+    ASSERT_EQ(Level().NumTiles, 2u);
+    EXPECT_EQ(LevelPage(*doc, 1), DescPage(desc, 1));
+    EXPECT_EQ(LevelPage(*doc, 2), DescPage(desc, 1));
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
 TEST_F(TileStoreTest, CopyAppendsTheSelectedTileAndLeavesExtents) {
     const LevelDesc desc = TilesLevel(3);
     Use(desc);
-    const Array1<TextureExtent> extents = CurrentLevel().TextureExtents;
-    Store().SelectedTile = 2;
+    const Array1<TextureExtent> extents = Level().TextureExtents;
+    doc->SetSelectedTile(2);
     AppendTileCopy();
-    ASSERT_EQ(CurrentLevel().NumTiles, 4u);
-    EXPECT_EQ(LevelPage(4), DescPage(desc, 3));
-    EXPECT_TRUE(CurrentLevel().TextureExtents == extents);
-    EXPECT_TRUE(StoreMatchesLevel());
+    ASSERT_EQ(Level().NumTiles, 4u);
+    EXPECT_EQ(LevelPage(*doc, 4), DescPage(desc, 3));
+    EXPECT_TRUE(Level().TextureExtents == extents);
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
 }
 
 struct DeleteCase {
@@ -116,13 +116,13 @@ TEST_P(DeleteTileTest, RemovesTheTileMovesLaterOnesDownAndRenumbersExtents) {
     const DeleteCase& c = GetParam();
     const LevelDesc desc = TilesLevel(c.tiles);
     Use(desc);
-    Store().SelectedTile = c.selected;
+    doc->SetSelectedTile(c.selected);
     ASSERT_TRUE(DeleteCurrentTile());
 
-    const LevelData& level = CurrentLevel();
+    const LevelData& level = Level();
     ASSERT_EQ(level.NumTiles, static_cast<uint32_t>(c.tiles - 1));
     for (std::size_t i = 0; i < c.remainingSeeds.size(); ++i)
-        EXPECT_EQ(LevelPage(static_cast<int>(i) + 1), DescPage(desc, c.remainingSeeds[i]))
+        EXPECT_EQ(LevelPage(*doc, static_cast<int>(i) + 1), DescPage(desc, c.remainingSeeds[i]))
             << "page " << i + 1;
     ASSERT_EQ(level.TextureExtents.size(), static_cast<int>(c.extentTiles.size()));
     EXPECT_EQ(level.NumTextureExtents, c.extentTiles.size());
@@ -130,8 +130,8 @@ TEST_P(DeleteTileTest, RemovesTheTileMovesLaterOnesDownAndRenumbersExtents) {
         EXPECT_EQ(level.TextureExtents(k).Tile, c.extentTiles[static_cast<std::size_t>(k - 1)]) << k;
         EXPECT_EQ(level.TextureExtents(k).Attribute, c.attributes[static_cast<std::size_t>(k - 1)]) << k;
     }
-    EXPECT_EQ(Store().SelectedTile, 0);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_EQ(doc->SelectedTile(), 0);
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
@@ -147,16 +147,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteTileTest,
 TEST_F(TileStoreTest, DeletingTheOnlyTileIsRefused) {
     const LevelDesc desc = TilesLevel(1);
     Use(desc);
-    const LevelData before = CurrentLevel();
-    Store().SelectedTile = 0;
+    const LevelData before = Level();
+    doc->SetSelectedTile(0);
     EXPECT_FALSE(DeleteCurrentTile());
-    EXPECT_TRUE(CurrentLevel() == before);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(Level() == before);
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
 }
 
 TEST_F(TileStoreTest, TwentyFourBitBitmapIsRefusedAndNothingChanges) {
     Use(TilesLevel(2));
-    const LevelData before = CurrentLevel();
+    const LevelData before = Level();
     QImage rgb(kTileSize, kTileSize, QImage::Format_RGB888);
     rgb.fill(qRgb(10, 200, 30));
     const QString path = files.filePath("rgb.bmp");
@@ -164,44 +164,44 @@ TEST_F(TileStoreTest, TwentyFourBitBitmapIsRefusedAndNothingChanges) {
     ASSERT_EQ(static_cast<uint8_t>(FileBytes(path).at(28)), 24); // bits per pixel in the file
 
     EXPECT_EQ(AppendTileFromImageFile(path), "Must be an 8-bit bitmap");
-    EXPECT_EQ(CurrentLevel().NumTiles, 2u);
-    EXPECT_TRUE(CurrentLevel() == before);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_EQ(Level().NumTiles, 2u);
+    EXPECT_TRUE(Level() == before);
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
 TEST_F(TileStoreTest, EightBitBitmapOfAnotherSizeIsRefusedAndNothingChanges) {
     Use(TilesLevel(2));
-    const LevelData before = CurrentLevel();
+    const LevelData before = Level();
     for (const QSize size : {QSize(128, 128), QSize(256, 255), QSize(257, 256), QSize(256, 512)}) {
         const QString path = WriteBytes(files, "odd.bmp",
                                         HandmadeBmp(
                                             BmpLayout::BottomUp, size.width(), size.height(),
                                             [](int x, int y) { return uint8_t(x ^ y); }, GreyTable()));
         EXPECT_EQ(AppendTileFromImageFile(path), "A tile bitmap must be 256 x 256 pixels") << size.width();
-        EXPECT_TRUE(CurrentLevel() == before);
+        EXPECT_TRUE(Level() == before);
     }
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
 TEST_F(TileStoreTest, MissingTileFileRaisesTheBitmapErrorAndChangesNothing) {
     Use(TilesLevel(2));
-    const LevelData before = CurrentLevel();
+    const LevelData before = Level();
     try {
         AppendTileFromImageFile(files.filePath("missing.bmp"));
         ADD_FAILURE() << "no error raised";
     } catch (const GdiError& error) {
         EXPECT_EQ(error.Number, kErrNoBitmap);
     }
-    EXPECT_TRUE(CurrentLevel() == before);
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(Level() == before);
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
 TEST_F(TileStoreTest, TemplateMissingOrNotEightBitFailsTheBuildAndLeavesNothingBehind) {
     Use(TilesLevel(2));
-    const LevelData level = CurrentLevel();
+    const LevelData level = Level();
     ASSERT_TRUE(QFile::remove(TemplateBitmapPath()));
     TileStore built;
     try {
@@ -219,13 +219,13 @@ TEST_F(TileStoreTest, TemplateMissingOrNotEightBitFailsTheBuildAndLeavesNothingB
     EXPECT_THROW(BuildTileBitmaps(level, built), GdiError);
     EXPECT_EQ(built.TileDCs.size(), 0);
     // The current store is untouched by the failed builds.
-    EXPECT_TRUE(StoreMatchesLevel());
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
 TEST_F(TileStoreTest, EveryOperationKeepsEachBitmapEqualToItsTile) {
     Use(TilesLevel(3));
-    ASSERT_TRUE(StoreMatchesLevel());
+    ASSERT_TRUE(StoreMatchesLevel(*doc));
     const QString file = WriteBytes(files, "tile.bmp",
                                     HandmadeBmp(
                                         BmpLayout::BottomUp, kTileSize, kTileSize,
@@ -234,40 +234,37 @@ TEST_F(TileStoreTest, EveryOperationKeepsEachBitmapEqualToItsTile) {
         const char* name;
         std::function<void()> run;
     } steps[] = {
-        {"blank", [] { AppendBlankTile(); }},
+        {"blank", [this] { AppendBlankTile(); }},
         {"copy tile 2",
-         [] {
-             Store().SelectedTile = 1;
+         [this] {
+             doc->SetSelectedTile(1);
              AppendTileCopy();
          }},
         {"from file", [&] { EXPECT_EQ(AppendTileFromImageFile(file), ""); }},
         {"delete tile 1",
-         [] {
-             Store().SelectedTile = 0;
+         [this] {
+             doc->SetSelectedTile(0);
              EXPECT_TRUE(DeleteCurrentTile());
          }},
         {"delete last",
-         [] {
-             Store().SelectedTile = Store().TileDCs.size() - 1;
+         [this] {
+             doc->SetSelectedTile(Tiles().TileDCs.size() - 1);
              EXPECT_TRUE(DeleteCurrentTile());
          }},
         {"new palette",
-         [] {
-             CurrentLevel().PaletteColour(8) = {63, 1, 2};
-             ApplyPaletteToTiles();
-         }},
+         [this] { SetPaletteColour(8, {63, 1, 2}); }},
         {"copy last",
-         [] {
-             Store().SelectedTile = Store().TileDCs.size() - 1;
+         [this] {
+             doc->SetSelectedTile(Tiles().TileDCs.size() - 1);
              AppendTileCopy();
          }},
     };
     for (const auto& step : steps) {
         step.run();
-        EXPECT_TRUE(StoreMatchesLevel()) << "after " << step.name;
+        EXPECT_TRUE(StoreMatchesLevel(*doc)) << "after " << step.name;
         EXPECT_EQ(ExtraHandles(), 0) << "after " << step.name;
     }
-    EXPECT_EQ(CurrentLevel().NumTiles, 5u);
+    EXPECT_EQ(Level().NumTiles, 5u);
 }
 
 } // namespace

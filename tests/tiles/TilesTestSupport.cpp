@@ -1,10 +1,9 @@
 #include "TilesTestSupport.h"
 
 #include "Gdi.h"
-#include "LevelFile.h"
+#include "LevelDocument.h"
 #include "PictureBox.h"
 #include "TileImage.h"
-#include "TileStore.h"
 #include "ViewG.h"
 
 #include <QFile>
@@ -26,8 +25,8 @@ LevelDesc TilesLevel(int n) {
     return desc;
 }
 
-std::vector<uint8_t> LevelPage(int t) {
-    const uint8_t* page = CurrentLevel().TilePage(t);
+std::vector<uint8_t> LevelPage(const LevelDocument& doc, int t) {
+    const uint8_t* page = doc.Level().TilePage(t);
     return {page, page + kTileBytes};
 }
 
@@ -36,9 +35,9 @@ std::vector<uint8_t> DescPage(const LevelDesc& desc, int t) {
     return {begin, begin + kTileBytes};
 }
 
-testing::AssertionResult StoreMatchesLevel() {
-    const LevelData& level = CurrentLevel();
-    const TileStore& store = Store();
+testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc) {
+    const LevelData& level = doc.Level();
+    const TileStore& store = doc.Tiles();
     const int pages = static_cast<int>(level.Tiles.size() / kTileBytes);
     if (level.Tiles.size() % kTileBytes != 0 || pages != static_cast<int>(level.NumTiles) ||
         store.TileDCs.size() != pages || store.TileBitmaps.size() != pages)
@@ -62,8 +61,8 @@ testing::AssertionResult StoreMatchesLevel() {
     return testing::AssertionSuccess();
 }
 
-QImage TileRgb(int t) {
-    return BitmapImage(Store().TileBitmaps(t)).convertToFormat(QImage::Format_RGB32);
+QImage TileRgb(const LevelDocument& doc, int t) {
+    return BitmapImage(doc.Tiles().TileBitmaps(t)).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage ShownTile(ViewG& view) {

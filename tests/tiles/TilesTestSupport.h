@@ -14,6 +14,7 @@
 class QTemporaryDir;
 
 namespace dov {
+class LevelDocument;
 class ViewG;
 }
 
@@ -23,17 +24,17 @@ namespace dov::test {
 // 0..n-1 with attributes 100 + tile number (two on each tile, in the order 0, 1, ..., 0, 1, ...).
 LevelDesc TilesLevel(int n);
 
-// Page t (1-based) of the current level, and of a desc.
-std::vector<uint8_t> LevelPage(int t);
+// Page t (1-based) of the document's level, and of a desc.
+std::vector<uint8_t> LevelPage(const LevelDocument& doc, int t);
 std::vector<uint8_t> DescPage(const LevelDesc& desc, int t);
 
-// The store against the current level: as many contexts and bitmaps as pages and NumTiles, each
+// The document's store against its level: as many contexts and bitmaps as pages and NumTiles, each
 // context holding its bitmap, each bitmap a 256 x 256 indexed image whose indices are the page bytes
 // and whose colour table is the level palette x 4.
-testing::AssertionResult StoreMatchesLevel();
+testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc);
 
 // Tile t as the screen shows it (RGB), and the top left 256 x 256 of the window's tile picture.
-QImage TileRgb(int t);
+QImage TileRgb(const LevelDocument& doc, int t);
 QImage ShownTile(ViewG& view);
 
 // Ways of storing the pixels of an 8-bit bitmap file.

@@ -35,12 +35,12 @@ TEST_F(ViewGTest, FirstLoadShowsTileOneWithTheRangeOfTheTiles) {
     Load(TilesLevel(3));
     ViewG& view = OpenGraphicsSet();
     EXPECT_TRUE(view.IsShown());
-    EXPECT_EQ(Registry().Place(RegistryEntry::GraphicsSet).OpenFlag, -1);
+    EXPECT_EQ(Windows().Place(RegistryEntry::GraphicsSet).OpenFlag, -1);
     EXPECT_EQ(view.VScroll1->Value(), 0);
     EXPECT_EQ(view.VScroll1->Max(), 2);
-    EXPECT_EQ(Store().SelectedTile, 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(1));
-    EXPECT_NE(TileRgb(1), TileRgb(2));
+    EXPECT_EQ(Doc().SelectedTile(), 0);
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
+    EXPECT_NE(TileRgb(Doc(), 1), TileRgb(Doc(), 2));
 }
 
 TEST_F(ViewGTest, ScrollingShowsTheTileOfTheValueAndMakesItTheCurrentTile) {
@@ -48,16 +48,16 @@ TEST_F(ViewGTest, ScrollingShowsTheTileOfTheValueAndMakesItTheCurrentTile) {
     ViewG& view = OpenGraphicsSet();
     for (int value : {1, 2, 0, 2}) {
         ScrollTo(view, value);
-        EXPECT_EQ(Store().SelectedTile, value);
-        EXPECT_EQ(ShownTile(view), TileRgb(value + 1)) << value;
+        EXPECT_EQ(Doc().SelectedTile(), value);
+        EXPECT_EQ(ShownTile(view), TileRgb(Doc(), value + 1)) << value;
     }
     // The arrow keys as a person uses them; the bar stops at the last tile.
     QTest::keyClick(&view.VScroll1->Bar(), Qt::Key_Down);
     EXPECT_EQ(view.VScroll1->Value(), 2);
     QTest::keyClick(&view.VScroll1->Bar(), Qt::Key_Up);
     EXPECT_EQ(view.VScroll1->Value(), 1);
-    EXPECT_EQ(Store().SelectedTile, 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(2));
+    EXPECT_EQ(Doc().SelectedTile(), 1);
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 2));
 }
 
 TEST_F(ViewGTest, ALoadRefreshesTheOpenWindowAndAPositionPastTheLastTileGoesBackToTileOne) {
@@ -68,14 +68,14 @@ TEST_F(ViewGTest, ALoadRefreshesTheOpenWindowAndAPositionPastTheLastTileGoesBack
     EXPECT_EQ(View(), &view);
     EXPECT_EQ(view.VScroll1->Max(), 1);
     EXPECT_EQ(view.VScroll1->Value(), 0);
-    EXPECT_EQ(Store().SelectedTile, 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(1));
+    EXPECT_EQ(Doc().SelectedTile(), 0);
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
     // A position that still has a tile stays.
     ScrollTo(view, 1);
     Load(TilesLevel(3), "three.lvx");
     EXPECT_EQ(view.VScroll1->Value(), 1);
-    EXPECT_EQ(Store().SelectedTile, 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(2));
+    EXPECT_EQ(Doc().SelectedTile(), 1);
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 2));
 }
 
 TEST_F(ViewGTest, GraphicsSetShowsTheGraphicSetFileEntriesAndClosingHidesThem) {
@@ -94,8 +94,8 @@ TEST_F(ViewGTest, GraphicsSetShowsTheGraphicSetFileEntriesAndClosingHidesThem) {
     EXPECT_FALSE(main->sep1->isVisible());
     EXPECT_FALSE(main->fileloadbmp->isVisible());
     EXPECT_FALSE(main->filesavebmp->isVisible());
-    EXPECT_EQ(Registry().Window(RegistryEntry::GraphicsSet), nullptr);
-    const WindowPlace place = Registry().Place(RegistryEntry::GraphicsSet);
+    EXPECT_EQ(Windows().Window(RegistryEntry::GraphicsSet), nullptr);
+    const WindowPlace place = Windows().Place(RegistryEntry::GraphicsSet);
     EXPECT_EQ(place.Top, 300);
     EXPECT_EQ(place.Left, 600);
     EXPECT_EQ(place.OpenFlag, 0);
@@ -129,7 +129,7 @@ TEST_F(ViewGTest, HideKeepsTheWindowItsFlagItsPositionAndTheEntries) {
 
     EXPECT_EQ(View(), &view);
     EXPECT_FALSE(view.IsShown());
-    EXPECT_EQ(Registry().Place(RegistryEntry::GraphicsSet).OpenFlag, -1);
+    EXPECT_EQ(Windows().Place(RegistryEntry::GraphicsSet).OpenFlag, -1);
     EXPECT_TRUE(main->fileloadbmp->isVisible());
     // Still refreshed while hidden, being flagged open.
     Trigger(main->M_AddTile);
@@ -139,20 +139,20 @@ TEST_F(ViewGTest, HideKeepsTheWindowItsFlagItsPositionAndTheEntries) {
     EXPECT_EQ(View(), &view);
     EXPECT_TRUE(view.IsShown());
     EXPECT_EQ(view.VScroll1->Value(), 2);
-    EXPECT_EQ(ShownTile(view), TileRgb(3));
+    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 3));
     EXPECT_TRUE(main->fileloadbmp->isVisible());
     EXPECT_TRUE(main->filesavebmp->isVisible());
 }
 
 TEST_F(ViewGTest, FlaggedOpenFromTheSettingsTheWindowIsMadeUnshownByTheLoad) {
-    Registry().Place(RegistryEntry::GraphicsSet) = {150, 300, -1};
+    Windows().Place(RegistryEntry::GraphicsSet) = {150, 300, -1};
     Load(TilesLevel(2));
     ASSERT_NE(View(), nullptr);
     EXPECT_FALSE(View()->IsShown());
     EXPECT_EQ(View()->TopTwips(), 150);
     EXPECT_EQ(View()->LeftTwips(), 300);
     EXPECT_EQ(View()->VScroll1->Max(), 1);
-    EXPECT_EQ(ShownTile(*View()), TileRgb(1));
+    EXPECT_EQ(ShownTile(*View()), TileRgb(Doc(), 1));
 }
 
 } // namespace

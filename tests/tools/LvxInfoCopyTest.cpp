@@ -61,6 +61,63 @@ TEST(LvxInfo, PrintsTheVersionAndEveryCountAsJson) {
     }
 }
 
+TEST(LvxInfo, RoomsAddsEachRoomsPlaceCountsAndBounds) {
+    QTemporaryDir dir;
+    const QString path = WriteLevelFile(dir, "rich.lvx", RichLevel());
+    const Outcome plain = Lvx({"info", path});
+    EXPECT_FALSE(plain.out.contains("\"bounds\""));
+
+    const Outcome outcome = Lvx({"info", "--rooms", path});
+    ASSERT_EQ(outcome.status, tool::kOk) << outcome.err.toStdString();
+    const QJsonArray rooms = QJsonDocument::fromJson(outcome.out.toUtf8()).object()["roomList"].toArray();
+    ASSERT_EQ(rooms.size(), 3);
+    // Bounds are the room origin plus the vertex offsets on x and z, the vertex height as it is on y.
+    const struct {
+        QJsonObject values;
+        QJsonValue bounds;
+    } expected[] = {
+        {{{"room", 1},
+          {"x", 1024},
+          {"y", -2048},
+          {"floor", 512},
+          {"ceiling", -1536},
+          {"vertices", 5},
+          {"rectangles", 1},
+          {"triangles", 2},
+          {"sprites", 1},
+          {"portals", 1},
+          {"sectors", 6},
+          {"roomRecords1", 2},
+          {"roomRecords2", 1},
+          {"alternateRoom", -1},
+          {"water", true}},
+         QJsonObject{{"min", QJsonArray{1024, -768, -2048}}, {"max", QJsonArray{2048, 0, -1024}}}},
+        {{{"room", 2},
+          {"x", -4096},
+          {"y", 8192},
+          {"vertices", 3},
+          {"rectangles", 2},
+          {"triangles", 1},
+          {"sprites", 2},
+          {"portals", 2},
+          {"sectors", 4},
+          {"roomRecords1", 0},
+          {"roomRecords2", 2},
+          {"alternateRoom", 2},
+          {"water", false}},
+         QJsonObject{{"min", QJsonArray{-4101, -9, 8179}}, {"max", QJsonArray{-4085, 12, 8202}}}},
+        {{{"room", 3}, {"vertices", 0}, {"sectors", 1}, {"water", false}}, QJsonValue::Null},
+    };
+    for (qsizetype r = 0; r < rooms.size(); ++r) {
+        const QJsonObject room = rooms[r].toObject();
+        const auto& want = expected[r];
+        for (auto field = want.values.begin(); field != want.values.end(); ++field)
+            EXPECT_EQ(room[field.key()], field.value())
+                << "room " << r + 1 << " " << field.key().toStdString();
+        EXPECT_EQ(room["bounds"], want.bounds) << "room " << r + 1;
+    }
+}
+
 TEST(LvxCopy, GivesTheSameBytesUpToTheLastList) {
     QTemporaryDir dir;
     LevelDesc desc = RichLevel();
@@ -90,6 +147,7 @@ TEST(LvxExitStatus, FailuresAndUsageErrors) {
         {{}, tool::kUsage, "Usage: lvxtool"},
         {{"frobnicate", good}, tool::kUsage, "unknown command"},
         {{"info"}, tool::kUsage, "wrong number of arguments"},
+        {{"info", good, "--rooms", good}, tool::kUsage, "wrong number of arguments"},
         {{"copy", good}, tool::kUsage, "wrong number of arguments"},
     };
     for (const auto& c : cases) {
@@ -103,7 +161,9 @@ TEST(LvxExitStatus, FailuresAndUsageErrors) {
 TEST(LvxExitStatus, HelpExplainsEveryCommand) {
     const Outcome outcome = Lvx({"--help"});
     EXPECT_EQ(outcome.status, tool::kOk);
-    for (const char* command : {"info FILE", "copy IN OUT", "palette FILE", "tiles FILE"})
+    for (const char* command :
+         {"info FILE [--rooms]", "copy IN OUT", "palette FILE", "tiles FILE OUTDIR",
+          "tiles FILE --set DIR OUT.lvx", "extents FILE OUT.csv", "extents FILE --set IN.csv OUT.lvx"})
         EXPECT_TRUE(outcome.out.contains(command)) << command;
 }
 

@@ -1,0 +1,220 @@
+#include "LvxExtents.h"
+
+#include "CsvTable.h"
+#include "ExtentFields.h"
+#include "LevelFile.h"
+#include "LvxTool.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <array>
+#include <optional>
+
+namespace dov::tool {
+
+namespace {
+
+const char* const kExtentsUsage =
+    "Usage: lvxtool extents FILE OUT.csv | lvxtool extents FILE --set IN.csv OUT.lvx\n";
+
+// The optional first column: the extent's 1-based number, as the editor shows it. Read back, it must
+// equal the row's place, so that a sorted or shuffled table is not taken for a renumbering.
+const char* const kNumberColumn = "Extent";
+
+// Errors are listed up to this many; a table with more stops there.
+constexpr int kMostMessages = 20;
+
+using Fields = std::array<ExtentField, 18>;
+
+QString FieldName(ExtentField field) {
+    return QString::fromStdString(ExtentFieldName(field));
+}
+
+int WriteTable(const LevelData& level, const QString& path, QTextStream& err) {
+    const Fields fields = ExtentFieldsInRecordOrder();
+    QString text = kNumberColumn;
+    for (const ExtentField& field : fields)
+        text += ',' + FieldName(field);
+    text += "\r\n";
+    for (int n = 1; n <= level.TextureExtents.size(); ++n) {
+        text += QString::number(n);
+        for (const ExtentField& field : fields)
+            text += ',' + QString::number(ReadField(level.TextureExtents(n), field));
+        text += "\r\n";
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (WriteFileAtomically(path, std::vector<uint8_t>(bytes.begin(), bytes.end())))
+        return kOk;
+    err << "Error Saving File: " << path << "\n";
+    return kFailed;
+}
+
+// Where each field and the number column stand in the table; -1 when absent.
+struct Columns {
+    std::array<int, 18> Field{};
+    int Number = -1;
+};
+
+bool ReadHeader(const CsvRecord& header, const QString& path, Columns& columns, QTextStream& err) {
+    const Fields fields = ExtentFieldsInRecordOrder();
+    columns.Field.fill(-1);
+    bool ok = true;
+    for (qsizetype c = 0; c < header.Fields.size(); ++c) {
+        const QString name = header.Fields[c].trimmed();
+        int* slot = nullptr;
+        if (name.compare(kNumberColumn, Qt::CaseInsensitive) == 0)
+            slot = &columns.Number;
+        for (std::size_t f = 0; f < fields.size() && !slot; ++f)
+            if (name.compare(FieldName(fields[f]), Qt::CaseInsensitive) == 0)
+                slot = &columns.Field[f];
+        if (!slot) {
+            err << path << " line " << header.Line << ": unknown column '" << name << "'\n";
+            ok = false;
+        } else if (*slot >= 0) {
+            err << path << " line " << header.Line << ": column '" << name << "' appears twice\n";
+            ok = false;
+        } else {
+            *slot = static_cast<int>(c);
+        }
+    }
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        if (columns.Field[f] < 0) {
+            err << path << " line " << header.Line << ": column '" << FieldName(fields[f])
+                << "' is missing\n";
+            ok = false;
+        }
+    if (!ok)
+        err << "The columns are " << kNumberColumn << " (optional) and every field: Attribute, Tile, "
+            << "Corner1.XMarker, Corner1.XPixel, Corner1.YMarker, Corner1.YPixel, ... Corner4.YPixel.\n";
+    return ok;
+}
+
+// A value as a table gives it: a whole decimal number in 0..largest, blanks around it allowed.
+std::optional<int> WholeNumber(const QString& text, int largest) {
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok, 10);
+    if (!ok || value < 0 || value > largest)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Row n (1-based) of the table into extent; false after writing what is wrong.
+bool ReadRow(const CsvRecord& row, int n, const Columns& columns, qsizetype width, TextureExtent& extent,
+             const QString& path, QTextStream& err) {
+    const QString where = QString("%1 line %2: ").arg(path).arg(row.Line);
+    if (row.Fields.size() != width) {
+        err << where << row.Fields.size() << " values, the header has " << width << " columns\n";
+        return false;
+    }
+    if (columns.Number >= 0 && WholeNumber(row.Fields[columns.Number], kMostExtents) != n) {
+        err << where << kNumberColumn << " is '" << row.Fields[columns.Number].trimmed()
+            << "' but this row is extent " << n << " (rows cannot be reordered or skipped)\n";
+        return false;
+    }
+    const Fields fields = ExtentFieldsInRecordOrder();
+    bool ok = true;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const QString& text = row.Fields[columns.Field[f]];
+        const std::optional<int> value = WholeNumber(text, LargestValue(fields[f]));
+        if (value) {
+            WriteField(extent, fields[f], *value);
+        } else {
+            err << where << FieldName(fields[f]) << " '" << text.trimmed() << "' is not a whole number in 0.."
+                << LargestValue(fields[f]) << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent>& extents,
+               QTextStream& err) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "Error Loading file: " << path << " (" << file.errorString() << ")\n";
+        return false;
+    }
+    const CsvTable table = ParseCsv(file.readAll());
+    if (!table.Ok) {
+        err << path << " " << table.Message << "\n";
+        return false;
+    }
+    if (table.Records.empty()) {
+        err << path << ": no header row\n";
+        return false;
+    }
+    Columns columns;
+    if (!ReadHeader(table.Records.front(), path, columns, err))
+        return false;
+    const int rows = static_cast<int>(table.Records.size()) - 1;
+    const int present = level.TextureExtents.size();
+    if (rows < present) {
+        err << path << ": " << rows << " rows for the level's " << present << " extents; extents cannot be "
+            << "removed here, since faces and animation ranges refer to them by number\n";
+        return false;
+    }
+    if (rows > kMostExtents) {
+        err << path << ": " << rows << " rows; a level can use at most " << kMostExtents << " extents\n";
+        return false;
+    }
+    // Rows past the level's extents are new extents; every field of theirs comes from the table.
+    extents = level.TextureExtents;
+    extents.resize(rows);
+    const qsizetype width = table.Records.front().Fields.size();
+    int messages = 0;
+    for (int n = 1; n <= rows && messages < kMostMessages; ++n)
+        messages += ReadRow(table.Records[std::size_t(n)], n, columns, width, extents(n), path, err) ? 0 : 1;
+    if (messages >= kMostMessages)
+        err << "(stopped after " << kMostMessages << " bad rows)\n";
+    return messages == 0;
+}
+
+int SetTable(const QString& levelPath, const QString& tablePath, const QString& outPath, QTextStream& out,
+             QTextStream& err) {
+    LevelData level;
+    if (!LoadLevelFile(levelPath, level, err))
+        return kFailed;
+    Array1<TextureExtent> extents;
+    if (!ReadTable(tablePath, level, extents, err)) {
+        err << "Nothing written.\n";
+        return kFailed;
+    }
+    const int added = extents.size() - level.TextureExtents.size();
+    // The count is rewritten only when the list grew, so that an unchanged list keeps its count word as read.
+    if (added > 0)
+        level.NumTextureExtents = static_cast<uint32_t>(extents.size());
+    level.TextureExtents = std::move(extents);
+    if (!SaveLevelFile(outPath, level, err))
+        return kFailed;
+    out << level.TextureExtents.size() << " extents read";
+    if (added > 0)
+        out << " (" << added << " new)";
+    out << ", written to " << outPath << "\n";
+    return kOk;
+}
+
+int UsageError(QTextStream& err, const QString& why) {
+    err << "lvxtool extents: " << why << "\n" << kExtentsUsage;
+    return kUsage;
+}
+
+} // namespace
+
+int Extents(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption set("set", "Table of extents to put back.", "IN.csv");
+    parser.addOption(set);
+    if (!parser.parse(QStringList{"lvxtool extents"} + args))
+        return UsageError(err, parser.errorText());
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        return UsageError(err, "wrong number of arguments");
+    if (parser.isSet(set))
+        return SetTable(positional.at(0), parser.value(set), positional.at(1), out, err);
+    LevelData level;
+    if (!LoadLevelFile(positional.at(0), level, err))
+        return kFailed;
+    return WriteTable(level, positional.at(1), err);
+}
+
+} // namespace dov::tool

@@ -1,0 +1,17 @@
+#pragma once
+// lvxtool tiles --set: tile images of a folder put back into their pages of a level.
+#include <QString>
+#include <QTextStream>
+
+namespace dov::tool {
+
+// Writes to outPath a copy of the level at levelPath in which every page t that folder holds an image
+// for, named tile_NNN.bmp or tile_NNN.png with NNN = t in decimal (leading zeros allowed, letter case
+// ignored), is read from that image (ReadPageImage: exact for the level palette, nearest colour
+// otherwise). Every other byte stays. Says per file how many pixels had no exact colour. Nothing is
+// written when any file is refused: a wrong size or an unreadable image, a number 0 or past the last
+// page, two images for one page, or no tile image at all. Returns the exit status.
+int SetTiles(const QString& levelPath, const QString& folder, const QString& outPath, QTextStream& out,
+             QTextStream& err);
+
+} // namespace dov::tool
