@@ -61,7 +61,7 @@ QString WithDefaultExt(const QString& fileName, const QString& defaultExt) {
     if (ext.startsWith(u'.'))
         ext.remove(0, 1);
     if (fileName.isEmpty() || ext.isEmpty() || !QFileInfo(fileName).suffix().isEmpty() ||
-        fileName.endsWith(u'/'))
+        fileName.endsWith(u'/') || QFileInfo(fileName).isDir())
         return fileName;
     return fileName + u'.' + ext;
 }

@@ -6,6 +6,7 @@
 #include "TileStore.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 
 namespace dov::test {
@@ -20,7 +21,7 @@ struct Snapshot {
 };
 
 class DataSafetyTest : public MainformFixture {
-protected:
+  protected:
     Snapshot Take() {
         Snapshot s;
         s.level = Level();
@@ -65,7 +66,7 @@ TEST_F(DataSafetyTest, FailedLoadsKeepLevelBitmapsWindowsAndMenus) {
     };
     for (const QString& path : broken) {
         LoadThroughMenu(path);
-        EXPECT_EQ(dialogs->Messages().last(), "Error Loading file") << path.toStdString();
+        EXPECT_TRUE(dialogs->Messages().last().startsWith("Error Loading file\n")) << path.toStdString();
         ExpectSame(before);
     }
 }
@@ -73,12 +74,14 @@ TEST_F(DataSafetyTest, FailedLoadsKeepLevelBitmapsWindowsAndMenus) {
 TEST_F(DataSafetyTest, LoadWhoseTileStoreCannotBeBuiltKeepsEverything) {
     LoadThroughMenu(WriteLevel("good.lvx", RichLevel()));
     const Snapshot before = Take();
-    // Without its template no tile bitmap can be made; the template is written again at next start.
+    // Without its template no tile bitmap can be made; a folder in its place cannot be replaced by the
+    // built-in template either.
     ASSERT_TRUE(QFile::remove(TemplateBitmapPath()));
+    ASSERT_TRUE(QDir().mkdir(TemplateBitmapPath()));
     LoadThroughMenu(WriteLevel("other.lvx", MinimalLevel()));
     ASSERT_EQ(dialogs->Messages().size(), 2);
-    EXPECT_TRUE(dialogs->Messages()[0].contains("80040002")) << dialogs->Messages()[0].toStdString();
-    EXPECT_EQ(dialogs->Messages()[1], "Error Loading file");
+    EXPECT_TRUE(dialogs->Messages()[0].contains("template")) << dialogs->Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->Messages()[1].startsWith("Error Loading file\n"));
     ExpectSame(before);
 }
 
@@ -90,7 +93,7 @@ TEST_F(DataSafetyTest, SaveFailingHalfWayKeepsTheOldFileAndSaysSo) {
         SimulateWriteFailureAfter(after);
         dialogs->QueueFileName(target);
         main->FileSaveAS->trigger();
-        EXPECT_EQ(dialogs->Messages().last(), "Error Saving File");
+        EXPECT_TRUE(dialogs->Messages().last().startsWith("Error Saving File\n"));
         EXPECT_EQ(ReadFileBytes(target), old) << "failing after " << after << " bytes";
     }
     EXPECT_EQ(QDir(files.path()).entryList(QDir::Files).size(), 2) << "no scratch file is left behind";

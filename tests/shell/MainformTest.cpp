@@ -20,29 +20,48 @@ struct MenuState {
 
 // Every menu entry as the main window starts.
 const MenuState kInitialMenus[] = {
-    {"fileload", true, true, false},         {"FileSaveAS", true, true, false},
-    {"sep1", true, false, false},            {"fileloadbmp", true, false, false},
-    {"filesavebmp", true, true, false},      {"sep2", true, false, false},
-    {"hidemenu_action", true, false, false}, {"Filehideview", true, false, false},
-    {"filehideinfo", true, true, false},     {"sep3", true, true, false},
-    {"FileExit", true, true, false},         {"VFileInfo", false, true, false},
-    {"viewPal", false, true, false},         {"M_editPalette", true, true, false},
-    {"M_savePal", true, true, false},        {"M_loadPalette", true, true, false},
-    {"M_GraphicsSet", false, true, false},   {"graphsep1", true, true, false},
-    {"M_AddTile", true, true, false},        {"M_delete_tile", true, true, false},
-    {"M_CopyTile", true, true, false},       {"M_saveTile", true, true, false},
-    {"M_LoadTile", true, true, false},       {"TextureMenu_action", false, true, false},
-    {"ViewTextures", true, true, false},     {"textzoom_action", false, true, false},
-    {"VZ200", true, true, false},            {"vz300", true, true, false},
-    {"vz400", true, true, false},            {"VZ500", true, true, false},
-    {"vz1000", true, true, false},           {"M_editTextExtent", true, true, false},
-    {"M_TextAnim", true, true, false},       {"viewsep1", true, true, false},
-    {"M_TextExtent", true, true, false},     {"M_DrawRoom", true, true, false},
-    {"M_RoomSep", true, true, false},        {"M_RoomDrawLevel", true, true, true},
+    {"fileload", true, true, false},
+    {"FileSaveAS", true, true, false},
+    {"sep1", true, false, false},
+    {"fileloadbmp", true, false, false},
+    {"filesavebmp", true, true, false},
+    {"sep2", true, false, false},
+    {"hidemenu_action", true, false, false},
+    {"Filehideview", true, false, false},
+    {"filehideinfo", true, true, false},
+    {"sep3", true, true, false},
+    {"FileExit", true, true, false},
+    {"VFileInfo", false, true, false},
+    {"viewPal", false, true, false},
+    {"M_editPalette", true, true, false},
+    {"M_savePal", true, true, false},
+    {"M_loadPalette", true, true, false},
+    {"M_GraphicsSet", false, true, false},
+    {"graphsep1", true, true, false},
+    {"M_AddTile", true, true, false},
+    {"M_delete_tile", true, true, false},
+    {"M_CopyTile", true, true, false},
+    {"M_saveTile", true, true, false},
+    {"M_LoadTile", true, true, false},
+    {"TextureMenu_action", false, true, false},
+    {"ViewTextures", true, true, false},
+    {"textzoom_action", false, true, false},
+    {"VZ200", true, true, false},
+    {"vz300", true, true, false},
+    {"vz400", true, true, false},
+    {"VZ500", true, true, false},
+    {"vz1000", true, true, false},
+    {"M_editTextExtent", true, true, false},
+    {"M_TextAnim", true, true, false},
+    {"viewsep1", true, true, false},
+    {"M_TextExtent", true, true, false},
+    {"M_DrawRoom", true, true, false},
+    {"M_RoomSep", true, true, false},
+    {"M_RoomDrawLevel", true, true, true},
 };
 
 class MainformTest : public MainformFixture {
-protected:
+  protected:
     QAction* Action(const char* name) {
         auto* action = main->findChild<QAction*>(name);
         EXPECT_NE(action, nullptr) << name;
@@ -71,9 +90,9 @@ protected:
 };
 
 const std::initializer_list<MenuState> kAfterLoad = {
-    {"VFileInfo", true, true, false},      {"viewPal", true, true, false},
-    {"M_GraphicsSet", true, true, false},  {"TextureMenu_action", true, true, false},
-    {"sep2", true, true, false},           {"hidemenu_action", true, true, false},
+    {"VFileInfo", true, true, false},     {"viewPal", true, true, false},
+    {"M_GraphicsSet", true, true, false}, {"TextureMenu_action", true, true, false},
+    {"sep2", true, true, false},          {"hidemenu_action", true, true, false},
     {"filehideinfo", true, true, false}};
 
 TEST_F(MainformTest, StartsWithTheMenusOfTheTableAndItsCaptionsAndShortcut) {
@@ -81,8 +100,8 @@ TEST_F(MainformTest, StartsWithTheMenusOfTheTableAndItsCaptionsAndShortcut) {
     ExpectMenus({});
     EXPECT_EQ(main->FileExit->text(), "E&xit");
     EXPECT_EQ(main->FileExit->shortcut(), QKeySequence("Ctrl+Q"));
-    EXPECT_EQ(main->fileload->text(), "Load KZ Data");
-    EXPECT_EQ(main->textzoom->title(), "Zoom");
+    EXPECT_EQ(main->fileload->text(), "&Load KZ Data");
+    EXPECT_EQ(main->textzoom->title(), "&Zoom");
     EXPECT_EQ(main->StatusBar1->PanelCount(), 2);
     // The submenus hold their entries in table order.
     EXPECT_EQ(main->textzoom->actions().size(), 5);
@@ -112,7 +131,8 @@ TEST_F(MainformTest, FailedLoadReportsAndKeepsLevelMenusAndWindows) {
 
     LoadThroughMenu(broken);
 
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Error Loading file"});
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].startsWith("Error Loading file\n"));
     EXPECT_TRUE(Level() == before);
     EXPECT_EQ(Windows().Window(RegistryEntry::Info), info);
     ExpectMenus(kAfterLoad);
@@ -120,7 +140,8 @@ TEST_F(MainformTest, FailedLoadReportsAndKeepsLevelMenusAndWindows) {
 
 TEST_F(MainformTest, FailedFirstLoadLeavesTheStartingMenus) {
     LoadThroughMenu(files.filePath("missing.lvx"));
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Error Loading file"});
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].startsWith("Error Loading file\n"));
     ExpectMenus({});
     EXPECT_EQ(Windows().Window(RegistryEntry::Info), nullptr);
 }
@@ -155,16 +176,11 @@ TEST_F(MainformTest, InformationWindowShowsEachLoadedLevelsFigures) {
     ASSERT_NE(window, nullptr);
     const LevelData& level = Level();
     const std::pair<Label*, QString> expected[] = {
-        {window->Label1, "Kz Version :"},
-        {window->Label2, "42"},
-        {window->Label3, "No. Tiles (256*256)"},
-        {window->Label4, QString::number(first.PageCount())},
-        {window->Label5, "No. Rooms"},
-        {window->Label6, QString::number(first.Rooms.count())},
-        {window->Label7, "No. Objects"},
-        {window->Label8, QString::number(level.NumTextureExtents)},
-        {window->Label9, "No. Sprites"},
-        {window->Label10, QString::number(level.NumSpriteTextures)}};
+        {window->Label1, "Kz Version :"},        {window->Label2, "42"},
+        {window->Label3, "No. Tiles (256*256)"}, {window->Label4, QString::number(first.PageCount())},
+        {window->Label5, "No. Rooms"},           {window->Label6, QString::number(first.Rooms.count())},
+        {window->Label7, "No. Objects"},         {window->Label8, QString::number(level.NumTextureExtents)},
+        {window->Label9, "No. Sprites"},         {window->Label10, QString::number(level.NumSpriteTextures)}};
     for (const auto& [label, text] : expected)
         EXPECT_EQ(label->Caption(), text) << label->objectName().toStdString();
 
@@ -190,8 +206,10 @@ TEST_F(MainformTest, HideKzInfoHidesTheWindowAndKeepsItFlaggedForRefreshes) {
 
 TEST_F(MainformTest, LoadRefreshesFlaggedWindowsAndClosesTheAnimationWindow) {
     RefreshLog().clear();
-    for (auto [entry, name] : {std::pair{RegistryEntry::Texture, "texture"}, {RegistryEntry::TextureAnim, "anim"},
-                               {RegistryEntry::Palette, "palette"}, {RegistryEntry::ExtentEditor, "editor"}})
+    for (auto [entry, name] : {std::pair{RegistryEntry::Texture, "texture"},
+                               {RegistryEntry::TextureAnim, "anim"},
+                               {RegistryEntry::Palette, "palette"},
+                               {RegistryEntry::ExtentEditor, "editor"}})
         Windows().SetFactory(entry, [this, entry, name] { return new FakeWindow(*main, entry, name); });
     Windows().Open(RegistryEntry::TextureAnim);
     Windows().Open(RegistryEntry::Texture);
@@ -225,7 +243,7 @@ TEST_F(MainformTest, SaveReportsSuccessOrFailureAndNothingOnCancel) {
 
     dialogs->QueueFileName(files.path()); // a folder cannot be written over
     main->FileSaveAS->trigger();
-    EXPECT_EQ(dialogs->Messages().last(), "Error Saving File");
+    EXPECT_TRUE(dialogs->Messages().last().startsWith("Error Saving File\n"));
 }
 
 TEST_F(MainformTest, CommandsBeforeTheFirstLoadDoNothing) {

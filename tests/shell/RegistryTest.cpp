@@ -11,12 +11,12 @@ struct Registered {
     const char* name;
 };
 
-const Registered kAll[] = {{RegistryEntry::Palette, "palette"},         {RegistryEntry::Info, "info"},
-                           {RegistryEntry::Texture, "texture"},         {RegistryEntry::TextureAnim, "anim"},
-                           {RegistryEntry::GraphicsSet, "graphics"},    {RegistryEntry::ExtentEditor, "editor"}};
+const Registered kAll[] = {{RegistryEntry::Palette, "palette"},      {RegistryEntry::Info, "info"},
+                           {RegistryEntry::Texture, "texture"},      {RegistryEntry::TextureAnim, "anim"},
+                           {RegistryEntry::GraphicsSet, "graphics"}, {RegistryEntry::ExtentEditor, "editor"}};
 
 class RegistryTest : public MainformFixture {
-protected:
+  protected:
     void SetUp() override {
         MainformFixture::SetUp();
         RefreshLog().clear();

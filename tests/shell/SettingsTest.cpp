@@ -1,6 +1,7 @@
+#include "Settings.h"
+
 #include "ChildWindow.h"
 #include "MainformFixture.h"
-#include "Settings.h"
 
 #include <QFile>
 #include <QMdiSubWindow>
