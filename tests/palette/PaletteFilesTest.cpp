@@ -1,7 +1,7 @@
 // Saving and loading palette files through the View > Palette menu.
 #include "DriveRoot.h"
-#include "PaletteFile.h"
 #include "LevelCommands.h"
+#include "PaletteFile.h"
 #include "PaletteFixture.h"
 
 #include <QAction>
@@ -71,7 +71,9 @@ TEST_F(PaletteFilesTest, CancelledOrFailedSaveReportsAnErrorAndWritesNothing) {
                                files.filePath("missing/folder/p.pal")};
     for (const QString& answer : answers) {
         Save(answer);
-        EXPECT_EQ(dialogs->Messages().last(), "Error Saving Palette") << answer.toStdString();
+        // The reason, when there is one, follows on a second line.
+        EXPECT_EQ(dialogs->Messages().last().section('\n', 0, 0), "Error Saving Palette")
+            << answer.toStdString();
     }
     EXPECT_EQ(dialogs->Messages().size(), 3);
     EXPECT_TRUE(QDir(files.path()).entryList(QDir::Files).filter(".pal").isEmpty());
@@ -191,7 +193,7 @@ TEST_F(PaletteFilesTest, FailedLoadsReportAnErrorKeepWhatWasReadAndStillRefresh)
         Load(answer);
 
         ASSERT_EQ(dialogs->Messages().size(), messagesBefore + 1);
-        EXPECT_EQ(dialogs->Messages().last(), "Error loading Palette");
+        EXPECT_EQ(dialogs->Messages().last().section('\n', 0, 0), "Error loading Palette");
         for (int i = 0; i < 256; ++i) {
             PaletteEntry expected{9, 9, 9};
             if (i < c.coloursKept)
