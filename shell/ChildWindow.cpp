@@ -83,10 +83,12 @@ void ChildWindow::MoveToTwips(int topTwips, int leftTwips) {
     QWidget* outer = Frame() ? static_cast<QWidget*>(Frame()) : this;
     QPoint place(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
     // A stored place outside the area the window lives in would put it where nobody can reach it: it is
-    // moved inside, as far as the window fits (its top left corner always inside).
+    // moved in far enough that its title bar can be seen and grabbed. A place inside stays as stored.
     if (const QWidget* area = outer->parentWidget(); area && !area->size().isEmpty()) {
-        const int right = std::max(0, area->width() - outer->width());
-        const int bottom = std::max(0, area->height() - outer->height());
+        constexpr int kGrabWidth = 64; // pixels of the title bar kept inside
+        constexpr int kGrabHeight = 24;
+        const int right = std::max(0, area->width() - std::min(outer->width(), kGrabWidth));
+        const int bottom = std::max(0, area->height() - std::min(outer->height(), kGrabHeight));
         place.setX(std::clamp(place.x(), 0, right));
         place.setY(std::clamp(place.y(), 0, bottom));
     }
