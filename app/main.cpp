@@ -1,14 +1,31 @@
-// The editor's entry point: the main window, and nothing read from the command line.
+// The editor's entry point: the command line read, the main window shown, a named level loaded.
 #include "Mainform.h"
+#include "StartUp.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     // Child windows with OpenGL surfaces keep their context's lists when moved between parents.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
     QCoreApplication::setApplicationName("DOVurered");
+    QCoreApplication::setApplicationVersion(DOVURERED_VERSION);
+    dov::StartOptions options;
+    {
+        // The command line is read without a display, so that --help and --version work anywhere.
+        QCoreApplication reader(argc, argv);
+        options = dov::ParseStartOptions(QCoreApplication::arguments());
+    }
+    if (options.exit) {
+        std::fputs(options.output.toLocal8Bit().constData(), options.exitCode == 0 ? stdout : stderr);
+        return options.exitCode;
+    }
+    QApplication app(argc, argv);
     dov::Mainform window;
     window.show();
+    // Loaded once the window is up, so that its messages appear over it.
+    if (!options.file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file = options.file] { window.OpenAtStart(file); });
     return app.exec();
 }

@@ -19,7 +19,8 @@ PictureBox* MakePicture(QWidget* parent, const char* name, int left, int top, in
 
 } // namespace
 
-palettewin::palettewin(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEntry::Palette), doc_(doc) {
+palettewin::palettewin(LevelDocument& doc, ShellHost& host)
+    : ChildWindow(host, RegistryEntry::Palette), doc_(doc) {
     setWindowTitle("KZ Palette");
     setObjectName("palettewin");
     // The grid has no border, so that its 320 x 80 pixels lie inside the picture's inner area.
@@ -31,6 +32,7 @@ palettewin::palettewin(LevelDocument& doc, ShellHost& host) : ChildWindow(host, 
     CommonDialog1.DefaultExt = ".pal";
     CommonDialog1.Filter = "Palette|*.pal";
     CommonDialog1.InitDir = MapDrivePath("c:\\");
+    CommonDialog1.FolderKind = "Palette";
     setMinimumSize(TwipsToPixels(5685), TwipsToPixels(1365));
     connect(Picture1, &PictureBox::MouseDown, this, &palettewin::Picture1_MouseDown);
     palettewinbas::DrawPalette(*this);

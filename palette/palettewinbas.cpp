@@ -10,6 +10,7 @@
 #include "WindowRegistry.h"
 #include "palettewin.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 
@@ -91,7 +92,7 @@ FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOp
     if (palette != doc.Level().Palette)
         doc.Push(new PaletteCommand(doc, palette, "Load Palette"));
     if (!read.Ok)
-        return FileResult::Failed(QString::fromStdString(read.Message));
+        return FileResult::Failed(QString("line %1: %2").arg(read.Line).arg(QString::fromStdString(read.Message)));
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "QtDialogs.h"
+#include "UserSettings.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -28,10 +29,20 @@ void MsgBox(const QString& text) {
 }
 
 QString CommonDialog::Show(bool save) {
+    QString folder = InitDir;
+    const QString key = "Folders/" + FolderKind;
+    if (!FolderKind.isEmpty()) {
+        const QString last = OpenUserSettings()->value(key).toString();
+        if (!last.isEmpty() && QFileInfo(last).isDir())
+            folder = last;
+    }
     const QString chosen =
-        ActiveDialogs().ChooseFile({DialogTitle, Filter, DefaultExt, InitDir, FileName, save});
-    if (!chosen.isEmpty())
+        ActiveDialogs().ChooseFile({DialogTitle, Filter, DefaultExt, folder, FileName, save});
+    if (!chosen.isEmpty()) {
         FileName = chosen;
+        if (!FolderKind.isEmpty())
+            OpenUserSettings()->setValue(key, QFileInfo(chosen).absolutePath());
+    }
     return chosen;
 }
 
@@ -50,7 +61,7 @@ QString WithDefaultExt(const QString& fileName, const QString& defaultExt) {
     if (ext.startsWith(u'.'))
         ext.remove(0, 1);
     if (fileName.isEmpty() || ext.isEmpty() || !QFileInfo(fileName).suffix().isEmpty() ||
-        fileName.endsWith(u'/'))
+        fileName.endsWith(u'/') || QFileInfo(fileName).isDir())
         return fileName;
     return fileName + u'.' + ext;
 }

@@ -48,6 +48,9 @@ class CommonDialog {
     QString Filter;      // "Description|*.ext|..."
     QString DefaultExt;  // extension for names typed without one
     QString InitDir;     // folder shown first
+    // The kind of file the dialog is for ("Level", "Palette", "Bitmap"); when set, the dialog starts in
+    // the folder last used for that kind (kept between runs) and InitDir serves the first time only.
+    QString FolderKind;
 
     // Show the dialog; yield the chosen name (also stored in FileName) or empty when cancelled.
     QString ShowOpen() { return Show(false); }

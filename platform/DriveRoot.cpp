@@ -54,7 +54,7 @@ bool EnsureDriveRoot(FileSystemOps& ops) {
             return false;
     if (QFileInfo::exists(TemplateBitmapPath()))
         return true;
-    return WriteFileAtomically(TemplateBitmapPath(), TemplateBitmapFile(), ops).ok;
+    return WriteBuiltInTemplate(TemplateBitmapPath(), ops);
 }
 
 } // namespace dov

@@ -3,6 +3,7 @@
 #include "LevelData.h"
 
 #include <QBuffer>
+#include <QImageReader>
 
 namespace dov {
 
@@ -27,6 +28,16 @@ QByteArray TemplateBitmapFile() {
     buffer.open(QIODevice::WriteOnly);
     TemplateBitmapImage().save(&buffer, "BMP");
     return bytes;
+}
+
+bool TemplateFileServes(const QString& path) {
+    QImageReader reader(path, "BMP");
+    const QImage image = reader.read();
+    return !image.isNull() && image.format() == QImage::Format_Indexed8 && !image.colorTable().isEmpty();
+}
+
+bool WriteBuiltInTemplate(const QString& path, FileSystemOps& ops) {
+    return WriteFileAtomically(path, TemplateBitmapFile(), ops).ok;
 }
 
 } // namespace dov

@@ -1,5 +1,7 @@
 #pragma once
 // The template bitmap the program carries with it: tiles take their format from it.
+#include "FileIO.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -11,5 +13,12 @@ QImage TemplateBitmapImage();
 
 // The same as the bytes of a bitmap file.
 QByteArray TemplateBitmapFile();
+
+// Whether the bitmap file at path can serve as the template: readable, 8 bits per pixel with a colour
+// table.
+bool TemplateFileServes(const QString& path);
+
+// Writes the built-in template over the file at path (whole or not at all); false when it cannot.
+bool WriteBuiltInTemplate(const QString& path, FileSystemOps& ops = SystemFileOps());
 
 } // namespace dov

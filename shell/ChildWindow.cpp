@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace dov {
 
@@ -64,7 +65,9 @@ void ChildWindow::HideChild() {
         hide();
 }
 
-bool ChildWindow::IsShown() const { return frame_ ? frame_->isVisible() : isVisible(); }
+bool ChildWindow::IsShown() const {
+    return frame_ ? frame_->isVisible() : isVisible();
+}
 
 int ChildWindow::TopTwips() {
     QWidget* outer = Frame() ? static_cast<QWidget*>(Frame()) : this;
@@ -78,7 +81,18 @@ int ChildWindow::LeftTwips() {
 
 void ChildWindow::MoveToTwips(int topTwips, int leftTwips) {
     QWidget* outer = Frame() ? static_cast<QWidget*>(Frame()) : this;
-    outer->move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    QPoint place(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    // A stored place outside the area the window lives in would put it where nobody can reach it: it is
+    // moved in far enough that its title bar can be seen and grabbed. A place inside stays as stored.
+    if (const QWidget* area = outer->parentWidget(); area && !area->size().isEmpty()) {
+        constexpr int kGrabWidth = 64; // pixels of the title bar kept inside
+        constexpr int kGrabHeight = 24;
+        const int right = std::max(0, area->width() - std::min(outer->width(), kGrabWidth));
+        const int bottom = std::max(0, area->height() - std::min(outer->height(), kGrabHeight));
+        place.setX(std::clamp(place.x(), 0, right));
+        place.setY(std::clamp(place.y(), 0, bottom));
+    }
+    outer->move(place);
 }
 
 void ChildWindow::ResizeTwips(int widthTwips, int heightTwips) {

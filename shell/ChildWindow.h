@@ -5,7 +5,6 @@
 #include "WindowRegistry.h"
 
 #include <QWidget>
-
 #include <optional>
 
 class QMdiSubWindow;
@@ -14,7 +13,7 @@ namespace dov {
 
 class ChildWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // A window of host's child area with a registry entry, or none (windows that the settings record
     // does not keep).
     explicit ChildWindow(ShellHost& host, std::optional<RegistryEntry> entry = std::nullopt);
@@ -45,13 +44,13 @@ public:
     // Unloads the window as closing it does.
     void Unload();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Called as the window unloads, before it is destroyed.
     virtual void Form_Unload() {}
 
-private:
+  private:
     ShellHost& host_;
     std::optional<RegistryEntry> entry_;
     bool stale_ = false;

@@ -4,6 +4,9 @@
 #include "NumberText.h"
 #include "Twips.h"
 
+#include <QMdiSubWindow>
+#include <algorithm>
+
 namespace dov {
 
 namespace {
@@ -16,7 +19,8 @@ Label* MakeLabel(QWidget* parent, int left, int top, int width) {
 
 } // namespace
 
-Infowin::Infowin(const LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEntry::Info), doc_(doc) {
+Infowin::Infowin(const LevelDocument& doc, ShellHost& host)
+    : ChildWindow(host, RegistryEntry::Info), doc_(doc) {
     setWindowTitle("InfoWin");
     setObjectName("Infowin");
     std::array<Label**, 10> labels{&Label1, &Label2, &Label3, &Label4, &Label5,
@@ -32,7 +36,36 @@ Infowin::Infowin(const LevelDocument& doc, ShellHost& host) : ChildWindow(host, 
     infowinbas::UpdateInfoWindow(*this);
 }
 
-void Infowin::do_dirty() { infowinbas::UpdateInfoWindow(*this); }
+void Infowin::do_dirty() {
+    infowinbas::UpdateInfoWindow(*this);
+}
+
+void Infowin::FitLabels() {
+    // Each column is as wide as its widest text, never narrower than its layout width; the window grows
+    // to hold them, so that no value is ever cut.
+    const std::array<Label*, 5> captions{Label1, Label3, Label5, Label7, Label9};
+    const std::array<Label*, 5> values{Label2, Label4, Label6, Label8, Label10};
+    auto widest = [](const std::array<Label*, 5>& column, int least) {
+        int width = least;
+        for (const Label* label : column)
+            width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()) + 2);
+        return width;
+    };
+    const int captionWidth = widest(captions, TwipsToPixels(1455));
+    const int valueWidth = widest(values, TwipsToPixels(375));
+    const int left = TwipsToPixels(120);
+    const int valueLeft = std::max(TwipsToPixels(1680), left + captionWidth + TwipsToPixels(105));
+    for (int row = 0; row < 5; ++row) {
+        captions[row]->setGeometry(left, captions[row]->y(), captionWidth, captions[row]->height());
+        values[row]->setGeometry(valueLeft, values[row]->y(), valueWidth, values[row]->height());
+    }
+    const QSize least(std::max(TwipsToPixels(2175), valueLeft + valueWidth + left), TwipsToPixels(1935));
+    setMinimumSize(least);
+    if (width() < least.width() || height() < least.height())
+        resize(least.expandedTo(size()));
+    if (QWidget* frame = Frame())
+        frame->resize(frame->size().expandedTo(frame->minimumSizeHint()));
+}
 
 void infowinbas::UpdateInfoWindow(Infowin& window) {
     const LevelData& level = window.Doc().Level();
@@ -46,6 +79,7 @@ void infowinbas::UpdateInfoWindow(Infowin& window) {
     window.Label8->SetCaption(PlainNumber(asSigned(level.NumTextureExtents)));
     window.Label9->SetCaption("No. Sprites");
     window.Label10->SetCaption(PlainNumber(asSigned(level.NumSpriteTextures)));
+    window.FitLabels();
 }
 
 } // namespace dov

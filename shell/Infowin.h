@@ -11,10 +11,12 @@ class Label;
 
 class Infowin : public ChildWindow {
     Q_OBJECT
-public:
+  public:
     Infowin(const LevelDocument& doc, ShellHost& host);
 
     void do_dirty() override;
+    // Sizes the labels to their texts and the window to the labels.
+    void FitLabels();
 
     // Label1 .. Label10: captions on the left, values on the right.
     Label* Label1 = nullptr;
@@ -30,7 +32,7 @@ public:
 
     const LevelDocument& Doc() const { return doc_; }
 
-private:
+  private:
     const LevelDocument& doc_;
 };
 

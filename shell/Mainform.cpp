@@ -20,7 +20,6 @@
 namespace dov {
 
 namespace {
-const char* const kLevelFilter = "KZ Files|*.lvx|All Files|*.*";
 const char* const kProgramName = "DOVurered";
 } // namespace
 
@@ -49,6 +48,9 @@ Mainform::Mainform() {
     UpdateTitle();
     EnsureDriveRoot();
     ReadSettings(registry_);
+    setAcceptDrops(true);
+    UpdateRecentMenu();
+    RestoreMainGeometry();
 }
 
 Mainform::~Mainform() {
@@ -110,118 +112,6 @@ void Mainform::UpdateEditMenu() {
     EditRedo->setText(history.canRedo() ? "&Redo " + history.redoText() : QString("&Redo"));
 }
 
-bool Mainform::MaybeSave() {
-    if (!doc_.IsLoaded() || !doc_.IsModified())
-        return true;
-    switch (ActiveDialogs().AskSaveChanges(doc_.DisplayName())) {
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        return false;
-    case SaveChoice::Save:
-        break;
-    }
-    return doc_.FilePath().isEmpty() ? SaveAs() : SaveTo(doc_.FilePath());
-}
-
-void Mainform::fileload_Click() {
-    if (!MaybeSave())
-        return;
-    PrepareLevelDialog("Load File");
-    const QString name = CommonDialog1.ShowOpen();
-    if (name.isEmpty())
-        return;
-    // The new level and its tile store are built aside and replace the current ones only when both
-    // succeeded; otherwise everything stays as it was.
-    LevelData fresh;
-    LevelError error;
-    if (!ReadLevelFile(name, fresh, &error, FileOps())) {
-        const QString why = QString::fromStdString(error.message);
-        MsgBox(FileFailureText("Error Loading file", name,
-                               FileResult::Failed(error.unreadable ? why
-                                                                   : QString("%1 (at byte %2)").arg(why).arg(error.offset))));
-        return;
-    }
-    TileStore built;
-    try {
-        BuildTileBitmaps(fresh, built);
-    } catch (const GdiError& error) {
-        ReportGdiError(error);
-        MsgBox("Error Loading file");
-        return;
-    }
-    doc_.ReplaceLevel(std::move(fresh), std::move(built), name);
-
-    registry_.Open(RegistryEntry::Info);
-    VFileInfo->setEnabled(true);
-    viewPal->setEnabled(true);
-    M_GraphicsSet->setEnabled(true);
-    TextureMenu->setEnabled(true);
-    sep2->setVisible(true);
-    hidemenu->menuAction()->setVisible(true);
-    filehideinfo->setVisible(true);
-    RefreshAfterLoad();
-}
-
-void Mainform::RefreshAfterLoad() {
-    auto refresh = [&](RegistryEntry entry, bool placeFirst) {
-        if (!registry_.IsFlaggedOpen(entry))
-            return;
-        ChildWindow* window = registry_.Ensure(entry);
-        if (!window)
-            return;
-        if (placeFirst)
-            registry_.PlaceWindow(entry);
-        window->Refresh();
-        if (!placeFirst)
-            registry_.PlaceWindow(entry);
-    };
-    refresh(RegistryEntry::Texture, false);
-    // The animation window shows the old level's ranges: it is closed, and stays closed until opened.
-    if (registry_.IsFlaggedOpen(RegistryEntry::TextureAnim)) {
-        if (ChildWindow* anim = registry_.Window(RegistryEntry::TextureAnim))
-            anim->Unload();
-        registry_.Place(RegistryEntry::TextureAnim).OpenFlag = 0;
-    }
-    refresh(RegistryEntry::Info, true);
-    refresh(RegistryEntry::Palette, true);
-    refresh(RegistryEntry::GraphicsSet, true);
-    refresh(RegistryEntry::ExtentEditor, true);
-}
-
-void Mainform::FileSaveAS_Click() {
-    // Before the first load there is no level to save.
-    if (!doc_.IsLoaded())
-        return;
-    SaveAs();
-}
-
-bool Mainform::SaveAs() {
-    PrepareLevelDialog("Save File");
-    const QString name = CommonDialog1.ShowSave();
-    if (name.isEmpty())
-        return false;
-    return SaveTo(name);
-}
-
-bool Mainform::SaveTo(const QString& path) {
-    const FileResult saved = WriteLevelFile(path, doc_.Level(), FileOps());
-    if (!saved) {
-        MsgBox(FileFailureText("Error Saving File", path, saved));
-        return false;
-    }
-    doc_.MarkSaved(path);
-    MsgBox("File Saved Succesfully");
-    return true;
-}
-
-void Mainform::PrepareLevelDialog(const QString& title) {
-    CommonDialog1.FileName.clear();
-    CommonDialog1.DialogTitle = title;
-    CommonDialog1.Filter = kLevelFilter;
-    CommonDialog1.InitDir = MapDrivePath("c:\\vale\\data");
-}
-
 void Mainform::FileExit_Click() {
     if (!MaybeSave())
         return;
@@ -247,6 +137,7 @@ void Mainform::Shutdown() {
     shutDown_ = true;
     // The window is going away: a record that cannot be written leaves the old file as it was.
     WriteSettings(registry_, SettingsFilePath(), FileOps());
+    SaveMainGeometry();
     doc_.ReleaseTiles();
 }
 

@@ -10,6 +10,9 @@
 #include <QMainWindow>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QMdiArea;
 class QMenu;
 
@@ -17,9 +20,13 @@ namespace dov {
 
 class StatusBar;
 
+// The help texts: the keys and mouse actions, and the About text with the version and libraries.
+QString KeysHelpText();
+QString AboutText();
+
 class Mainform : public QMainWindow, public ShellHost {
     Q_OBJECT
-public:
+  public:
     Mainform();
     ~Mainform() override;
 
@@ -47,7 +54,9 @@ public:
     // Menus, under their control names.
     QMenu* FileMenu = nullptr;
     QAction* fileload = nullptr;
+    QAction* FileSave = nullptr;
     QAction* FileSaveAS = nullptr;
+    QMenu* RecentMenu = nullptr;
     QAction* sep1 = nullptr;
     QAction* fileloadbmp = nullptr;
     QAction* filesavebmp = nullptr;
@@ -91,12 +100,33 @@ public:
     QAction* M_DrawRoom = nullptr;
     QAction* M_RoomSep = nullptr;
     QAction* M_RoomDrawLevel = nullptr;
+    QMenu* WindowMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HelpKeys = nullptr;
+    QAction* HelpAbout = nullptr;
     StatusBar* StatusBar1 = nullptr;
     // The file dialog that loading and saving a level share.
     CommonDialog CommonDialog1;
 
     // Commands.
     void fileload_Click();
+    // Loads the level at path with the load messages, asking about unsaved changes first; true when
+    // loaded. The one way in for the menu, the command line, a dropped file and the recent files.
+    bool LoadPath(const QString& path);
+    // The file named on the command line: loaded as the menu would; an empty path does nothing.
+    bool OpenAtStart(const QString& path);
+    // Loads the one local .lvx file among dropped data, as a drop on the window does; other data is
+    // ignored. True when a level was loaded.
+    bool LoadDropped(const QMimeData* mime);
+    // Saves the loaded file in place; an unnamed level asks for a name as Save As does.
+    void FileSave_Click();
+    // The recent files, newest first (at most eight).
+    QStringList RecentFiles() const;
+    // Opens a recent file; one that no longer exists is removed from the list with a message.
+    void OpenRecent(const QString& path);
+    // The help window listing the 3D view's keys and mouse actions, and the About box.
+    void HelpKeys_Click();
+    void HelpAbout_Click();
     void FileSaveAS_Click();
     void FileExit_Click();
     void filehideinfo_Click();
@@ -104,14 +134,16 @@ public:
     void VFileInfo_Click();
     void M_GraphicsSet_Click();
 
-signals:
+  signals:
     // Emitted when Exit has written the settings and the program is to end.
     void ExitRequested();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     // Before the level in memory is given up: when it has unsaved changes, asks "Save changes to
     // <name>?". True when the program may go on (saved, or discarded); false for Cancel or a save that
     // failed or was cancelled.
@@ -120,18 +152,33 @@ private:
     bool SaveAs();
     // Writes the level to path with the save messages; true when written.
     bool SaveTo(const QString& path);
+    // Reads path and puts its level in place, with the load messages; no question asked.
+    bool LoadLevelFile(const QString& path);
     // The title: the file's name with the modified marker, or the program's name alone before a load.
     void UpdateTitle();
     // The Edit menu's entries name the command they would undo or redo.
     void UpdateEditMenu();
     void BuildMenus();
+    void BuildWindowMenu();
+    // Fills the Window menu's list of child windows when it opens.
+    void UpdateWindowMenu();
+    // The recent files kept, a path put first, and the menu rebuilt from them.
+    void AddRecentFile(const QString& path);
+    void SetRecentFiles(const QStringList& files);
+    void UpdateRecentMenu();
+    // The main window's own size and place, kept between runs.
+    void RestoreMainGeometry();
+    void SaveMainGeometry();
+    // The menus and windows a loaded level makes available.
+    void EnableLevelMenus();
     // Each area registers its windows and wires its menu commands (one file each).
     void SetUpTileCommands();
     void SetUpPaletteCommands();
     void SetUpTextureCommands();
     void SetUpRoomCommands();
-    // Sets up the level file dialog: name emptied, the title, the level filter and folder.
-    void PrepareLevelDialog(const QString& title);
+    // Sets up the level file dialog: name emptied, the title, the level filter and folder (the folder
+    // last used for a level, or the level folder the first time).
+    void PrepareLevelDialog(const QString& title, bool save);
     void RegisterWindows();
     // The registered windows brought up to date after a load, in the order the load requires.
     void RefreshAfterLoad();

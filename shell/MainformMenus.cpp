@@ -40,75 +40,93 @@ QMenu* TopMenu(QMenuBar* bar, const char* name, const char* caption) {
 void Mainform::BuildMenus() {
     QMenuBar* bar = menuBar();
 
-    FileMenu = TopMenu(bar, "FileMenu", "File");
-    fileload = Entry(FileMenu, "fileload", "Load KZ Data");
-    FileSaveAS = Entry(FileMenu, "FileSaveAS", "Save KZ Data As...");
+    FileMenu = TopMenu(bar, "FileMenu", "&File");
+    fileload = Entry(FileMenu, "fileload", "&Load KZ Data");
+    fileload->setShortcut(QKeySequence::Open);
+    RecentMenu = Submenu(FileMenu, "RecentMenu", "Open &Recent");
+    FileSave = Entry(FileMenu, "FileSave", "&Save");
+    FileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    FileSave->setEnabled(false);
+    FileSaveAS = Entry(FileMenu, "FileSaveAS", "Save KZ Data &As...");
+    FileSaveAS->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     sep1 = Separator(FileMenu, "sep1");
     sep1->setVisible(false);
-    fileloadbmp = Entry(FileMenu, "fileloadbmp", "Import Graphic Set");
+    fileloadbmp = Entry(FileMenu, "fileloadbmp", "&Import Graphic Set");
     fileloadbmp->setVisible(false);
-    filesavebmp = Entry(FileMenu, "filesavebmp", "Export Graphic Set");
+    filesavebmp = Entry(FileMenu, "filesavebmp", "E&xport Graphic Set");
     sep2 = Separator(FileMenu, "sep2");
     sep2->setVisible(false);
-    hidemenu = Submenu(FileMenu, "hidemenu", "Hide");
+    hidemenu = Submenu(FileMenu, "hidemenu", "&Hide");
     hidemenu->menuAction()->setVisible(false);
-    Filehideview = Entry(hidemenu, "Filehideview", "Graphic Set Window");
+    Filehideview = Entry(hidemenu, "Filehideview", "&Graphic Set Window");
     Filehideview->setVisible(false);
-    filehideinfo = Entry(hidemenu, "filehideinfo", "KZ Info");
+    filehideinfo = Entry(hidemenu, "filehideinfo", "KZ &Info");
     sep3 = Separator(FileMenu, "sep3");
     FileExit = Entry(FileMenu, "FileExit", "E&xit");
     FileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     EditMenu = TopMenu(bar, "EditMenu", "&Edit");
-    EditUndo = Entry(EditMenu, "EditUndo", "Undo");
+    EditUndo = Entry(EditMenu, "EditUndo", "&Undo");
     EditUndo->setShortcut(QKeySequence::Undo);
-    EditRedo = Entry(EditMenu, "EditRedo", "Redo");
-    EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    EditRedo = Entry(EditMenu, "EditRedo", "&Redo");
+    EditRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
-    ViewMenu = TopMenu(bar, "ViewMenu", "View");
-    VFileInfo = Entry(ViewMenu, "VFileInfo", "File Info");
+    ViewMenu = TopMenu(bar, "ViewMenu", "&View");
+    VFileInfo = Entry(ViewMenu, "VFileInfo", "File &Info");
     VFileInfo->setEnabled(false);
 
-    M_palette = Submenu(ViewMenu, "M_palette", "Palette");
-    viewPal = Entry(M_palette, "viewPal", "Show Palette");
+    M_palette = Submenu(ViewMenu, "M_palette", "&Palette");
+    viewPal = Entry(M_palette, "viewPal", "&Show Palette");
     viewPal->setEnabled(false);
-    M_editPalette = Entry(M_palette, "M_editPalette", "Edit Palette");
-    M_savePal = Entry(M_palette, "M_savePal", "Save Palette");
-    M_loadPalette = Entry(M_palette, "M_loadPalette", "Load Palette");
+    M_editPalette = Entry(M_palette, "M_editPalette", "&Edit Palette");
+    M_savePal = Entry(M_palette, "M_savePal", "Sa&ve Palette");
+    M_loadPalette = Entry(M_palette, "M_loadPalette", "&Load Palette");
 
-    M_Graphics = Submenu(ViewMenu, "M_Graphics", "Graphics");
-    M_GraphicsSet = Entry(M_Graphics, "M_GraphicsSet", "Graphics Set");
+    M_Graphics = Submenu(ViewMenu, "M_Graphics", "&Graphics");
+    M_GraphicsSet = Entry(M_Graphics, "M_GraphicsSet", "Graphics &Set");
     M_GraphicsSet->setEnabled(false);
     graphsep1 = Separator(M_Graphics, "graphsep1");
-    M_AddTile = Entry(M_Graphics, "M_AddTile", "Add Texture Tile");
-    M_delete_tile = Entry(M_Graphics, "M_delete_tile", "Delete Current Tile");
-    M_CopyTile = Entry(M_Graphics, "M_CopyTile", "Copy Current Tile");
-    M_saveTile = Entry(M_Graphics, "M_saveTile", "Save Current Tile");
-    M_LoadTile = Entry(M_Graphics, "M_LoadTile", "Load New Tile");
+    M_AddTile = Entry(M_Graphics, "M_AddTile", "&Add Texture Tile");
+    M_delete_tile = Entry(M_Graphics, "M_delete_tile", "&Delete Current Tile");
+    M_CopyTile = Entry(M_Graphics, "M_CopyTile", "&Copy Current Tile");
+    M_saveTile = Entry(M_Graphics, "M_saveTile", "Sa&ve Current Tile");
+    M_LoadTile = Entry(M_Graphics, "M_LoadTile", "&Load New Tile");
 
-    TextureMenu = Submenu(ViewMenu, "TextureMenu", "Textures");
+    TextureMenu = Submenu(ViewMenu, "TextureMenu", "&Textures");
     TextureMenu->setEnabled(false);
-    ViewTextures = Entry(TextureMenu, "ViewTextures", "View Texture Window");
-    textzoom = Submenu(TextureMenu, "textzoom", "Zoom");
+    ViewTextures = Entry(TextureMenu, "ViewTextures", "&View Texture Window");
+    textzoom = Submenu(TextureMenu, "textzoom", "&Zoom");
     textzoom->setEnabled(false);
     VZ200 = Entry(textzoom, "VZ200", "200%");
     vz300 = Entry(textzoom, "vz300", "300%");
     vz400 = Entry(textzoom, "vz400", "400%");
     VZ500 = Entry(textzoom, "VZ500", "500%");
     vz1000 = Entry(textzoom, "vz1000", "1000%");
-    M_editTextExtent = Entry(TextureMenu, "M_editTextExtent", "Edit Texture Extents");
-    M_TextAnim = Entry(TextureMenu, "M_TextAnim", "View Texture Anim");
+    M_editTextExtent = Entry(TextureMenu, "M_editTextExtent", "&Edit Texture Extents");
+    M_TextAnim = Entry(TextureMenu, "M_TextAnim", "View Texture &Anim");
     viewsep1 = Separator(TextureMenu, "viewsep1");
-    M_TextExtent = Entry(TextureMenu, "M_TextExtent", "Draw Texture Extents");
+    M_TextExtent = Entry(TextureMenu, "M_TextExtent", "&Draw Texture Extents");
     M_TextExtent->setCheckable(true);
 
-    M_RoomMenu = TopMenu(bar, "M_RoomMenu", "Room");
-    M_DrawRoom = Entry(M_RoomMenu, "M_DrawRoom", "Draw Room");
+    M_RoomMenu = TopMenu(bar, "M_RoomMenu", "&Room");
+    M_DrawRoom = Entry(M_RoomMenu, "M_DrawRoom", "Draw &Room");
     M_RoomSep = Separator(M_RoomMenu, "M_RoomSep");
-    M_RoomDrawLevel = Entry(M_RoomMenu, "M_RoomDrawLevel", "Draw Level");
+    M_RoomDrawLevel = Entry(M_RoomMenu, "M_RoomDrawLevel", "Draw &Level");
     M_RoomDrawLevel->setCheckable(true);
     M_RoomDrawLevel->setChecked(true);
 
+    WindowMenu = TopMenu(bar, "WindowMenu", "&Window");
+    BuildWindowMenu();
+
+    HelpMenu = TopMenu(bar, "HelpMenu", "&Help");
+    HelpKeys = Entry(HelpMenu, "HelpKeys", "&Keys and Mouse");
+    HelpKeys->setShortcut(QKeySequence::HelpContents);
+    HelpAbout = Entry(HelpMenu, "HelpAbout", "&About DOVurered");
+
+    connect(FileSave, &QAction::triggered, this, &Mainform::FileSave_Click);
+    connect(HelpKeys, &QAction::triggered, this, &Mainform::HelpKeys_Click);
+    connect(HelpAbout, &QAction::triggered, this, &Mainform::HelpAbout_Click);
     connect(fileload, &QAction::triggered, this, &Mainform::fileload_Click);
     connect(FileSaveAS, &QAction::triggered, this, &Mainform::FileSaveAS_Click);
     connect(FileExit, &QAction::triggered, this, &Mainform::FileExit_Click);

@@ -4,14 +4,17 @@
 #include "NumberText.h"
 
 #include <QMdiSubWindow>
-
 #include <algorithm>
 
 namespace dov {
 
-int16_t ClampTwips(double twips) { return RoundToInt16(twips); }
+int16_t ClampTwips(double twips) {
+    return RoundToInt16(twips);
+}
 
-ChildWindow* WindowRegistry::Window(RegistryEntry entry) const { return windows_.at(Index(entry)).data(); }
+ChildWindow* WindowRegistry::Window(RegistryEntry entry) const {
+    return windows_.at(Index(entry)).data();
+}
 
 ChildWindow* WindowRegistry::Ensure(RegistryEntry entry) {
     auto& window = windows_.at(Index(entry));
@@ -49,8 +52,8 @@ void WindowRegistry::Unloaded(RegistryEntry entry, int topTwips, int leftTwips) 
 }
 
 void WindowRegistry::RefreshOpenWindows() {
-    static constexpr RegistryEntry kOrder[] = {RegistryEntry::Texture, RegistryEntry::TextureAnim,
-                                               RegistryEntry::Info,    RegistryEntry::Palette,
+    static constexpr RegistryEntry kOrder[] = {RegistryEntry::Texture,     RegistryEntry::TextureAnim,
+                                               RegistryEntry::Info,        RegistryEntry::Palette,
                                                RegistryEntry::GraphicsSet, RegistryEntry::ExtentEditor};
     for (RegistryEntry entry : kOrder) {
         if (!IsFlaggedOpen(entry))

@@ -2,7 +2,6 @@
 // The registry of the six child windows whose place and open flag the settings record keeps, and the
 // refresh of every open one.
 #include <QPointer>
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -26,7 +25,7 @@ struct WindowPlace {
 using WindowPlaces = std::array<WindowPlace, kRegistryEntries>;
 
 class WindowRegistry {
-public:
+  public:
     using Factory = std::function<ChildWindow*()>;
 
     WindowPlaces Places{};
@@ -35,7 +34,9 @@ public:
     bool IsFlaggedOpen(RegistryEntry entry) const { return Places.at(Index(entry)).OpenFlag != 0; }
 
     // How a window is made when it is needed; set once by the main window.
-    void SetFactory(RegistryEntry entry, Factory factory) { factories_.at(Index(entry)) = std::move(factory); }
+    void SetFactory(RegistryEntry entry, Factory factory) {
+        factories_.at(Index(entry)) = std::move(factory);
+    }
 
     // The live window of an entry, or null.
     ChildWindow* Window(RegistryEntry entry) const;
@@ -57,7 +58,7 @@ public:
     // Closes every live window without storing places (tests; the end of the program).
     void DestroyWindows();
 
-private:
+  private:
     static std::size_t Index(RegistryEntry entry) { return static_cast<std::size_t>(entry) - 1; }
 
     std::array<Factory, kRegistryEntries> factories_;

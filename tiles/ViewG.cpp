@@ -1,9 +1,9 @@
 #include "ViewG.h"
 
 #include "DriveRoot.h"
+#include "FollowDocument.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
-#include "FollowDocument.h"
 #include "Twips.h"
 #include "viewgbas.h"
 
@@ -42,6 +42,7 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     CommonDialog1.DefaultExt = ".bmp";
     CommonDialog1.Filter = "Bitmap|*.bmp";
     CommonDialog1.InitDir = MapDrivePath("c:\\");
+    CommonDialog1.FolderKind = "Bitmap";
 
     // Load: the range of the current store, tile 1 shown.
     VScroll1->SetMax(viewgbas::TileCount(*this) - 1);

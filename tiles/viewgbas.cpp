@@ -69,8 +69,16 @@ void PlacePictureArea(ViewG& view) {
         view.Picture1->setGeometry(place);
 }
 
+QString GraphicsSetTitle(int value, int count) {
+    if (count <= 0)
+        return "View Graphics Set";
+    return QString("View Graphics Set - Tile %1 of %2").arg(value + 1).arg(count);
+}
+
 void DrawSelectedTile(ViewG& view) {
     PlacePictureArea(view);
+    // The title says which tile is shown, among how many.
+    view.setWindowTitle(GraphicsSetTitle(view.VScroll1->Value(), TileCount(view)));
     const int t = view.VScroll1->Value() + 1;
     const TileStore& store = view.Doc().Tiles();
     if (store.TileDCs.contains(t))

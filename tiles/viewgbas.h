@@ -20,9 +20,12 @@ int TileCount(const ViewG& view);
 // 3870 x 3870 twips.
 void PlacePictureArea(ViewG& view);
 
-// Draws the tile of the scroll value into the picture area at its top left and refreshes it. A value
-// with no tile (after an import, or in a level without tiles) clears the area instead. An imported
-// picture gives way: the area returns to its design size first.
+// The window's title: its name and, with tiles, "Tile n of N" for the scroll value and tile count.
+QString GraphicsSetTitle(int value, int count);
+
+// Draws the tile of the scroll value into the picture area at its top left and refreshes it, and names
+// it in the title. A value with no tile (after an import, or in a level without tiles) clears the area
+// instead. An imported picture gives way: the area returns to its design size first.
 void DrawSelectedTile(ViewG& view);
 
 // Keeps the window and the store in step: a scroll value with no tile becomes 0, the scroll maximum

@@ -1,7 +1,7 @@
 // Saving and loading palette files through the View > Palette menu.
 #include "DriveRoot.h"
-#include "PaletteFile.h"
 #include "LevelCommands.h"
+#include "PaletteFile.h"
 #include "PaletteFixture.h"
 
 #include <QAction>

@@ -7,6 +7,7 @@
 #include "TileStore.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 
@@ -99,13 +100,14 @@ TEST_F(DataSafetyTest, FailedLoadsKeepLevelBitmapsWindowsAndMenus) {
 TEST_F(DataSafetyTest, LoadWhoseTileStoreCannotBeBuiltKeepsEverything) {
     LoadThroughMenu(WriteLevel("good.lvx", RichLevel()));
     const Snapshot before = Take();
-    // Without its template no tile bitmap can be made; the template is written again at next start.
+    // Without its template no tile bitmap can be made; a folder in its place cannot be replaced by the
+    // built-in template either.
     ASSERT_TRUE(QFile::remove(TemplateBitmapPath()));
+    ASSERT_TRUE(QDir().mkdir(TemplateBitmapPath()));
     LoadThroughMenu(WriteLevel("other.lvx", MinimalLevel()));
     ASSERT_EQ(dialogs->Messages().size(), 2);
-    EXPECT_TRUE(dialogs->Messages()[0].contains("80040002")) << dialogs->Messages()[0].toStdString();
-    EXPECT_TRUE(dialogs->Messages()[1].startsWith("Error Loading file"))
-        << dialogs->Messages()[1].toStdString();
+    EXPECT_TRUE(dialogs->Messages()[0].contains("template")) << dialogs->Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->Messages()[1].startsWith("Error Loading file\n"));
     ExpectSame(before);
 }
 

@@ -100,8 +100,8 @@ TEST_F(MainformTest, StartsWithTheMenusOfTheTableAndItsCaptionsAndShortcut) {
     ExpectMenus({});
     EXPECT_EQ(main->FileExit->text(), "E&xit");
     EXPECT_EQ(main->FileExit->shortcut(), QKeySequence("Ctrl+Q"));
-    EXPECT_EQ(main->fileload->text(), "Load KZ Data");
-    EXPECT_EQ(main->textzoom->title(), "Zoom");
+    EXPECT_EQ(main->fileload->text(), "&Load KZ Data");
+    EXPECT_EQ(main->textzoom->title(), "&Zoom");
     EXPECT_EQ(main->StatusBar1->PanelCount(), 2);
     // The submenus hold their entries in table order.
     EXPECT_EQ(main->textzoom->actions().size(), 5);

@@ -6,6 +6,7 @@
 #include "TileCommandsFixture.h"
 #include "TileImage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -406,17 +407,19 @@ TEST_F(TileCommandsTest, NoContextOrBitmapOutlivesItsTile) {
     EXPECT_EQ(LiveGdiHandles(), base);
 }
 
-TEST_F(TileCommandsTest, MissingTemplateReportsTheErrorNumberAndKeepsTheOldLevel) {
+TEST_F(TileCommandsTest, AnIrreplaceableTemplateReportsTheErrorAndKeepsTheOldLevel) {
     Load(TilesLevel(2), "old.lvx");
     const LevelData before = Level();
     const int handles = LiveGdiHandles();
+    // A folder where the template should be: it cannot serve, nor be replaced by the built-in one.
     ASSERT_TRUE(QFile::remove(TemplateBitmapPath()));
+    ASSERT_TRUE(QDir().mkdir(TemplateBitmapPath()));
 
     LoadThroughMenu(WriteLevel("new.lvx", TilesLevel(3)));
 
     ASSERT_EQ(dialogs->Messages().size(), 2);
-    EXPECT_TRUE(dialogs->Messages()[0].contains("80040002")) << dialogs->Messages()[0].toStdString();
-    EXPECT_EQ(dialogs->Messages()[1], "Error Loading file");
+    EXPECT_TRUE(dialogs->Messages()[0].contains("template")) << dialogs->Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->Messages()[1].startsWith("Error Loading file\n"));
     EXPECT_TRUE(Level() == before);
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
     EXPECT_EQ(LiveGdiHandles(), handles);

@@ -13,8 +13,12 @@ using ViewGTest = TileCommandsFixture;
 TEST_F(ViewGTest, ControlsStandAtTheirPlaces) {
     Load(TilesLevel(2));
     ViewG& view = OpenGraphicsSet();
-    EXPECT_EQ(view.windowTitle(), "View Graphics Set");
-    EXPECT_EQ(view.Frame()->windowTitle(), "View Graphics Set");
+    // The title names the tile shown among how many.
+    EXPECT_EQ(view.windowTitle(), "View Graphics Set - Tile 1 of 2");
+    EXPECT_EQ(view.Frame()->windowTitle(), "View Graphics Set - Tile 1 of 2");
+    view.VScroll1->SetValue(1);
+    EXPECT_EQ(view.Frame()->windowTitle(), "View Graphics Set - Tile 2 of 2");
+    view.VScroll1->SetValue(0);
     // Twips / 15 = pixels.
     EXPECT_EQ(view.Picture2->geometry(), QRect(8, 8, 260, 260));
     EXPECT_EQ(view.Picture1->parentWidget(), view.Picture2);

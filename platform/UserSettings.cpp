@@ -1,0 +1,14 @@
+#include "UserSettings.h"
+
+#include "DriveRoot.h"
+
+#include <QFileInfo>
+
+namespace dov {
+
+std::unique_ptr<QSettings> OpenUserSettings() {
+    const QString path = QFileInfo(SettingsFilePath()).absolutePath() + "/dovurered.conf";
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+} // namespace dov

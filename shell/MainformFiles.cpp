@@ -1,0 +1,289 @@
+// The main window's file commands: load a level from a path (menu, command line, drop, recent files),
+// save in place or under a new name, the recent files list and the folders last used.
+#include "ChildWindow.h"
+#include "Dialogs.h"
+#include "DriveRoot.h"
+#include "GDI_functions.h"
+#include "LevelFile.h"
+#include "Mainform.h"
+#include "TemplateBitmap.h"
+#include "TileStore.h"
+#include "UserSettings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+namespace dov {
+
+namespace {
+
+const char* const kLevelFilter = "KZ Files|*.lvx|All Files|*.*";
+const char* const kRecentKey = "RecentFiles";
+constexpr int kMaxRecent = 8;
+
+// The one local level file among dropped URLs, or empty.
+QString DroppedLevel(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
+        return {};
+    const QUrl url = mime->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).suffix().compare("lvx", Qt::CaseInsensitive) == 0 ? path : QString();
+}
+
+// Builds the tile bitmaps; a template bitmap that cannot serve is first replaced by the built-in one.
+// False (after its message) when the bitmaps cannot be made.
+bool BuildTiles(const LevelData& level, TileStore& built) {
+    const QString templatePath = TemplateBitmapPath();
+    if (!TemplateFileServes(templatePath)) {
+        if (!WriteBuiltInTemplate(templatePath)) {
+            MsgBox(QString("The template bitmap %1 cannot be used and could not be replaced with the "
+                           "built-in one.")
+                       .arg(QDir::toNativeSeparators(templatePath)));
+            return false;
+        }
+        MsgBox(QString("The template bitmap %1 is not a bitmap of 8 bits per pixel; it has been "
+                       "replaced with the built-in one.")
+                   .arg(QDir::toNativeSeparators(templatePath)));
+    }
+    try {
+        BuildTileBitmaps(level, built);
+    } catch (const GdiError& error) {
+        ReportGdiError(error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Mainform::MaybeSave() {
+    if (!doc_.IsLoaded() || !doc_.IsModified())
+        return true;
+    switch (ActiveDialogs().AskSaveChanges(doc_.DisplayName())) {
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        return false;
+    case SaveChoice::Save:
+        break;
+    }
+    return doc_.FilePath().isEmpty() ? SaveAs() : SaveTo(doc_.FilePath());
+}
+
+void Mainform::fileload_Click() {
+    if (!MaybeSave())
+        return;
+    PrepareLevelDialog("Load File", false);
+    const QString name = CommonDialog1.ShowOpen();
+    if (name.isEmpty())
+        return;
+    // Changes were asked about before the dialog.
+    LoadLevelFile(name);
+}
+
+bool Mainform::LoadPath(const QString& path) {
+    if (!MaybeSave())
+        return false;
+    return LoadLevelFile(path);
+}
+
+bool Mainform::LoadLevelFile(const QString& path) {
+    // The new level and its tile store are built aside and replace the current ones only when both
+    // succeeded; otherwise everything stays as it was.
+    LevelData fresh;
+    LevelError error;
+    if (!ReadLevelFile(path, fresh, &error, FileOps())) {
+        const QString why = QString::fromStdString(error.message);
+        MsgBox(FileFailureText("Error Loading file", path,
+                               FileResult::Failed(error.unreadable
+                                                      ? why
+                                                      : QString("%1 (at byte %2)").arg(why).arg(error.offset))));
+        return false;
+    }
+    TileStore built;
+    if (!BuildTiles(fresh, built)) {
+        MsgBox(QString("Error Loading file\n%1: the tile bitmaps could not be made")
+                   .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    doc_.ReplaceLevel(std::move(fresh), std::move(built), path);
+    AddRecentFile(path);
+
+    registry_.Open(RegistryEntry::Info);
+    EnableLevelMenus();
+    RefreshAfterLoad();
+    return true;
+}
+
+void Mainform::RefreshAfterLoad() {
+    auto refresh = [&](RegistryEntry entry, bool placeFirst) {
+        if (!registry_.IsFlaggedOpen(entry))
+            return;
+        ChildWindow* window = registry_.Ensure(entry);
+        if (!window)
+            return;
+        if (placeFirst)
+            registry_.PlaceWindow(entry);
+        window->Refresh();
+        if (!placeFirst)
+            registry_.PlaceWindow(entry);
+    };
+    refresh(RegistryEntry::Texture, false);
+    // The animation window shows the old level's ranges: it is closed, and stays closed until opened.
+    if (registry_.IsFlaggedOpen(RegistryEntry::TextureAnim)) {
+        if (ChildWindow* anim = registry_.Window(RegistryEntry::TextureAnim))
+            anim->Unload();
+        registry_.Place(RegistryEntry::TextureAnim).OpenFlag = 0;
+    }
+    refresh(RegistryEntry::Info, true);
+    refresh(RegistryEntry::Palette, true);
+    refresh(RegistryEntry::GraphicsSet, true);
+    refresh(RegistryEntry::ExtentEditor, true);
+}
+
+bool Mainform::OpenAtStart(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    return LoadPath(QFileInfo(path).absoluteFilePath());
+}
+
+void Mainform::EnableLevelMenus() {
+    VFileInfo->setEnabled(true);
+    viewPal->setEnabled(true);
+    M_GraphicsSet->setEnabled(true);
+    TextureMenu->setEnabled(true);
+    FileSave->setEnabled(true);
+    FileSaveAS->setEnabled(true);
+    sep2->setVisible(true);
+    hidemenu->menuAction()->setVisible(true);
+    filehideinfo->setVisible(true);
+}
+
+void Mainform::FileSave_Click() {
+    if (!doc_.IsLoaded())
+        return;
+    if (doc_.FilePath().isEmpty())
+        SaveAs();
+    else
+        SaveTo(doc_.FilePath());
+}
+
+void Mainform::FileSaveAS_Click() {
+    // Before the first load there is no level to save.
+    if (!doc_.IsLoaded())
+        return;
+    SaveAs();
+}
+
+bool Mainform::SaveAs() {
+    PrepareLevelDialog("Save File", true);
+    const QString name = CommonDialog1.ShowSave();
+    if (name.isEmpty())
+        return false;
+    return SaveTo(name);
+}
+
+bool Mainform::SaveTo(const QString& path) {
+    // The level is written to a temporary file that replaces the target only when whole.
+    const FileResult saved = WriteLevelFile(path, doc_.Level(), FileOps());
+    if (!saved) {
+        MsgBox(FileFailureText("Error Saving File", path, saved));
+        return false;
+    }
+    doc_.MarkSaved(path);
+    AddRecentFile(path);
+    MsgBox("File Saved Succesfully");
+    return true;
+}
+
+void Mainform::PrepareLevelDialog(const QString& title, bool save) {
+    CommonDialog1.FileName.clear();
+    CommonDialog1.DialogTitle = title;
+    CommonDialog1.Filter = kLevelFilter;
+    CommonDialog1.DefaultExt = save ? ".lvx" : QString();
+    CommonDialog1.InitDir = MapDrivePath("c:\\vale\\data");
+    CommonDialog1.FolderKind = "Level";
+}
+
+QStringList Mainform::RecentFiles() const {
+    return OpenUserSettings()->value(kRecentKey).toStringList();
+}
+
+void Mainform::SetRecentFiles(const QStringList& files) {
+    OpenUserSettings()->setValue(kRecentKey, files);
+    UpdateRecentMenu();
+}
+
+void Mainform::AddRecentFile(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    QStringList files = RecentFiles();
+    files.removeAll(full);
+    files.prepend(full);
+    while (files.size() > kMaxRecent)
+        files.removeLast();
+    SetRecentFiles(files);
+}
+
+void Mainform::UpdateRecentMenu() {
+    RecentMenu->clear();
+    const QStringList files = RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        QAction* action = RecentMenu->addAction(
+            QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace("&", "&&")));
+        action->setObjectName(QString("FileRecent%1").arg(i + 1));
+        action->setData(path);
+        action->setToolTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    RecentMenu->setEnabled(!files.isEmpty());
+}
+
+void Mainform::OpenRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        QStringList files = RecentFiles();
+        files.removeAll(path);
+        SetRecentFiles(files);
+        MsgBox(QString("The file %1 no longer exists; it has been removed from the recent files.")
+                   .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    LoadPath(path);
+}
+
+void Mainform::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedLevel(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Mainform::dropEvent(QDropEvent* event) {
+    if (DroppedLevel(event->mimeData()).isEmpty())
+        return;
+    event->acceptProposedAction();
+    LoadDropped(event->mimeData());
+}
+
+bool Mainform::LoadDropped(const QMimeData* mime) {
+    const QString path = DroppedLevel(mime);
+    return !path.isEmpty() && LoadPath(path);
+}
+
+void Mainform::RestoreMainGeometry() {
+    const QByteArray geometry = OpenUserSettings()->value("MainWindow/Geometry").toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+}
+
+void Mainform::SaveMainGeometry() {
+    OpenUserSettings()->setValue("MainWindow/Geometry", saveGeometry());
+}
+
+} // namespace dov
