@@ -38,7 +38,7 @@ OpenGLPicture::~OpenGLPicture() {
 }
 
 void OpenGLPicture::ReleaseResources() {
-    if (resources_.Textures.empty() && resources_.Lists.empty())
+    if (resources_.Textures.empty() && resources_.Meshes.empty())
         return;
     if (!context()) {
         resources_ = {};

@@ -83,15 +83,42 @@ void view3DRoom::ConnectHandlers() {
                              static_cast<QWidget*>(Text3), static_cast<QWidget*>(TreeView1)})
         control->installEventFilter(this);
     connect(&doc_, &LevelDocument::LevelReplaced, this, [this] { Reload(true); });
-    const auto texturesChanged = [this] { Reload(false); };
-    connect(&doc_, &LevelDocument::PagePixelsChanged, this, texturesChanged);
-    connect(&doc_, &LevelDocument::PagesChanged, this, texturesChanged);
-    connect(&doc_, &LevelDocument::PaletteChanged, this, texturesChanged);
-    connect(&doc_, &LevelDocument::ExtentChanged, this, texturesChanged);
-    connect(&doc_, &LevelDocument::ExtentListChanged, this, texturesChanged);
+    // Only the textures that changed are uploaded again; the buffers keep their geometry.
+    connect(&doc_, &LevelDocument::PagePixelsChanged, this, [this](int page, QRect rect) {
+        InContext([&](ViewResources& resources, const LevelData& level) {
+            for (int k : view3DRoombas::ExtentsMeeting(level, page, rect))
+                view3DRoombas::UpdateTexture(resources, level, k);
+        });
+    });
+    connect(&doc_, &LevelDocument::ExtentChanged, this, [this](int k) {
+        InContext([&](ViewResources& resources, const LevelData& level) {
+            view3DRoombas::UpdateTexture(resources, level, k);
+        });
+    });
+    const auto allTextures = [this] {
+        InContext([](ViewResources& resources, const LevelData& level) {
+            view3DRoombas::UpdateTextures(resources, level);
+        });
+    };
+    connect(&doc_, &LevelDocument::PagesChanged, this, allTextures);
+    connect(&doc_, &LevelDocument::PaletteChanged, this, allTextures);
+    connect(&doc_, &LevelDocument::ExtentListChanged, this, allTextures);
     connect(&doc_, &LevelDocument::RoomChanged, this, [this](int r) {
+        InContext(
+            [&](ViewResources& resources, const LevelData&) { view3DRoombas::ForgetRoomMesh(resources, r); });
         if (r == state_.CurrentRoom)
             updateinfowin();
+    });
+}
+
+template <typename Work> void view3DRoom::InContext(Work work) {
+    Handle([&] {
+        if (Picture1->context()) {
+            Picture1->makeCurrent();
+            work(Picture1->Resources(), doc_.Level());
+            Picture1->doneCurrent();
+        }
+        Picture1->update();
     });
 }
 
@@ -105,7 +132,8 @@ void view3DRoom::Reload(bool newLevel) {
             Picture1->ReleaseResources();
             Picture1->makeCurrent();
             const qreal ratio = Picture1->devicePixelRatioF();
-            view3DRoombas::SetUpRenderContext(Picture1->Resources(), doc_.Level(), qRound(Picture1->width() * ratio),
+            view3DRoombas::SetUpRenderContext(Picture1->Resources(), doc_.Level(),
+                                              qRound(Picture1->width() * ratio),
                                               qRound(Picture1->height() * ratio));
             Picture1->doneCurrent();
         }

@@ -7,8 +7,10 @@
 #include "ViewState.h"
 
 #include <QChar>
+#include <QRect>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace dov {
 
@@ -25,20 +27,31 @@ namespace view3DRoombas {
 void SetUpRenderContext(ViewResources& resources, const LevelData& level, int width, int height);
 // Uploads the image of every texture extent, in extent order; an extent without an image gets none.
 void UploadTextures(ViewResources& resources, const LevelData& level);
-// Deletes the textures and display lists of resources.
+// Uploads extent k (1-based) again from the level: its texture keeps its name while the extent has an
+// image. Textures of extents past the level's list are deleted.
+void UpdateTexture(ViewResources& resources, const LevelData& level, int k);
+// Brings every texture up to date with the level's extents (their number may have changed).
+void UpdateTextures(ViewResources& resources, const LevelData& level);
+// The extents (1-based) whose rectangle lies on page (1-based) and meets rect.
+std::vector<int> ExtentsMeeting(const LevelData& level, int page, const QRect& rect);
+// Deletes the textures and vertex buffers of resources.
 void ReleaseResources(ViewResources& resources);
 
 // --- Painting (the view's context current) ---
 
 // The model-view matrix of the camera.
 void SetCamera(const ViewState& state);
-// Room r (1-based) from its display list, recorded at its first paint. A room the level does not have
-// shows an empty frame and records nothing.
+// Room r (1-based) from its vertex buffer, made at its first paint. A room the level does not have
+// shows an empty frame and makes nothing.
 void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r);
-// Every room, from a display list of its own recorded at the first whole-level paint.
+// Every room from one vertex buffer of the whole level, made at the first whole-level paint.
 void RenderLevel(ViewResources& resources, const LevelData& level);
-// Every room walked face by face, without a list.
-void RenderLevelImmediate(ViewResources& resources, const LevelData& level);
+// The same frames drawn face by face in immediate mode, each face with its own bind and begin/end pair:
+// the drawing that the buffers reproduce wherever no two faces overlap at equal depth.
+void RenderLevelImmediate(const ViewResources& resources, const LevelData& level);
+void RenderRoomImmediate(const ViewResources& resources, const LevelData& level, int16_t r);
+// Room r changed: its buffer and the whole level's are made again at their next paint.
+void ForgetRoomMesh(ViewResources& resources, int r);
 
 // --- Status bar ---
 

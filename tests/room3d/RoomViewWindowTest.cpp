@@ -1,8 +1,8 @@
 // The 3D view as a person drives it: the menus, its controls, keys and drags, the room buttons, the
 // status bar, the contents tree and the water flag.
 #include "Label.h"
+#include "LevelFile.h"
 #include "RoomViewFixture.h"
-#include "StatusBar.h"
 #include "Twips.h"
 
 #include <QMdiSubWindow>
@@ -121,7 +121,7 @@ TEST_F(RoomViewWindowTest, DrawRoomOnAnOpenViewOnlyBringsItForward) {
     view->Command2_Click();
     view->Form_KeyPress('8');
     const ViewState before = RoomViewState();
-    main->M_DrawRoom->trigger();
+    rooms->DrawRoomCommand();
     EXPECT_EQ(RoomViewWindow(), view);
     EXPECT_EQ(RoomViewState().CurrentRoom, 2);
     EXPECT_EQ(RoomViewState().ViewZ, before.ViewZ);
@@ -132,30 +132,28 @@ TEST_F(RoomViewWindowTest, DrawLevelRepaintsInTheModeItsCheckMarkShows) {
     SKIP_WITHOUT_DISPLAY();
     Load(ThreeRoomLevel());
     // Without an open view, "Draw Level" opens it unshown.
-    main->M_RoomDrawLevel->trigger();
+    ToggleDrawLevel();
     view3DRoom* view = RoomViewWindow();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->IsShown());
-    EXPECT_FALSE(main->M_RoomDrawLevel->isChecked());
-    EXPECT_EQ(main->StatusBar1->PanelText(1).toStdString(),
-              "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
+    EXPECT_FALSE(host->DrawLevel);
+    EXPECT_EQ(host->PanelText(1), "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
 
-    main->M_DrawRoom->trigger();
+    rooms->DrawRoomCommand();
     ASSERT_TRUE(WaitForFrame(*view));
     EXPECT_TRUE(view->IsShown());
     const int paints = view->PaintCount();
-    main->M_RoomDrawLevel->trigger();
-    main->M_RoomDrawLevel->trigger();
+    ToggleDrawLevel();
+    ToggleDrawLevel();
     EXPECT_EQ(view->PaintCount(), paints + 2);
-    EXPECT_FALSE(main->M_RoomDrawLevel->isChecked());
+    EXPECT_FALSE(host->DrawLevel);
 
     // In whole-level mode the status bar keeps the last single-room text.
-    main->M_RoomDrawLevel->trigger();
+    ToggleDrawLevel();
     view->Command2_Click();
     view->Command2_Click();
-    EXPECT_EQ(main->StatusBar1->PanelText(1).toStdString(),
-              "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
-    EXPECT_EQ(main->StatusBar1->PanelText(2).toStdString(), "Sectors X: 0  Z: 0  Portals: 0  Alternate: 0");
+    EXPECT_EQ(host->PanelText(1), "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
+    EXPECT_EQ(host->PanelText(2), "Sectors X: 0  Z: 0  Portals: 0  Alternate: 0");
 }
 
 TEST_F(RoomViewWindowTest, ASingleRoomPaintDescribesTheRoomInTheStatusBar) {
@@ -166,9 +164,8 @@ TEST_F(RoomViewWindowTest, ASingleRoomPaintDescribesTheRoomInTheStatusBar) {
     ASSERT_NE(view, nullptr);
     view->Command2->click();
     view->Command2->click();
-    EXPECT_EQ(main->StatusBar1->PanelText(1).toStdString(),
-              "Room 3  X: 30720  Y: 41984  Floor: 0  Ceiling:-2048");
-    EXPECT_EQ(main->StatusBar1->PanelText(2).toStdString(), "Sectors X: 5  Z: 7  Portals: 2  Alternate:-1");
+    EXPECT_EQ(host->PanelText(1), "Room 3  X: 30720  Y: 41984  Floor: 0  Ceiling:-2048");
+    EXPECT_EQ(host->PanelText(2), "Sectors X: 5  Z: 7  Portals: 2  Alternate:-1");
 }
 
 TEST_F(RoomViewWindowTest, KeysTypedAnywhereInTheWindowMoveTheCamera) {
@@ -270,7 +267,7 @@ TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {
     EXPECT_EQ(RoomViewState().CurrentRoom, 3);
     EXPECT_EQ(view->PaintCount(), paints + 2);
     EXPECT_EQ(view->Check1->Value(), 0);
-    EXPECT_EQ(CurrentLevel().Rooms(3).Flags, 2);
+    EXPECT_EQ(doc.Level().Rooms(3).Flags, 2);
 }
 
 TEST_F(RoomViewWindowTest, ClickingANodePutsItsElementNumberInTheCaption) {
@@ -305,10 +302,9 @@ TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
     EXPECT_TRUE(view->Check1->isEnabled());
 
     QTest::mouseClick(view->Check1, Qt::LeftButton);
-    EXPECT_EQ(CurrentLevel().Rooms(1).Flags, 1);
+    EXPECT_EQ(doc.Level().Rooms(1).Flags, 1);
     const QString saved = files.filePath("water.lvx");
-    dialogs->QueueFileName(saved);
-    main->FileSaveAS->trigger();
+    ASSERT_TRUE(SaveLevel(doc.Level(), saved));
     LevelData readBack;
     ASSERT_TRUE(ReadLevelFile(saved, readBack));
     EXPECT_EQ(readBack.Rooms(1).Flags, 1);
@@ -317,16 +313,15 @@ TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
     view->Command2->click();
     view->Command2->click();
     EXPECT_EQ(view->Check1->Value(), 0);
-    EXPECT_EQ(CurrentLevel().Rooms(3).Flags, 2);
+    EXPECT_EQ(doc.Level().Rooms(3).Flags, 2);
     QTest::mouseClick(view->Check1, Qt::LeftButton);
     QTest::mouseClick(view->Check1, Qt::LeftButton);
-    EXPECT_EQ(CurrentLevel().Rooms(3).Flags, 0);
+    EXPECT_EQ(doc.Level().Rooms(3).Flags, 0);
     view->Command1->click();
     view->Command1->click();
     EXPECT_EQ(view->Check1->Value(), 1);
     QTest::mouseClick(view->Check1, Qt::LeftButton);
-    dialogs->QueueFileName(saved);
-    main->FileSaveAS->trigger();
+    ASSERT_TRUE(SaveLevel(doc.Level(), saved));
     ASSERT_TRUE(ReadLevelFile(saved, readBack));
     EXPECT_EQ(readBack.Rooms(1).Flags, 0);
     EXPECT_EQ(readBack.Rooms(2).Flags, 1);
