@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QWheelEvent>
 
 namespace dov {
 
@@ -64,6 +65,19 @@ void OpenGLPicture::initializeGL() {
 void OpenGLPicture::paintGL() {
     ++frames_;
     emit Paint();
+}
+
+void OpenGLPicture::resizeGL(int, int) {
+    emit Resized();
+}
+
+void OpenGLPicture::wheelEvent(QWheelEvent* event) {
+    wheelAngle_ += event->angleDelta().y();
+    const int notches = wheelAngle_ / 120;
+    wheelAngle_ -= notches * 120;
+    if (notches != 0)
+        emit Wheel(notches, event->modifiers() & Qt::ShiftModifier);
+    event->accept();
 }
 
 void OpenGLPicture::mousePressEvent(QMouseEvent* event) {

@@ -35,10 +35,16 @@ class OpenGLPicture : public QOpenGLWidget {
     void MouseDown(int button, double x, double y);
     void MouseMove(int button, double x, double y);
     void MouseUp(int button, double x, double y);
+    // The surface changed size; its context is current.
+    void Resized();
+    // The wheel turned by notches (positive away from the user); shift when Shift was held.
+    void Wheel(int notches, bool shift);
 
   protected:
     void initializeGL() override;
     void paintGL() override;
+    void resizeGL(int width, int height) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -49,6 +55,7 @@ class OpenGLPicture : public QOpenGLWidget {
     ViewResources resources_;
     QMetaObject::Connection contextGone_;
     int frames_ = 0;
+    int wheelAngle_ = 0; // eighths of a degree turned and not yet a whole notch
 };
 
 } // namespace dov

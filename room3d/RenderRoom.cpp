@@ -30,6 +30,9 @@ void DrawMesh(const ViewResources& resources, const MeshBuffer& mesh) {
 void SetCamera(const ViewState& state) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    // A level camera leaves the pitch out, so that its transform is exactly the turn and the move.
+    if (state.ViewPitch != 0)
+        glRotatef(-GLfloat(state.ViewPitch), 1, 0, 0);
     glRotatef(-GLfloat(state.ViewAngle), 0, 1, 0);
     glTranslatef(GLfloat(state.ViewX), GLfloat(state.ViewY), GLfloat(state.ViewZ));
 }

@@ -92,12 +92,17 @@ void SetUpRenderContext(ViewResources& resources, const LevelData& level, int wi
     glShadeModel(GL_FLAT);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     glEnable(GL_CULL_FACE);
+    SetProjection(width, height);
+}
+
+void SetProjection(int width, int height) {
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // A surface without height has no aspect ratio; it shows nothing whatever the projection.
     const double aspect = height > 0 ? double(width) / double(height) : 1.0;
     gluPerspective(60.0, aspect, 1.0, 40960.0);
+    glMatrixMode(GL_MODELVIEW);
 }
 
 void ReleaseResources(ViewResources& resources) {

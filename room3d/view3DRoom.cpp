@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 namespace dov {
@@ -63,7 +65,8 @@ void view3DRoom::BuildControls() {
     Check1 = Place(new CheckBox("Water Filled", this), "Check1", 240, 1320, 1815, 255);
     TreeView1 = Place(new TreeView(this), "TreeView1", 120, 1800, 3855, 3735);
     Picture1 = Place(new OpenGLPicture(this), "Picture1", 4320, 120, 7200, 5400);
-    Picture1->setFixedSize(Picture1->size());
+    // The picture fills the window beyond the controls, never smaller than at opening.
+    Picture1->setMinimumSize(Picture1->size());
     setMinimumSize(TwipsToPixels(11655), TwipsToPixels(5895));
     resize(minimumSize());
 }
@@ -78,6 +81,8 @@ void view3DRoom::ConnectHandlers() {
     connect(Picture1, &OpenGLPicture::MouseDown, this, &view3DRoom::Picture1_MouseDown);
     connect(Picture1, &OpenGLPicture::MouseUp, this, &view3DRoom::Picture1_MouseUp);
     connect(Picture1, &OpenGLPicture::MouseMove, this, &view3DRoom::Picture1_MouseMove);
+    connect(Picture1, &OpenGLPicture::Resized, this, &view3DRoom::Picture1_Resized);
+    connect(Picture1, &OpenGLPicture::Wheel, this, &view3DRoom::Picture1_Wheel);
     // The controls that take typed characters see keys first; the view previews them.
     for (QWidget* control : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                              static_cast<QWidget*>(Text3), static_cast<QWidget*>(TreeView1)})
@@ -169,6 +174,31 @@ void view3DRoom::Picture1_ContextReady() {
     });
 }
 
+void view3DRoom::Picture1_Resized() {
+    Handle([&] {
+        const qreal ratio = Picture1->devicePixelRatioF();
+        view3DRoombas::SetProjection(qRound(Picture1->width() * ratio), qRound(Picture1->height() * ratio));
+    });
+}
+
+void view3DRoom::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    if (!Picture1)
+        return;
+    // The margins right of and below the picture at the window's smallest size are kept.
+    const QRect at = Picture1->geometry();
+    const int right = TwipsToPixels(11655) - TwipsToPixels(4320) - TwipsToPixels(7200);
+    const int bottom = TwipsToPixels(5895) - TwipsToPixels(120) - TwipsToPixels(5400);
+    Picture1->resize(std::max(Picture1->minimumWidth(), width() - at.left() - right),
+                     std::max(Picture1->minimumHeight(), height() - at.top() - bottom));
+}
+
+void view3DRoom::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    // Movement keys go to the picture from the start, not into a position box.
+    Picture1->setFocus(Qt::OtherFocusReason);
+}
+
 void view3DRoom::Picture1_Paint() {
     Handle([&] {
         const ViewState& state = state_;
@@ -191,6 +221,9 @@ void view3DRoom::Form_Paint() {
         Text2->SetText(view3DRoombas::PositionText(state.ViewZ));
         // The height box shows the camera height as the other two show their axes.
         Text3->SetText(view3DRoombas::PositionText(state.ViewY));
+        // Long numbers show their start.
+        for (TextBox* box : {Text1, Text2, Text3})
+            box->setCursorPosition(0);
     });
 }
 
@@ -229,8 +262,10 @@ void view3DRoom::keyPressEvent(QKeyEvent* event) {
     ChildWindow::keyPressEvent(event);
 }
 
-void view3DRoom::Picture1_MouseDown(int, double, double) {
+void view3DRoom::Picture1_MouseDown(int button, double x, double y) {
     view3DRoombas::MouseDown(state_);
+    if (button == 4)
+        view3DRoombas::StartLook(state_, float(x), float(y));
 }
 
 void view3DRoom::Picture1_MouseUp(int, double, double) {
@@ -238,8 +273,18 @@ void view3DRoom::Picture1_MouseUp(int, double, double) {
 }
 
 void view3DRoom::Picture1_MouseMove(int button, double x, double y) {
+    if (button == 4 && state_.MouseHeld)
+        view3DRoombas::Look(state_, float(x), float(y));
     if (view3DRoombas::MouseMove(state_, button, float(x), float(y)))
         Form_Paint();
+}
+
+void view3DRoom::Picture1_Wheel(int notches, bool shift) {
+    const QChar key = notches > 0 ? QChar('8') : QChar('2');
+    const int steps = std::abs(notches) * (shift ? 4 : 1);
+    for (int i = 0; i < steps; ++i)
+        view3DRoombas::KeyPress(state_, key);
+    Form_Paint();
 }
 
 void view3DRoom::Command1_Click() {

@@ -36,6 +36,9 @@ class view3DRoom : public ChildWindow {
     void Picture1_MouseDown(int button, double x, double y);
     void Picture1_MouseUp(int button, double x, double y);
     void Picture1_MouseMove(int button, double x, double y);
+    // Each notch away from the user moves the camera as "8" does, towards the user as "2"; with Shift
+    // four steps a notch.
+    void Picture1_Wheel(int notches, bool shift);
     void Command1_Click();
     void Command2_Click();
     void Check1_Click();
@@ -56,6 +59,8 @@ class view3DRoom : public ChildWindow {
   protected:
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -64,6 +69,7 @@ class view3DRoom : public ChildWindow {
     void Form_Load();
     void Picture1_ContextReady();
     void Picture1_Paint();
+    void Picture1_Resized();
     void RoomChanged();
     // The document changed under the view: textures and lists are made again from the level; a new
     // level also puts the camera back where opening puts it.

@@ -25,6 +25,9 @@ namespace view3DRoombas {
 // The fixed state, one texture per texture extent, the viewport and the projection for a surface of
 // width x height pixels.
 void SetUpRenderContext(ViewResources& resources, const LevelData& level, int width, int height);
+// The viewport and the perspective for a surface of width x height pixels: the picture keeps its aspect
+// whatever the surface's size.
+void SetProjection(int width, int height);
 // Uploads the image of every texture extent, in extent order; an extent without an image gets none.
 void UploadTextures(ViewResources& resources, const LevelData& level);
 // Uploads extent k (1-based) again from the level: its texture keeps its name while the extent has an
@@ -72,6 +75,10 @@ void MouseUp(ViewState& state);
 // One pointer move with the held buttons (1 left, 2 right, 4 middle, added); true when a drag is under
 // way (a repaint follows).
 bool MouseMove(ViewState& state, int button, float x, float y);
+// Mouse-look while the middle button is held: the camera turns with the pointer's moves across and
+// pitches with its moves up and down, from where the look started (StartLook).
+void StartLook(ViewState& state, float x, float y);
+void Look(ViewState& state, float x, float y);
 // The room buttons: delta -1 ("<") or +1 (">"). True when the current room changed; the camera then
 // stands over the new room's origin.
 bool StepRoom(ViewState& state, const LevelData& level, int delta);

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace dov::test {
 namespace {
@@ -233,6 +234,84 @@ TEST_F(RoomViewWindowTest, DragsOnThePictureMoveOneStepPerMoveEvent) {
     Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {0, 0});
     EXPECT_EQ(RoomViewState().ViewZ, 2048);
     EXPECT_EQ(view->PaintCount(), paints + 1);
+}
+
+// The columns and rows that the square ahead covers in the middle row and column of image.
+QSize SquareSize(const QImage& image) {
+    auto covered = [&](int x, int y) { return (image.pixel(x, y) & 0xffffff) != 0; };
+    int width = 0, height = 0;
+    for (int x = 0; x < image.width(); ++x)
+        width += covered(x, image.height() / 2);
+    for (int y = 0; y < image.height(); ++y)
+        height += covered(image.width() / 2, y);
+    return {width, height};
+}
+
+TEST_F(RoomViewWindowTest, ThePictureGrowsWithTheWindowAndKeepsItsAspect) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(SquareLevel());
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(SquareSize(Picture(*view)), QSize(312, 312));
+
+    view->Frame()->resize(view->Frame()->size() + QSize(300, 200));
+    ProcessDeletes();
+    EXPECT_EQ(view->Picture1->size(), QSize(780, 560));
+    // The square fills the same share of the picture's height and stays square.
+    const QSize square = SquareSize(Picture(*view));
+    EXPECT_NEAR(square.height(), 560 * 312 / 360, 2);
+    EXPECT_NEAR(square.width(), square.height(), 1);
+
+    // Never smaller than at opening.
+    view->Frame()->resize(100, 100);
+    ProcessDeletes();
+    EXPECT_EQ(view->Picture1->size(), QSize(480, 360));
+}
+
+TEST_F(RoomViewWindowTest, OpeningFocusesThePictureAndTheBoxesShowTheStartOfTheirNumbers) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(ThreeRoomLevel());
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->focusWidget(), view->Picture1);
+    view->Form_KeyPress('7');
+    view->Form_KeyPress('8');
+    EXPECT_GT(view->Text1->Text().size(), 8);
+    for (TextBox* box : {view->Text1, view->Text2, view->Text3})
+        EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+TEST_F(RoomViewWindowTest, TheWheelMovesAheadAndTheMiddleButtonLooksAround) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    QWidget* picture = view->Picture1;
+    auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event({100, 100}, picture->mapToGlobal(QPointF(100, 100)), {}, {0, delta}, Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture, &event);
+    };
+    int paints = view->PaintCount();
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512);
+    wheel(-120, Qt::ShiftModifier);
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512 - 4 * 512);
+    wheel(60, Qt::NoModifier); // half a notch: nothing yet
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512 - 4 * 512);
+    EXPECT_EQ(view->PaintCount(), paints += 2);
+
+    // Left 40 and up 20 pixels: a turn of 10 degrees, a pitch of 5 up; the position stays.
+    Mouse(picture, QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, {200, 200});
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, {160, 180});
+    EXPECT_EQ(RoomViewState().ViewAngle, 10);
+    EXPECT_DOUBLE_EQ(RoomViewState().ViewPitch, 5);
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512 - 4 * 512);
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, {240, 1000});
+    EXPECT_EQ(RoomViewState().ViewAngle, 360 - 10);
+    EXPECT_DOUBLE_EQ(RoomViewState().ViewPitch, -89);
+    Mouse(picture, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, {240, 1000});
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, {0, 0});
+    EXPECT_EQ(RoomViewState().ViewAngle, 350);
 }
 
 TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {
