@@ -88,6 +88,13 @@ void OpenGLPicture::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove(ButtonValue(event->buttons()), event->position().x(), event->position().y());
 }
 
+void OpenGLPicture::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClick(event->position().x(), event->position().y());
+    else
+        mousePressEvent(event);
+}
+
 void OpenGLPicture::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(ButtonValue(event->button()), event->position().x(), event->position().y());
 }

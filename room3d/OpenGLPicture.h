@@ -35,6 +35,8 @@ class OpenGLPicture : public QOpenGLWidget {
     void MouseDown(int button, double x, double y);
     void MouseMove(int button, double x, double y);
     void MouseUp(int button, double x, double y);
+    // A double click of the left button.
+    void DoubleClick(double x, double y);
     // The surface changed size; its context is current.
     void Resized();
     // The wheel turned by notches (positive away from the user); shift when Shift was held.
@@ -48,6 +50,7 @@ class OpenGLPicture : public QOpenGLWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void ContextAboutToGo();

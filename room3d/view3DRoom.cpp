@@ -2,12 +2,15 @@
 
 #include "CheckBox.h"
 #include "CommandButton.h"
+#include "EditTextExtents.h"
 #include "Label.h"
 #include "LevelCommands.h"
 #include "OGLheader.h"
 #include "OpenGLPicture.h"
+#include "RoomPick.h"
 #include "ShellHost.h"
 #include "TextBox.h"
+#include "Texturewin.h"
 #include "TreeView.h"
 #include "Twips.h"
 #include "view3DRoombas.h"
@@ -83,6 +86,7 @@ void view3DRoom::ConnectHandlers() {
     connect(Picture1, &OpenGLPicture::MouseMove, this, &view3DRoom::Picture1_MouseMove);
     connect(Picture1, &OpenGLPicture::Resized, this, &view3DRoom::Picture1_Resized);
     connect(Picture1, &OpenGLPicture::Wheel, this, &view3DRoom::Picture1_Wheel);
+    connect(Picture1, &OpenGLPicture::DoubleClick, this, &view3DRoom::Picture1_DoubleClick);
     // The controls that take typed characters see keys first; the view previews them.
     for (QWidget* control : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                              static_cast<QWidget*>(Text3), static_cast<QWidget*>(TreeView1)})
@@ -285,6 +289,41 @@ void view3DRoom::Picture1_Wheel(int notches, bool shift) {
     for (int i = 0; i < steps; ++i)
         view3DRoombas::KeyPress(state_, key);
     Form_Paint();
+}
+
+void view3DRoom::Picture1_DoubleClick(double x, double y) {
+    Handle([&] {
+        const LevelData& level = doc_.Level();
+        const int16_t only = Host().DrawLevelChecked() ? int16_t(0) : state_.CurrentRoom;
+        const std::optional<PickedFace> face =
+            PickFace(level, state_, only, x, y, Picture1->width(), Picture1->height());
+        if (!face)
+            return;
+        if (face->Room != state_.CurrentRoom) {
+            state_.CurrentRoom = face->Room;
+            TreeView1->Clear();
+            updateinfowin();
+            Form_Paint();
+        }
+        if (QTreeWidgetItem* item = TreeView1->Node(face->TreeKey())) {
+            for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+                up->setExpanded(true);
+            TreeView1->setCurrentItem(item);
+            TreeView1->scrollToItem(item);
+        }
+        const int extent = int(face->Texture) + 1;
+        if (extent > level.TextureExtents.size())
+            return;
+        // The texture window goes to the extent as typing its number does.
+        if (auto* texture = dynamic_cast<Texturewin*>(Registry().Open(RegistryEntry::Texture))) {
+            texture->Text1->SetText(QString::number(extent));
+            texture->Command1->click();
+        }
+        if (auto* editor = dynamic_cast<EditTextExtents*>(Registry().Open(RegistryEntry::ExtentEditor))) {
+            editor->EditExtent = extent;
+            editor->Refresh();
+        }
+    });
 }
 
 void view3DRoom::Command1_Click() {

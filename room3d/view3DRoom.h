@@ -39,6 +39,10 @@ class view3DRoom : public ChildWindow {
     // Each notch away from the user moves the camera as "8" does, towards the user as "2"; with Shift
     // four steps a notch.
     void Picture1_Wheel(int notches, bool shift);
+    // Picks the face under the point: its room becomes the current room with the face's node selected in
+    // the tree, and its extent is shown in the texture window and the extent editor (opened when
+    // needed). A point on no face changes nothing.
+    void Picture1_DoubleClick(double x, double y);
     void Command1_Click();
     void Command2_Click();
     void Check1_Click();
