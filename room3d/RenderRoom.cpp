@@ -28,6 +28,11 @@ void DrawMesh(const ViewResources& resources, const MeshBuffer& mesh) {
 } // namespace
 
 void SetCamera(const ViewState& state) {
+    if (state.BothSides)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, state.Wireframe ? GL_LINE : GL_FILL);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     // A level camera leaves the pitch out, so that its transform is exactly the turn and the move.

@@ -46,10 +46,10 @@ struct Ray {
 };
 
 // Distance along the ray to a front-facing triangle (counter-clockwise on screen), or none.
-std::optional<double> Hit(const Ray& ray, Vec a, Vec b, Vec c) {
+std::optional<double> Hit(const Ray& ray, Vec a, Vec b, Vec c, bool bothSides) {
     const Vec e1 = b - a, e2 = c - a;
     // A face turning clockwise on screen is culled by the view: its normal points away from the camera.
-    if (Dot(Cross(e1, e2), ray.direction) >= 0)
+    if (!bothSides && Dot(Cross(e1, e2), ray.direction) >= 0)
         return std::nullopt;
     const Vec p = Cross(ray.direction, e2);
     const double det = Dot(e1, p);
@@ -69,7 +69,7 @@ std::optional<double> Hit(const Ray& ray, Vec a, Vec b, Vec c) {
 
 class Picker {
   public:
-    explicit Picker(Ray ray) : ray_(ray) {}
+    Picker(Ray ray, bool bothSides) : ray_(ray), bothSides_(bothSides) {}
 
     void Room(const dov::Room& room, int16_t r) {
         for (int i = 1; i <= room.Triangles.size(); ++i) {
@@ -95,9 +95,9 @@ class Picker {
             corners[n++] = {p[0], p[1], p[2]};
         }
         // A quad as its two triangles; the far corner decides nothing for a flat quad.
-        std::optional<double> t = Hit(ray_, corners[0], corners[1], corners[2]);
+        std::optional<double> t = Hit(ray_, corners[0], corners[1], corners[2], bothSides_);
         if (!t && n == 4)
-            t = Hit(ray_, corners[0], corners[2], corners[3]);
+            t = Hit(ray_, corners[0], corners[2], corners[3], bothSides_);
         if (t && *t >= kNear && *t <= kFar && (!nearest_ || *t < distance_)) {
             nearest_ = face;
             distance_ = *t;
@@ -105,6 +105,7 @@ class Picker {
     }
 
     Ray ray_;
+    bool bothSides_;
     std::optional<PickedFace> nearest_;
     double distance_ = 0;
 };
@@ -127,7 +128,7 @@ std::optional<PickedFace> PickFace(const LevelData& level, const ViewState& stat
     Vec direction{ndcX * slope * width / height, ndcY * slope, -1};
     direction = RotateY(RotateX(direction, state.ViewPitch), state.ViewAngle);
     const Ray ray{{-state.ViewX, -state.ViewY, -double(state.ViewZ)}, direction};
-    Picker picker(ray);
+    Picker picker(ray, state.BothSides);
     if (room != 0) {
         if (level.Rooms.contains(room))
             picker.Room(level.Rooms(room), room);

@@ -1,6 +1,7 @@
 #pragma once
 // Which face the 3D view shows at a point of its picture, found by casting a ray from the camera through
-// the point against the faces drawn (culled faces and faces with missing vertices are not hit).
+// the point against the faces drawn (culled faces, unless both sides are drawn, and faces with missing
+// vertices are not hit).
 #include "LevelData.h"
 #include "ViewState.h"
 

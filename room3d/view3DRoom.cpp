@@ -66,6 +66,8 @@ void view3DRoom::BuildControls() {
     Command1 = Place(new CommandButton("<", this), "Command1", 3480, 960, 375, 375);
     Command2 = Place(new CommandButton(">", this), "Command2", 3840, 960, 375, 375);
     Check1 = Place(new CheckBox("Water Filled", this), "Check1", 240, 1320, 1815, 255);
+    BothSidesBox = Place(new CheckBox("Both Sides", this), "BothSidesBox", 120, 960, 1455, 255);
+    WireframeBox = Place(new CheckBox("Wireframe", this), "WireframeBox", 1680, 960, 1455, 255);
     TreeView1 = Place(new TreeView(this), "TreeView1", 120, 1800, 3855, 3735);
     Picture1 = Place(new OpenGLPicture(this), "Picture1", 4320, 120, 7200, 5400);
     // The picture fills the window beyond the controls, never smaller than at opening.
@@ -78,6 +80,8 @@ void view3DRoom::ConnectHandlers() {
     connect(Command1, &CommandButton::Click, this, &view3DRoom::Command1_Click);
     connect(Command2, &CommandButton::Click, this, &view3DRoom::Command2_Click);
     connect(Check1, &CheckBox::Click, this, &view3DRoom::Check1_Click);
+    connect(BothSidesBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
+    connect(WireframeBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(TreeView1, &TreeView::NodeClick, this, &view3DRoom::TreeView1_NodeClick);
     connect(Picture1, &OpenGLPicture::ContextReady, this, &view3DRoom::Picture1_ContextReady);
     connect(Picture1, &OpenGLPicture::Paint, this, &view3DRoom::Picture1_Paint);
@@ -157,6 +161,8 @@ void view3DRoom::Reload(bool newLevel) {
 void view3DRoom::Form_Load() {
     view3DRoombas::InitialiseView(state_, doc_.Level());
     OGLheader::SetupPixelFormat(*Picture1);
+    BothSidesBox->SetValue(state_.BothSides ? 1 : 0);
+    WireframeBox->SetValue(state_.Wireframe ? 1 : 0);
     Form_Paint();
     updateinfowin();
 }
@@ -351,6 +357,12 @@ void view3DRoom::Check1_Click() {
             return;
         doc_.Push(new RoomFlagsCommand(doc_, room, view3DRoombas::WaterFlags(filled), "Water Filled"));
     });
+}
+
+void view3DRoom::DrawingOptions_Click() {
+    state_.BothSides = BothSidesBox->Value() == 1;
+    state_.Wireframe = WireframeBox->Value() == 1;
+    Picture1->update();
 }
 
 void view3DRoom::TreeView1_NodeClick(const QString& key, const QString&) {

@@ -46,6 +46,7 @@ class view3DRoom : public ChildWindow {
     void Command1_Click();
     void Command2_Click();
     void Check1_Click();
+    void DrawingOptions_Click();
     void TreeView1_NodeClick(const QString& key, const QString& text);
 
     Label* Label1 = nullptr;
@@ -57,6 +58,8 @@ class view3DRoom : public ChildWindow {
     CommandButton* Command1 = nullptr;
     CommandButton* Command2 = nullptr;
     CheckBox* Check1 = nullptr;
+    CheckBox* BothSidesBox = nullptr; // "Both Sides": draw faces seen from behind too
+    CheckBox* WireframeBox = nullptr; // "Wireframe": draw the faces' outlines
     TreeView* TreeView1 = nullptr;
     OpenGLPicture* Picture1 = nullptr;
 

@@ -42,7 +42,7 @@ void ReleaseResources(ViewResources& resources);
 
 // --- Painting (the view's context current) ---
 
-// The model-view matrix of the camera.
+// The model-view matrix of the camera, and the drawing of both sides and of outlines as the state asks.
 void SetCamera(const ViewState& state);
 // Room r (1-based) from its vertex buffer, made at its first paint. A room the level does not have
 // shows an empty frame and makes nothing.

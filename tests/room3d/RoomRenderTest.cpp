@@ -7,6 +7,7 @@
 #include "view3DRoombas.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 namespace dov::test {
@@ -102,6 +103,43 @@ TEST_F(RoomRenderTest, EveryExtentIsUploadedOnceAtItsOwnSize) {
     EXPECT_EQ(size(textures[0]), std::pair(8, 8));
     EXPECT_EQ(size(textures[1]), std::pair(48, 32));
     view->Picture1->doneCurrent();
+}
+
+TEST_F(RoomRenderTest, BothSidesAndWireframeAreOffUntilTheirBoxesAreTicked) {
+    SKIP_WITHOUT_DISPLAY();
+    LevelDesc level = SquareLevel();
+    level.Rooms.Items[0] = RoomWith({BackQuad(0)});
+    Load(level);
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->BothSidesBox->Value(), 0);
+    EXPECT_EQ(view->WireframeBox->Value(), 0);
+    EXPECT_TRUE(PixelIs(Picture(*view), 240, 180, Qt::black));
+
+    // The reversed corners carry the extent's corners reversed: its bottom right quarter shows at the top
+    // left, its top right quarter stays at the top right.
+    QTest::mouseClick(view->BothSidesBox, Qt::LeftButton);
+    EXPECT_TRUE(RoomViewState().BothSides);
+    const QImage bothSides = Picture(*view);
+    EXPECT_TRUE(PixelIs(bothSides, kTopLeftSpot.x, kTopLeftSpot.y, Shown(kBottomRight)));
+    EXPECT_TRUE(PixelIs(bothSides, kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+
+    // Outlines only: the middle is empty, the left edge is drawn.
+    QTest::mouseClick(view->WireframeBox, Qt::LeftButton);
+    const QImage outline = Picture(*view);
+    EXPECT_TRUE(PixelIs(outline, 240, 180, Qt::black));
+    int drawn = 0;
+    for (int x = 78; x <= 90; ++x)
+        drawn += (outline.pixel(x, 180) & 0xffffff) != 0;
+    EXPECT_GT(drawn, 0);
+
+    // Both carry over to the next opening.
+    view->Unload();
+    ProcessDeletes();
+    view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->BothSidesBox->Value(), 1);
+    EXPECT_EQ(view->WireframeBox->Value(), 1);
 }
 
 LevelDesc TwoRoomLevel() {
