@@ -1,6 +1,113 @@
 #include "LargeLevel.h"
 
+#include <array>
+
 namespace dov::bench {
+
+namespace {
+
+constexpr int kRooms = 150;
+constexpr int kColumns = 15;        // rooms per row of the grid
+constexpr int kSpacing = 8192;      // between room origins
+constexpr int kHalf = 3072;         // half the width of a room
+constexpr int kHeight = 3072;       // floor to ceiling (heights point down: the ceiling is at -kHeight)
+constexpr int kCells = 9;           // floor and ceiling cells per side
+constexpr int kWallRows = 2;        // wall cells per column
+constexpr int kSplitWallCells = 33; // wall cells drawn as two triangles; the others are quads
+
+struct P {
+    int x, y, z;
+};
+
+// Corner order whose normal (right hand, room axes) points along outward: the view then shows the face
+// from inside the room.
+std::array<int, 4> Outward(const std::array<P, 4>& p, const P& outward) {
+    const P a{p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z};
+    const P b{p[2].x - p[1].x, p[2].y - p[1].y, p[2].z - p[1].z};
+    const long long nx = 1LL * a.y * b.z - 1LL * a.z * b.y;
+    const long long ny = 1LL * a.z * b.x - 1LL * a.x * b.z;
+    const long long nz = 1LL * a.x * b.y - 1LL * a.y * b.x;
+    return nx * outward.x + ny * outward.y + nz * outward.z > 0 ? std::array<int, 4>{0, 1, 2, 3}
+                                                                : std::array<int, 4>{0, 3, 2, 1};
+}
+
+// One room: a closed box with a grid of cells on the floor, the ceiling and the four walls.
+class RoomMaker {
+  public:
+    explicit RoomMaker(int r) : r_(r) {}
+
+    Room Make() {
+        const int step = 2 * kHalf / kCells;
+        for (int i = 0; i < kCells; ++i)
+            for (int j = 0; j < kCells; ++j) {
+                const int x0 = -kHalf + i * step, z0 = -kHalf + j * step;
+                Cell({{{x0, 0, z0}, {x0 + step, 0, z0}, {x0 + step, 0, z0 + step}, {x0, 0, z0 + step}}},
+                     {0, 1, 0}, false);
+                Cell({{{x0, -kHeight, z0},
+                       {x0 + step, -kHeight, z0},
+                       {x0 + step, -kHeight, z0 + step},
+                       {x0, -kHeight, z0 + step}}},
+                     {0, -1, 0}, false);
+            }
+        const int rise = kHeight / kWallRows;
+        int wallCell = 0;
+        for (int side = 0; side < 4; ++side)
+            for (int i = 0; i < kCells; ++i)
+                for (int j = 0; j < kWallRows; ++j) {
+                    const int a0 = -kHalf + i * step, a1 = a0 + step;
+                    const int y0 = -j * rise, y1 = y0 - rise;
+                    const int s = side % 2 == 0 ? kHalf : -kHalf;
+                    std::array<P, 4> p;
+                    P outward;
+                    if (side < 2) {
+                        p = {{{a0, y0, s}, {a1, y0, s}, {a1, y1, s}, {a0, y1, s}}};
+                        outward = {0, 0, s};
+                    } else {
+                        p = {{{s, y0, a0}, {s, y0, a1}, {s, y1, a1}, {s, y1, a0}}};
+                        outward = {s, 0, 0};
+                    }
+                    Cell(p, outward, wallCell++ < kSplitWallCells);
+                }
+        room_.x = (r_ - 1) % kColumns * kSpacing;
+        room_.y = (r_ - 1) / kColumns * kSpacing;
+        room_.floor = 0;
+        room_.ceiling = -kHeight;
+        room_.NumVertices = int16_t(room_.Vertices.size());
+        room_.NumRectangles = int16_t(room_.Rectangles.size());
+        room_.NumTriangles = int16_t(room_.Triangles.size());
+        room_.NumZSectors = 8;
+        room_.NumXSectors = 8;
+        room_.Sectors.resize(64);
+        room_.NumDataWords = 0;
+        return room_;
+    }
+
+  private:
+    void Cell(const std::array<P, 4>& p, const P& outward, bool split) {
+        const std::array<int, 4> order = Outward(p, outward);
+        std::array<uint16_t, 4> v{};
+        for (int i = 0; i < 4; ++i) {
+            const P& c = p[std::size_t(order[std::size_t(i)])];
+            room_.Vertices.push_back({int16_t(c.x), int16_t(c.y), int16_t(c.z), 0});
+            v[std::size_t(i)] = uint16_t(room_.Vertices.size() - 1);
+        }
+        if (split) {
+            room_.Triangles.push_back({v[0], v[1], v[2], NextTexture()});
+            room_.Triangles.push_back({v[0], v[2], v[3], NextTexture()});
+        } else {
+            room_.Rectangles.push_back({v[0], v[1], v[2], v[3], NextTexture()});
+        }
+    }
+
+    // Every room uses a spread of the 2,000 extents.
+    uint16_t NextTexture() { return uint16_t((r_ * 37 + faces_++ * 13) % 2000); }
+
+    int r_;
+    int faces_ = 0;
+    Room room_;
+};
+
+} // namespace
 
 LevelData LargeLevel() {
     LevelData level;
@@ -10,32 +117,11 @@ LevelData LargeLevel() {
     for (std::size_t i = 0; i < level.Tiles.size(); ++i)
         level.Tiles[i] = static_cast<uint8_t>(i * 7 + i / 256);
 
-    constexpr int rooms = 150, quadsPerRoom = 180, trisPerRoom = 87; // 150 x 267 = 40,050 faces
-    level.NumRooms = rooms;
-    level.Rooms.resize(rooms);
-    for (int r = 1; r <= rooms; ++r) {
-        Room& room = level.Rooms(r);
-        room.x = r * 1024;
-        room.y = r * 512;
-        room.NumVertices = 200;
-        room.Vertices.resize(room.NumVertices);
-        for (int v = 1; v <= room.NumVertices; ++v)
-            room.Vertices(v) = {int16_t(v * 16), int16_t(-v), int16_t(v * 8), int16_t(v)};
-        room.NumRectangles = quadsPerRoom;
-        room.Rectangles.resize(quadsPerRoom);
-        for (int f = 1; f <= quadsPerRoom; ++f)
-            room.Rectangles(f) = {uint16_t(f % 200), uint16_t((f + 1) % 200), uint16_t((f + 2) % 200),
-                                  uint16_t((f + 3) % 200), uint16_t(f % 2000)};
-        room.NumTriangles = trisPerRoom;
-        room.Triangles.resize(trisPerRoom);
-        for (int f = 1; f <= trisPerRoom; ++f)
-            room.Triangles(f) = {uint16_t(f % 200), uint16_t((f + 5) % 200), uint16_t((f + 9) % 200),
-                                 uint16_t(f * 3 % 2000)};
-        room.NumZSectors = 8;
-        room.NumXSectors = 8;
-        room.Sectors.resize(64);
-        room.NumDataWords = 0;
-    }
+    // 150 rooms of 162 floor and ceiling quads, 39 wall quads and 66 wall triangles: 40,050 faces.
+    level.NumRooms = kRooms;
+    level.Rooms.resize(kRooms);
+    for (int r = 1; r <= kRooms; ++r)
+        level.Rooms(r) = RoomMaker(r).Make();
 
     level.NumTextureExtents = 2000;
     level.TextureExtents.resize(2000);

@@ -1,15 +1,24 @@
-// Painting the 3D view of a large level (150 rooms, 40,000 faces, 2,000 extents) into a 480 x 360
-// picture: the whole level walked face by face at every paint, the whole level replayed from its display
-// list, and one room replayed from its list. Each paint ends with glFinish, so the drawing itself is timed.
-// Needs an X server with OpenGL (for example Xvfb with Mesa). At the end the ratios are printed.
+// Painting the 3D view of a large level (150 box rooms, 40,050 faces, 2,000 extents) into a 480 x 360
+// picture from a camera inside a room in the middle of the level. Reported in one run:
+//   - the whole level walked face by face, each face with its own bind and begin/end pair;
+//   - the whole level replayed from one display list of that walk (how the view drew before buffers);
+//   - the whole level from the view's vertex buffer (runs per texture and primitive type);
+//   - a plain floor written here: one vertex buffer of triangles per texture, one draw each;
+//   - one room from the view's buffer.
+// Each paint ends with glFinish, so the drawing itself is timed, and the last frame of every benchmark
+// must not be black. Needs an X server with OpenGL (for example Xvfb with Mesa). At the end the ratios
+// are printed.
 #include "LargeLevel.h"
 #include "RatioReporter.h"
+#include "RoomGeometry.h"
 #include "ViewResources.h"
 #include "ViewState.h"
 #include "view3DRoombas.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QOffscreenSurface>
+#include <QOpenGLBuffer>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <benchmark/benchmark.h>
@@ -23,6 +32,64 @@ using namespace dov;
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 360;
+constexpr int16_t kCameraRoom = 83; // row 6, column 8 of the 15 x 10 grid
+
+// The floor: every face as triangles (a quad as two), one buffer per texture number.
+class PlainBuffers {
+  public:
+    void Build(const LevelData& level) {
+        std::map<uint16_t, std::vector<MeshVertex>> byTexture;
+        const MeshData mesh = BuildLevelMesh(level);
+        for (const MeshRun& run : mesh.Runs) {
+            std::vector<MeshVertex>& out = byTexture[run.Texture];
+            const MeshVertex* v = mesh.Vertices.data() + run.First;
+            if (run.Mode == GL_TRIANGLES) {
+                out.insert(out.end(), v, v + run.Count);
+                continue;
+            }
+            for (GLsizei q = 0; q < run.Count; q += 4)
+                for (int i : {0, 1, 2, 0, 2, 3})
+                    out.push_back(v[q + i]);
+        }
+        for (auto& [texture, vertices] : byTexture) {
+            Batch batch{texture, QOpenGLBuffer(QOpenGLBuffer::VertexBuffer), GLsizei(vertices.size())};
+            batch.buffer.create();
+            batch.buffer.bind();
+            batch.buffer.allocate(vertices.data(), int(vertices.size() * sizeof(MeshVertex)));
+            batch.buffer.release();
+            batches_.push_back(std::move(batch));
+        }
+    }
+
+    void Draw(const ViewResources& resources) {
+        glPushMatrix();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (Batch& batch : batches_) {
+            glBindTexture(GL_TEXTURE_2D, FaceTexture(resources, batch.texture));
+            batch.buffer.bind();
+            glInterleavedArrays(GL_T2F_V3F, 0, nullptr);
+            glDrawArrays(GL_TRIANGLES, 0, batch.count);
+        }
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
+        glPopMatrix();
+    }
+
+    void Release() {
+        for (Batch& batch : batches_)
+            batch.buffer.destroy();
+        batches_.clear();
+    }
+
+  private:
+    struct Batch {
+        uint16_t texture;
+        QOpenGLBuffer buffer;
+        GLsizei count;
+    };
+    std::vector<Batch> batches_;
+};
 
 // A current compatibility context drawing into a picture-sized framebuffer, with the view's textures.
 struct Scene {
@@ -32,63 +99,108 @@ struct Scene {
     std::unique_ptr<QOpenGLFramebufferObject> target;
     ViewResources resources;
     ViewState camera;
+    GLuint walkList = 0;
+    PlainBuffers plain;
     bool ready = false;
 
     Scene() {
-        QSurfaceFormat format;
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setDepthBufferSize(16);
-        surface.setFormat(format);
+        surface.setFormat(OGLheader::PixelFormat());
         surface.create();
-        context.setFormat(format);
+        context.setFormat(OGLheader::PixelFormat());
         if (!context.create() || !context.makeCurrent(&surface))
             return;
         target = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, QOpenGLFramebufferObject::Depth);
         target->bind();
         view3DRoombas::SetUpRenderContext(resources, level, kWidth, kHeight);
-        view3DRoombas::InitialiseView(camera, level);
+        const Room& room = level.Rooms(kCameraRoom);
+        camera.ViewX = room.x;
+        camera.ViewZ = room.y;
+        camera.ViewY = (room.floor + room.ceiling) / 2;
+        camera.ViewAngle = 30;
+        plain.Build(level);
         ready = true;
+    }
+
+    ~Scene() {
+        if (!ready)
+            return;
+        context.makeCurrent(&surface);
+        view3DRoombas::ReleaseResources(resources);
+        plain.Release();
+        if (walkList != 0)
+            glDeleteLists(walkList, 1);
+        target.reset();
+        context.doneCurrent();
+    }
+
+    // Pixels of the frame that are not the clear colour.
+    int Covered() const {
+        const QImage image = target->toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += (image.pixel(x, y) & 0xffffff) != 0;
+        return count;
     }
 };
 
 // Made by main once the application exists, ended before it.
 std::unique_ptr<Scene> g_scene;
 
-Scene& scene() {
-    return *g_scene;
-}
-
 template <typename Paint> void PaintLoop(benchmark::State& state, Paint paint) {
-    Scene& s = scene();
+    Scene& s = *g_scene;
     if (!s.ready) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    paint(s); // records a list on its first use, as the view's first paint does
+    view3DRoombas::SetCamera(s.camera);
+    paint(s); // makes buffers or lists on first use, as the view's first paint does
     glFinish();
     for (auto _ : state) {
         view3DRoombas::SetCamera(s.camera);
         paint(s);
         glFinish();
     }
+    const int covered = s.Covered();
+    state.counters["covered_pixels"] = covered;
+    if (covered < kWidth * kHeight / 2)
+        state.SkipWithError("the frame is mostly black: nothing was drawn");
 }
 
-void BM_LevelImmediate(benchmark::State& state) {
+void BM_LevelFaceByFace(benchmark::State& state) {
     PaintLoop(state, [](Scene& s) { view3DRoombas::RenderLevelImmediate(s.resources, s.level); });
 }
 
-void BM_LevelList(benchmark::State& state) {
+void BM_LevelDisplayList(benchmark::State& state) {
+    PaintLoop(state, [](Scene& s) {
+        if (s.walkList != 0) {
+            glCallList(s.walkList);
+            return;
+        }
+        s.walkList = glGenLists(1);
+        glNewList(s.walkList, GL_COMPILE_AND_EXECUTE);
+        view3DRoombas::RenderLevelImmediate(s.resources, s.level);
+        glEndList();
+    });
+}
+
+void BM_LevelBuffers(benchmark::State& state) {
     PaintLoop(state, [](Scene& s) { view3DRoombas::RenderLevel(s.resources, s.level); });
 }
 
-void BM_RoomList(benchmark::State& state) {
-    PaintLoop(state, [](Scene& s) { view3DRoombas::RenderRoom(s.resources, s.level, 1); });
+void BM_LevelPlainFloor(benchmark::State& state) {
+    PaintLoop(state, [](Scene& s) { s.plain.Draw(s.resources); });
 }
 
-BENCHMARK(BM_LevelImmediate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoomList)->Unit(benchmark::kMillisecond);
+void BM_RoomBuffers(benchmark::State& state) {
+    PaintLoop(state, [](Scene& s) { view3DRoombas::RenderRoom(s.resources, s.level, kCameraRoom); });
+}
 
+BENCHMARK(BM_LevelFaceByFace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelDisplayList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelBuffers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPlainFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomBuffers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -99,14 +211,18 @@ int main(int argc, char** argv) {
     dov::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.times;
-    if (t.count("BM_LevelImmediate") && t.count("BM_LevelList") && t.count("BM_RoomList")) {
+    const bool all = t.count("BM_LevelFaceByFace") && t.count("BM_LevelDisplayList") &&
+                     t.count("BM_LevelBuffers") && t.count("BM_LevelPlainFloor") && t.count("BM_RoomBuffers");
+    if (all) {
         std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        std::printf("level walked / level list: %.2f\n", t["BM_LevelImmediate"] / t["BM_LevelList"]);
-        std::printf("level walked / room list:  %.2f\n", t["BM_LevelImmediate"] / t["BM_RoomList"]);
-        std::printf("level list / room list:    %.2f\n", t["BM_LevelList"] / t["BM_RoomList"]);
+        std::printf("face by face / plain floor:   %.2f\n",
+                    t["BM_LevelFaceByFace"] / t["BM_LevelPlainFloor"]);
+        std::printf("display list / plain floor:   %.2f\n",
+                    t["BM_LevelDisplayList"] / t["BM_LevelPlainFloor"]);
+        std::printf("level buffers / plain floor:  %.2f (goal at most 1.5)\n",
+                    t["BM_LevelBuffers"] / t["BM_LevelPlainFloor"]);
+        std::printf("level buffers / room buffers: %.2f\n", t["BM_LevelBuffers"] / t["BM_RoomBuffers"]);
     }
-    if (scene().ready)
-        view3DRoombas::ReleaseResources(scene().resources);
     g_scene.reset();
     benchmark::Shutdown();
     return 0;

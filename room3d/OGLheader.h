@@ -11,7 +11,7 @@ class QSurfaceFormat;
 namespace dov::OGLheader {
 
 // The format of the drawing surface: double buffered, at least 16 colour bits and 16 depth bits, with
-// the fixed-function pipeline (display lists, immediate mode).
+// the fixed-function pipeline (client-side array state, immediate mode).
 QSurfaceFormat PixelFormat();
 
 // Asks the surface for PixelFormat before its context is made.

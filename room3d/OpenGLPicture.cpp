@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QWheelEvent>
 
 namespace dov {
 
@@ -38,7 +39,7 @@ OpenGLPicture::~OpenGLPicture() {
 }
 
 void OpenGLPicture::ReleaseResources() {
-    if (resources_.Textures.empty() && resources_.Lists.empty())
+    if (resources_.Textures.empty() && resources_.Meshes.empty())
         return;
     if (!context()) {
         resources_ = {};
@@ -66,12 +67,32 @@ void OpenGLPicture::paintGL() {
     emit Paint();
 }
 
+void OpenGLPicture::resizeGL(int, int) {
+    emit Resized();
+}
+
+void OpenGLPicture::wheelEvent(QWheelEvent* event) {
+    wheelAngle_ += event->angleDelta().y();
+    const int notches = wheelAngle_ / 120;
+    wheelAngle_ -= notches * 120;
+    if (notches != 0)
+        emit Wheel(notches, event->modifiers() & Qt::ShiftModifier);
+    event->accept();
+}
+
 void OpenGLPicture::mousePressEvent(QMouseEvent* event) {
     emit MouseDown(ButtonValue(event->button()), event->position().x(), event->position().y());
 }
 
 void OpenGLPicture::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove(ButtonValue(event->buttons()), event->position().x(), event->position().y());
+}
+
+void OpenGLPicture::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClick(event->position().x(), event->position().y());
+    else
+        mousePressEvent(event);
 }
 
 void OpenGLPicture::mouseReleaseEvent(QMouseEvent* event) {

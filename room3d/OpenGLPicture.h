@@ -1,9 +1,9 @@
 #pragma once
 // The drawing surface of the 3D view (Picture1): an OpenGL widget that holds the view's textures and
-// display lists in its context and reports its mouse events with classic button values.
+// vertex buffers in its context and reports its mouse events with classic button values.
 //
 // The widget makes its context when first shown and makes a new one when it moves to another top-level
-// window. Before a context goes, the surface deletes its own textures and lists (the program's contexts
+// window. Before a context goes, the surface deletes its own textures and buffers (the program's contexts
 // share their objects, so nothing would end with the context); a new context is announced with
 // ContextReady so that the view sets it up again.
 #include "ViewResources.h"
@@ -18,12 +18,12 @@ class OpenGLPicture : public QOpenGLWidget {
     explicit OpenGLPicture(QWidget* parent = nullptr);
     ~OpenGLPicture() override;
 
-    // Textures and lists made in the current context.
+    // Textures and buffers made in the current context.
     ViewResources& Resources() { return resources_; }
     const ViewResources& Resources() const { return resources_; }
     // Frames drawn since the surface was made.
     int FramesPainted() const { return frames_; }
-    // Deletes the textures and lists of Resources in this surface's context.
+    // Deletes the textures and buffers of Resources in this surface's context.
     void ReleaseResources();
 
   signals:
@@ -35,13 +35,22 @@ class OpenGLPicture : public QOpenGLWidget {
     void MouseDown(int button, double x, double y);
     void MouseMove(int button, double x, double y);
     void MouseUp(int button, double x, double y);
+    // A double click of the left button.
+    void DoubleClick(double x, double y);
+    // The surface changed size; its context is current.
+    void Resized();
+    // The wheel turned by notches (positive away from the user); shift when Shift was held.
+    void Wheel(int notches, bool shift);
 
   protected:
     void initializeGL() override;
     void paintGL() override;
+    void resizeGL(int width, int height) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void ContextAboutToGo();
@@ -49,6 +58,7 @@ class OpenGLPicture : public QOpenGLWidget {
     ViewResources resources_;
     QMetaObject::Connection contextGone_;
     int frames_ = 0;
+    int wheelAngle_ = 0; // eighths of a degree turned and not yet a whole notch
 };
 
 } // namespace dov

@@ -1,4 +1,5 @@
-// Drawing one room or the whole level, each kept in a display list after its first paint.
+// Drawing one room or the whole level from vertex buffers made at their first paint, and the face by
+// face drawing that they reproduce.
 #include "RoomGeometry.h"
 #include "view3DRoombas.h"
 
@@ -10,61 +11,79 @@ void ClearFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void DrawLevelFaces(const ViewResources& resources, const LevelData& level) {
-    FaceWalk walk(resources);
-    for (const Room& room : level.Rooms)
-        walk.Room(room);
+// The mesh of key, built and uploaded when the view has none yet.
+template <typename Build> const MeshBuffer& EnsureMesh(ViewResources& resources, int key, Build build) {
+    auto found = resources.Meshes.find(key);
+    if (found != resources.Meshes.end())
+        return found->second;
+    MeshBuffer& mesh = resources.Meshes[key];
+    mesh.Upload(build());
+    return mesh;
 }
 
-// Replays list, or records it while drawing with draw (which starts with the clear).
-template <typename Draw> void CallOrRecord(ViewResources& resources, GLuint list, Draw draw) {
-    if (glIsList(list)) {
-        glCallList(list);
-        return;
-    }
-    glNewList(list, GL_COMPILE_AND_EXECUTE);
-    draw();
-    glEndList();
-    resources.Lists.push_back(list);
+void DrawMesh(const ViewResources& resources, const MeshBuffer& mesh) {
+    mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); });
 }
 
 } // namespace
 
 void SetCamera(const ViewState& state) {
+    if (state.BothSides)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, state.Wireframe ? GL_LINE : GL_FILL);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    // A level camera leaves the pitch out, so that its transform is exactly the turn and the move.
+    if (state.ViewPitch != 0)
+        glRotatef(-GLfloat(state.ViewPitch), 1, 0, 0);
     glRotatef(-GLfloat(state.ViewAngle), 0, 1, 0);
     glTranslatef(GLfloat(state.ViewX), GLfloat(state.ViewY), GLfloat(state.ViewZ));
 }
 
 void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r) {
     glPushMatrix();
+    ClearFrame();
     if (level.Rooms.contains(r)) {
         const Room& room = level.Rooms(r);
-        CallOrRecord(resources, GLuint(r), [&] {
-            ClearFrame();
-            FaceWalk(resources).Room(room);
-        });
-    } else {
-        ClearFrame();
+        DrawMesh(resources, EnsureMesh(resources, r, [&] { return BuildRoomMesh(room); }));
     }
     glPopMatrix();
 }
 
 void RenderLevel(ViewResources& resources, const LevelData& level) {
     glPushMatrix();
-    CallOrRecord(resources, kLevelList, [&] {
-        ClearFrame();
-        DrawLevelFaces(resources, level);
-    });
+    ClearFrame();
+    DrawMesh(resources, EnsureMesh(resources, kLevelMesh, [&] { return BuildLevelMesh(level); }));
     glPopMatrix();
 }
 
-void RenderLevelImmediate(ViewResources& resources, const LevelData& level) {
+void RenderLevelImmediate(const ViewResources& resources, const LevelData& level) {
     glPushMatrix();
     ClearFrame();
-    DrawLevelFaces(resources, level);
+    FaceWalk walk(resources);
+    for (const Room& room : level.Rooms)
+        walk.Room(room);
     glPopMatrix();
+}
+
+void RenderRoomImmediate(const ViewResources& resources, const LevelData& level, int16_t r) {
+    glPushMatrix();
+    ClearFrame();
+    if (level.Rooms.contains(r))
+        FaceWalk(resources).Room(level.Rooms(r));
+    glPopMatrix();
+}
+
+void ForgetRoomMesh(ViewResources& resources, int r) {
+    for (int key : {r, kLevelMesh}) {
+        auto found = resources.Meshes.find(key);
+        if (found == resources.Meshes.end())
+            continue;
+        found->second.Release();
+        resources.Meshes.erase(found);
+    }
 }
 
 } // namespace dov::view3DRoombas

@@ -148,6 +148,23 @@ bool MouseMove(ViewState& state, int button, float x, float y) {
     return true;
 }
 
+void StartLook(ViewState& state, float x, float y) {
+    state.LookX = x;
+    state.LookY = y;
+}
+
+void Look(ViewState& state, float x, float y) {
+    constexpr double kPixelsPerDegree = 4;
+    const int turn = int(std::lround((state.LookX - x) / kPixelsPerDegree));
+    const double pitch = (state.LookY - y) / kPixelsPerDegree;
+    if (turn != 0) {
+        state.ViewAngle = int16_t(((state.ViewAngle + turn) % 360 + 360) % 360);
+        state.LookX = x;
+    }
+    state.ViewPitch = std::clamp(state.ViewPitch + pitch, -89.0, 89.0);
+    state.LookY = y;
+}
+
 bool StepRoom(ViewState& state, const LevelData& level, int delta) {
     const bool canStep = delta < 0 ? state.CurrentRoom > 1 : state.CurrentRoom < level.NumRooms;
     if (!canStep)

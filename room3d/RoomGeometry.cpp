@@ -1,5 +1,7 @@
 #include "RoomGeometry.h"
 
+#include <map>
+
 namespace dov {
 
 namespace {
@@ -85,6 +87,74 @@ void FaceWalk::Room(const dov::Room& room) {
         Triangle(room, face);
     for (const Face4& face : room.Rectangles)
         Quad(room, face);
+}
+
+namespace {
+
+// The corners of faces sorted into runs as they are met.
+class MeshGatherer {
+  public:
+    void Room(const dov::Room& room) {
+        for (const Face3& face : room.Triangles)
+            Add(room,
+                {VertexAt(room, face.Vertex1), VertexAt(room, face.Vertex2), VertexAt(room, face.Vertex3)},
+                kTriangleCorners, runs_[face.Texture].Triangles);
+        for (const Face4& face : room.Rectangles)
+            Add(room,
+                {VertexAt(room, face.Vertex1), VertexAt(room, face.Vertex2), VertexAt(room, face.Vertex3),
+                 VertexAt(room, face.Vertex4)},
+                kQuadCorners, runs_[face.Texture].Quads);
+    }
+
+    MeshData Take() {
+        MeshData mesh;
+        auto append = [&](uint16_t texture, GLenum mode, const std::vector<MeshVertex>& vertices) {
+            if (vertices.empty())
+                return;
+            mesh.Runs.push_back({texture, mode, GLint(mesh.Vertices.size()), GLsizei(vertices.size())});
+            mesh.Vertices.insert(mesh.Vertices.end(), vertices.begin(), vertices.end());
+        };
+        for (const auto& [texture, runs] : runs_) {
+            append(texture, GL_TRIANGLES, runs.Triangles);
+            append(texture, GL_QUADS, runs.Quads);
+        }
+        runs_.clear();
+        return mesh;
+    }
+
+  private:
+    struct TextureRuns {
+        std::vector<MeshVertex> Triangles;
+        std::vector<MeshVertex> Quads;
+    };
+
+    template <std::size_t N>
+    static void Add(const dov::Room& room, const std::array<const RoomVertex*, N>& vertices,
+                    const std::array<Corner, N>& corners, std::vector<MeshVertex>& out) {
+        if (!AllPresent(vertices))
+            return;
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::array<GLfloat, 3> p = VertexPosition(room, *vertices[i]);
+            out.push_back({corners[i].s, corners[i].t, p[0], p[1], p[2]});
+        }
+    }
+
+    std::map<uint16_t, TextureRuns> runs_;
+};
+
+} // namespace
+
+MeshData BuildRoomMesh(const dov::Room& room) {
+    MeshGatherer gatherer;
+    gatherer.Room(room);
+    return gatherer.Take();
+}
+
+MeshData BuildLevelMesh(const LevelData& level) {
+    MeshGatherer gatherer;
+    for (const dov::Room& room : level.Rooms)
+        gatherer.Room(room);
+    return gatherer.Take();
 }
 
 } // namespace dov

@@ -2,6 +2,7 @@
 // The faces of a room as OpenGL draws them: where a room vertex lies, which texture a face binds, and
 // the triangles and quads sent in immediate mode.
 #include "LevelData.h"
+#include "RoomMesh.h"
 #include "ViewResources.h"
 
 #include <array>
@@ -34,5 +35,11 @@ class FaceWalk {
     GLuint bound_ = 0;
     bool anyBound_ = false;
 };
+
+// Faces gathered by texture: for each stored texture number in ascending order, its triangles and then
+// its quads, each in the file's face order (rooms in order, faces in order within a room). Corners and
+// skipped faces are those of FaceWalk.
+MeshData BuildRoomMesh(const dov::Room& room);
+MeshData BuildLevelMesh(const LevelData& level);
 
 } // namespace dov

@@ -7,10 +7,14 @@ namespace dov::view3DRoombas {
 
 namespace {
 
-// Uploads one extent image as a new texture and returns its name.
-GLuint UploadImage(const ExtentImage& image) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
+bool HasImage(const ExtentImage& image) {
+    return image.Width > 0 && image.Height > 0;
+}
+
+// Uploads one extent image into texture name, or into a new texture when name is 0; returns the name.
+GLuint UploadImage(const ExtentImage& image, GLuint name = 0) {
+    if (name == 0)
+        glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, 3, image.Width, image.Height, 0, GL_RGB, GL_UNSIGNED_BYTE,
@@ -30,9 +34,53 @@ void UploadTextures(ViewResources& resources, const LevelData& level) {
     resources.Textures.reserve(resources.Textures.size() + std::size_t(count));
     for (int k = 1; k <= count; ++k) {
         const ExtentImage image = BuildExtentImage(level, k);
-        const bool hasImage = image.Width > 0 && image.Height > 0;
-        resources.Textures.push_back(hasImage ? UploadImage(image) : 0);
+        resources.Textures.push_back(HasImage(image) ? UploadImage(image) : 0);
     }
+}
+
+void UpdateTexture(ViewResources& resources, const LevelData& level, int k) {
+    if (k < 1)
+        return;
+    const std::size_t index = std::size_t(k) - 1;
+    if (k > level.TextureExtents.size()) {
+        if (index < resources.Textures.size() && resources.Textures[index] != 0) {
+            glDeleteTextures(1, &resources.Textures[index]);
+            resources.Textures[index] = 0;
+        }
+        return;
+    }
+    if (index >= resources.Textures.size())
+        resources.Textures.resize(index + 1, 0);
+    GLuint& name = resources.Textures[index];
+    const ExtentImage image = BuildExtentImage(level, k);
+    if (HasImage(image)) {
+        name = UploadImage(image, name);
+    } else if (name != 0) {
+        glDeleteTextures(1, &name);
+        name = 0;
+    }
+}
+
+void UpdateTextures(ViewResources& resources, const LevelData& level) {
+    const int count = level.TextureExtents.size();
+    for (int k = int(resources.Textures.size()); k > count; --k)
+        UpdateTexture(resources, level, k);
+    resources.Textures.resize(std::size_t(count), 0);
+    for (int k = 1; k <= count; ++k)
+        UpdateTexture(resources, level, k);
+}
+
+std::vector<int> ExtentsMeeting(const LevelData& level, int page, const QRect& rect) {
+    std::vector<int> extents;
+    for (int k = 1; k <= level.TextureExtents.size(); ++k) {
+        const TextureExtent& extent = level.TextureExtents(k);
+        if (int(extent.Tile) + 1 != page)
+            continue;
+        const ExtentRect found = FindExtentRect(extent);
+        if (found.Valid && QRect(found.Left, found.Top, found.Width, found.Height).intersects(rect))
+            extents.push_back(k);
+    }
+    return extents;
 }
 
 void SetUpRenderContext(ViewResources& resources, const LevelData& level, int width, int height) {
@@ -44,22 +92,27 @@ void SetUpRenderContext(ViewResources& resources, const LevelData& level, int wi
     glShadeModel(GL_FLAT);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     glEnable(GL_CULL_FACE);
+    SetProjection(width, height);
+}
+
+void SetProjection(int width, int height) {
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // A surface without height has no aspect ratio; it shows nothing whatever the projection.
     const double aspect = height > 0 ? double(width) / double(height) : 1.0;
     gluPerspective(60.0, aspect, 1.0, 40960.0);
+    glMatrixMode(GL_MODELVIEW);
 }
 
 void ReleaseResources(ViewResources& resources) {
     for (GLuint name : resources.Textures)
         if (name != 0)
             glDeleteTextures(1, &name);
-    for (GLuint list : resources.Lists)
-        glDeleteLists(list, 1);
+    for (auto& [key, mesh] : resources.Meshes)
+        mesh.Release();
     resources.Textures.clear();
-    resources.Lists.clear();
+    resources.Meshes.clear();
 }
 
 } // namespace dov::view3DRoombas

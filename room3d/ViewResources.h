@@ -1,19 +1,22 @@
 #pragma once
 // What one opening of the 3D view has made in its rendering context: a texture per texture extent and
-// the display lists recorded so far. The context shares its objects with the program's other contexts,
-// so the view deletes exactly these when it closes and every opening starts empty.
+// the vertex buffers of the rooms and of the whole level drawn so far. The context shares its objects
+// with the program's other contexts, so the view deletes exactly these when it closes and every opening
+// starts empty.
 #include "OGLheader.h"
+#include "RoomMesh.h"
 
+#include <map>
 #include <vector>
 
 namespace dov {
 
 struct ViewResources {
-    std::vector<GLuint> Textures; // entry k - 1: texture of extent k; 0 when the extent has no image
-    std::vector<GLuint> Lists;    // display lists recorded while the view is open
+    std::vector<GLuint> Textures;     // entry k - 1: texture of extent k; 0 when the extent has no image
+    std::map<int, MeshBuffer> Meshes; // by room number, or kLevelMesh for the whole level
 };
 
-// The display list of the whole level: no room number (1..32767) can name it.
-constexpr GLuint kLevelList = 32768;
+// The key of the whole level's mesh: no room number (1..32767) is 0.
+constexpr int kLevelMesh = 0;
 
 } // namespace dov

@@ -18,6 +18,11 @@ struct ViewState {
     bool MouseHeld = false;  // a button went down on the drawing surface and has not come up
     float LastMouseX = 0;    // pointer position at the last handled drag event
     float LastMouseY = 0;
+    double ViewPitch = 0; // look up (positive) or down in degrees, -89..89; 0 looks level
+    float LookX = 0;      // pointer position at the last mouse-look move
+    float LookY = 0;
+    bool BothSides = false;                  // faces turning clockwise on screen are drawn too, not culled
+    bool Wireframe = false;                  // faces drawn as their outlines
     QOpenGLContext* RenderContext = nullptr; // the view's rendering context; null while none exists
 };
 

@@ -2,18 +2,23 @@
 
 #include "CheckBox.h"
 #include "CommandButton.h"
+#include "EditTextExtents.h"
 #include "Label.h"
 #include "LevelCommands.h"
 #include "OGLheader.h"
 #include "OpenGLPicture.h"
+#include "RoomPick.h"
 #include "ShellHost.h"
 #include "TextBox.h"
+#include "Texturewin.h"
 #include "TreeView.h"
 #include "Twips.h"
 #include "view3DRoombas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 namespace dov {
@@ -61,9 +66,12 @@ void view3DRoom::BuildControls() {
     Command1 = Place(new CommandButton("<", this), "Command1", 3480, 960, 375, 375);
     Command2 = Place(new CommandButton(">", this), "Command2", 3840, 960, 375, 375);
     Check1 = Place(new CheckBox("Water Filled", this), "Check1", 240, 1320, 1815, 255);
+    BothSidesBox = Place(new CheckBox("Both Sides", this), "BothSidesBox", 120, 960, 1455, 255);
+    WireframeBox = Place(new CheckBox("Wireframe", this), "WireframeBox", 1680, 960, 1455, 255);
     TreeView1 = Place(new TreeView(this), "TreeView1", 120, 1800, 3855, 3735);
     Picture1 = Place(new OpenGLPicture(this), "Picture1", 4320, 120, 7200, 5400);
-    Picture1->setFixedSize(Picture1->size());
+    // The picture fills the window beyond the controls, never smaller than at opening.
+    Picture1->setMinimumSize(Picture1->size());
     setMinimumSize(TwipsToPixels(11655), TwipsToPixels(5895));
     resize(minimumSize());
 }
@@ -72,26 +80,58 @@ void view3DRoom::ConnectHandlers() {
     connect(Command1, &CommandButton::Click, this, &view3DRoom::Command1_Click);
     connect(Command2, &CommandButton::Click, this, &view3DRoom::Command2_Click);
     connect(Check1, &CheckBox::Click, this, &view3DRoom::Check1_Click);
+    connect(BothSidesBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
+    connect(WireframeBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(TreeView1, &TreeView::NodeClick, this, &view3DRoom::TreeView1_NodeClick);
     connect(Picture1, &OpenGLPicture::ContextReady, this, &view3DRoom::Picture1_ContextReady);
     connect(Picture1, &OpenGLPicture::Paint, this, &view3DRoom::Picture1_Paint);
     connect(Picture1, &OpenGLPicture::MouseDown, this, &view3DRoom::Picture1_MouseDown);
     connect(Picture1, &OpenGLPicture::MouseUp, this, &view3DRoom::Picture1_MouseUp);
     connect(Picture1, &OpenGLPicture::MouseMove, this, &view3DRoom::Picture1_MouseMove);
+    connect(Picture1, &OpenGLPicture::Resized, this, &view3DRoom::Picture1_Resized);
+    connect(Picture1, &OpenGLPicture::Wheel, this, &view3DRoom::Picture1_Wheel);
+    connect(Picture1, &OpenGLPicture::DoubleClick, this, &view3DRoom::Picture1_DoubleClick);
     // The controls that take typed characters see keys first; the view previews them.
     for (QWidget* control : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                              static_cast<QWidget*>(Text3), static_cast<QWidget*>(TreeView1)})
         control->installEventFilter(this);
     connect(&doc_, &LevelDocument::LevelReplaced, this, [this] { Reload(true); });
-    const auto texturesChanged = [this] { Reload(false); };
-    connect(&doc_, &LevelDocument::PagePixelsChanged, this, texturesChanged);
-    connect(&doc_, &LevelDocument::PagesChanged, this, texturesChanged);
-    connect(&doc_, &LevelDocument::PaletteChanged, this, texturesChanged);
-    connect(&doc_, &LevelDocument::ExtentChanged, this, texturesChanged);
-    connect(&doc_, &LevelDocument::ExtentListChanged, this, texturesChanged);
+    // Only the textures that changed are uploaded again; the buffers keep their geometry.
+    connect(&doc_, &LevelDocument::PagePixelsChanged, this, [this](int page, QRect rect) {
+        InContext([&](ViewResources& resources, const LevelData& level) {
+            for (int k : view3DRoombas::ExtentsMeeting(level, page, rect))
+                view3DRoombas::UpdateTexture(resources, level, k);
+        });
+    });
+    connect(&doc_, &LevelDocument::ExtentChanged, this, [this](int k) {
+        InContext([&](ViewResources& resources, const LevelData& level) {
+            view3DRoombas::UpdateTexture(resources, level, k);
+        });
+    });
+    const auto allTextures = [this] {
+        InContext([](ViewResources& resources, const LevelData& level) {
+            view3DRoombas::UpdateTextures(resources, level);
+        });
+    };
+    connect(&doc_, &LevelDocument::PagesChanged, this, allTextures);
+    connect(&doc_, &LevelDocument::PaletteChanged, this, allTextures);
+    connect(&doc_, &LevelDocument::ExtentListChanged, this, allTextures);
     connect(&doc_, &LevelDocument::RoomChanged, this, [this](int r) {
+        InContext(
+            [&](ViewResources& resources, const LevelData&) { view3DRoombas::ForgetRoomMesh(resources, r); });
         if (r == state_.CurrentRoom)
             updateinfowin();
+    });
+}
+
+template <typename Work> void view3DRoom::InContext(Work work) {
+    Handle([&] {
+        if (Picture1->context()) {
+            Picture1->makeCurrent();
+            work(Picture1->Resources(), doc_.Level());
+            Picture1->doneCurrent();
+        }
+        Picture1->update();
     });
 }
 
@@ -105,7 +145,8 @@ void view3DRoom::Reload(bool newLevel) {
             Picture1->ReleaseResources();
             Picture1->makeCurrent();
             const qreal ratio = Picture1->devicePixelRatioF();
-            view3DRoombas::SetUpRenderContext(Picture1->Resources(), doc_.Level(), qRound(Picture1->width() * ratio),
+            view3DRoombas::SetUpRenderContext(Picture1->Resources(), doc_.Level(),
+                                              qRound(Picture1->width() * ratio),
                                               qRound(Picture1->height() * ratio));
             Picture1->doneCurrent();
         }
@@ -120,6 +161,8 @@ void view3DRoom::Reload(bool newLevel) {
 void view3DRoom::Form_Load() {
     view3DRoombas::InitialiseView(state_, doc_.Level());
     OGLheader::SetupPixelFormat(*Picture1);
+    BothSidesBox->SetValue(state_.BothSides ? 1 : 0);
+    WireframeBox->SetValue(state_.Wireframe ? 1 : 0);
     Form_Paint();
     updateinfowin();
 }
@@ -139,6 +182,31 @@ void view3DRoom::Picture1_ContextReady() {
                                           qRound(Picture1->width() * ratio),
                                           qRound(Picture1->height() * ratio));
     });
+}
+
+void view3DRoom::Picture1_Resized() {
+    Handle([&] {
+        const qreal ratio = Picture1->devicePixelRatioF();
+        view3DRoombas::SetProjection(qRound(Picture1->width() * ratio), qRound(Picture1->height() * ratio));
+    });
+}
+
+void view3DRoom::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    if (!Picture1)
+        return;
+    // The margins right of and below the picture at the window's smallest size are kept.
+    const QRect at = Picture1->geometry();
+    const int right = TwipsToPixels(11655) - TwipsToPixels(4320) - TwipsToPixels(7200);
+    const int bottom = TwipsToPixels(5895) - TwipsToPixels(120) - TwipsToPixels(5400);
+    Picture1->resize(std::max(Picture1->minimumWidth(), width() - at.left() - right),
+                     std::max(Picture1->minimumHeight(), height() - at.top() - bottom));
+}
+
+void view3DRoom::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    // Movement keys go to the picture from the start, not into a position box.
+    Picture1->setFocus(Qt::OtherFocusReason);
 }
 
 void view3DRoom::Picture1_Paint() {
@@ -163,6 +231,9 @@ void view3DRoom::Form_Paint() {
         Text2->SetText(view3DRoombas::PositionText(state.ViewZ));
         // The height box shows the camera height as the other two show their axes.
         Text3->SetText(view3DRoombas::PositionText(state.ViewY));
+        // Long numbers show their start.
+        for (TextBox* box : {Text1, Text2, Text3})
+            box->setCursorPosition(0);
     });
 }
 
@@ -201,8 +272,10 @@ void view3DRoom::keyPressEvent(QKeyEvent* event) {
     ChildWindow::keyPressEvent(event);
 }
 
-void view3DRoom::Picture1_MouseDown(int, double, double) {
+void view3DRoom::Picture1_MouseDown(int button, double x, double y) {
     view3DRoombas::MouseDown(state_);
+    if (button == 4)
+        view3DRoombas::StartLook(state_, float(x), float(y));
 }
 
 void view3DRoom::Picture1_MouseUp(int, double, double) {
@@ -210,8 +283,53 @@ void view3DRoom::Picture1_MouseUp(int, double, double) {
 }
 
 void view3DRoom::Picture1_MouseMove(int button, double x, double y) {
+    if (button == 4 && state_.MouseHeld)
+        view3DRoombas::Look(state_, float(x), float(y));
     if (view3DRoombas::MouseMove(state_, button, float(x), float(y)))
         Form_Paint();
+}
+
+void view3DRoom::Picture1_Wheel(int notches, bool shift) {
+    const QChar key = notches > 0 ? QChar('8') : QChar('2');
+    const int steps = std::abs(notches) * (shift ? 4 : 1);
+    for (int i = 0; i < steps; ++i)
+        view3DRoombas::KeyPress(state_, key);
+    Form_Paint();
+}
+
+void view3DRoom::Picture1_DoubleClick(double x, double y) {
+    Handle([&] {
+        const LevelData& level = doc_.Level();
+        const int16_t only = Host().DrawLevelChecked() ? int16_t(0) : state_.CurrentRoom;
+        const std::optional<PickedFace> face =
+            PickFace(level, state_, only, x, y, Picture1->width(), Picture1->height());
+        if (!face)
+            return;
+        if (face->Room != state_.CurrentRoom) {
+            state_.CurrentRoom = face->Room;
+            TreeView1->Clear();
+            updateinfowin();
+            Form_Paint();
+        }
+        if (QTreeWidgetItem* item = TreeView1->Node(face->TreeKey())) {
+            for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+                up->setExpanded(true);
+            TreeView1->setCurrentItem(item);
+            TreeView1->scrollToItem(item);
+        }
+        const int extent = int(face->Texture) + 1;
+        if (extent > level.TextureExtents.size())
+            return;
+        // The texture window goes to the extent as typing its number does.
+        if (auto* texture = dynamic_cast<Texturewin*>(Registry().Open(RegistryEntry::Texture))) {
+            texture->Text1->SetText(QString::number(extent));
+            texture->Command1->click();
+        }
+        if (auto* editor = dynamic_cast<EditTextExtents*>(Registry().Open(RegistryEntry::ExtentEditor))) {
+            editor->EditExtent = extent;
+            editor->Refresh();
+        }
+    });
 }
 
 void view3DRoom::Command1_Click() {
@@ -239,6 +357,12 @@ void view3DRoom::Check1_Click() {
             return;
         doc_.Push(new RoomFlagsCommand(doc_, room, view3DRoombas::WaterFlags(filled), "Water Filled"));
     });
+}
+
+void view3DRoom::DrawingOptions_Click() {
+    state_.BothSides = BothSidesBox->Value() == 1;
+    state_.Wireframe = WireframeBox->Value() == 1;
+    Picture1->update();
 }
 
 void view3DRoom::TreeView1_NodeClick(const QString& key, const QString&) {

@@ -36,9 +36,17 @@ class view3DRoom : public ChildWindow {
     void Picture1_MouseDown(int button, double x, double y);
     void Picture1_MouseUp(int button, double x, double y);
     void Picture1_MouseMove(int button, double x, double y);
+    // Each notch away from the user moves the camera as "8" does, towards the user as "2"; with Shift
+    // four steps a notch.
+    void Picture1_Wheel(int notches, bool shift);
+    // Picks the face under the point: its room becomes the current room with the face's node selected in
+    // the tree, and its extent is shown in the texture window and the extent editor (opened when
+    // needed). A point on no face changes nothing.
+    void Picture1_DoubleClick(double x, double y);
     void Command1_Click();
     void Command2_Click();
     void Check1_Click();
+    void DrawingOptions_Click();
     void TreeView1_NodeClick(const QString& key, const QString& text);
 
     Label* Label1 = nullptr;
@@ -50,12 +58,16 @@ class view3DRoom : public ChildWindow {
     CommandButton* Command1 = nullptr;
     CommandButton* Command2 = nullptr;
     CheckBox* Check1 = nullptr;
+    CheckBox* BothSidesBox = nullptr; // "Both Sides": draw faces seen from behind too
+    CheckBox* WireframeBox = nullptr; // "Wireframe": draw the faces' outlines
     TreeView* TreeView1 = nullptr;
     OpenGLPicture* Picture1 = nullptr;
 
   protected:
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -64,10 +76,14 @@ class view3DRoom : public ChildWindow {
     void Form_Load();
     void Picture1_ContextReady();
     void Picture1_Paint();
+    void Picture1_Resized();
     void RoomChanged();
     // The document changed under the view: textures and lists are made again from the level; a new
     // level also puts the camera back where opening puts it.
     void Reload(bool newLevel);
+    // Runs work(resources, level) with the surface's context current, then asks for a frame; without a
+    // context there is nothing to update (it is set up from the level when made).
+    template <typename Work> void InContext(Work work);
 
     LevelDocument& doc_;
     ViewState& state_;

@@ -7,8 +7,10 @@
 #include "ViewState.h"
 
 #include <QChar>
+#include <QRect>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace dov {
 
@@ -23,22 +25,36 @@ namespace view3DRoombas {
 // The fixed state, one texture per texture extent, the viewport and the projection for a surface of
 // width x height pixels.
 void SetUpRenderContext(ViewResources& resources, const LevelData& level, int width, int height);
+// The viewport and the perspective for a surface of width x height pixels: the picture keeps its aspect
+// whatever the surface's size.
+void SetProjection(int width, int height);
 // Uploads the image of every texture extent, in extent order; an extent without an image gets none.
 void UploadTextures(ViewResources& resources, const LevelData& level);
-// Deletes the textures and display lists of resources.
+// Uploads extent k (1-based) again from the level: its texture keeps its name while the extent has an
+// image. Textures of extents past the level's list are deleted.
+void UpdateTexture(ViewResources& resources, const LevelData& level, int k);
+// Brings every texture up to date with the level's extents (their number may have changed).
+void UpdateTextures(ViewResources& resources, const LevelData& level);
+// The extents (1-based) whose rectangle lies on page (1-based) and meets rect.
+std::vector<int> ExtentsMeeting(const LevelData& level, int page, const QRect& rect);
+// Deletes the textures and vertex buffers of resources.
 void ReleaseResources(ViewResources& resources);
 
 // --- Painting (the view's context current) ---
 
-// The model-view matrix of the camera.
+// The model-view matrix of the camera, and the drawing of both sides and of outlines as the state asks.
 void SetCamera(const ViewState& state);
-// Room r (1-based) from its display list, recorded at its first paint. A room the level does not have
-// shows an empty frame and records nothing.
+// Room r (1-based) from its vertex buffer, made at its first paint. A room the level does not have
+// shows an empty frame and makes nothing.
 void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r);
-// Every room, from a display list of its own recorded at the first whole-level paint.
+// Every room from one vertex buffer of the whole level, made at the first whole-level paint.
 void RenderLevel(ViewResources& resources, const LevelData& level);
-// Every room walked face by face, without a list.
-void RenderLevelImmediate(ViewResources& resources, const LevelData& level);
+// The same frames drawn face by face in immediate mode, each face with its own bind and begin/end pair:
+// the drawing that the buffers reproduce wherever no two faces overlap at equal depth.
+void RenderLevelImmediate(const ViewResources& resources, const LevelData& level);
+void RenderRoomImmediate(const ViewResources& resources, const LevelData& level, int16_t r);
+// Room r changed: its buffer and the whole level's are made again at their next paint.
+void ForgetRoomMesh(ViewResources& resources, int r);
 
 // --- Status bar ---
 
@@ -59,6 +75,10 @@ void MouseUp(ViewState& state);
 // One pointer move with the held buttons (1 left, 2 right, 4 middle, added); true when a drag is under
 // way (a repaint follows).
 bool MouseMove(ViewState& state, int button, float x, float y);
+// Mouse-look while the middle button is held: the camera turns with the pointer's moves across and
+// pitches with its moves up and down, from where the look started (StartLook).
+void StartLook(ViewState& state, float x, float y);
+void Look(ViewState& state, float x, float y);
 // The room buttons: delta -1 ("<") or +1 (">"). True when the current room changed; the camera then
 // stands over the new room's origin.
 bool StepRoom(ViewState& state, const LevelData& level, int delta);

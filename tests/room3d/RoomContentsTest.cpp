@@ -169,13 +169,9 @@ TEST(RoomWaterTest, OnlyAFlagsValueOfOneIsWaterAndTheBoxSetsTheWholeValue) {
     EXPECT_FALSE(WaterFilled(level, 2));
     EXPECT_FALSE(WaterFilled(level, 3));
 
-    SetWaterFilled(level, 2, true);
-    EXPECT_EQ(level.Rooms(2).Flags, 1);
-    level.Rooms(2).Flags = 3;
-    SetWaterFilled(level, 2, false);
-    EXPECT_EQ(level.Rooms(2).Flags, 0);
-    SetWaterFilled(level, 3, true);
-    EXPECT_EQ(level.Rooms.size(), 2);
+    // The box replaces the whole value, whatever the other bits held.
+    EXPECT_EQ(WaterFlags(true), 1);
+    EXPECT_EQ(WaterFlags(false), 0);
 }
 
 } // namespace

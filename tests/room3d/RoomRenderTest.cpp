@@ -1,11 +1,13 @@
 // What the 3D view draws, read back from its picture: textures, culling, faces the view must skip,
-// single rooms and the whole level, and the display lists kept while the view is open.
+// single rooms and the whole level, and the vertex buffers kept while the view is open.
+#include "LevelCommands.h"
 #include "OGLheader.h"
 #include "RoomViewFixture.h"
 #include "Twips.h"
 #include "view3DRoombas.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 namespace dov::test {
@@ -103,6 +105,43 @@ TEST_F(RoomRenderTest, EveryExtentIsUploadedOnceAtItsOwnSize) {
     view->Picture1->doneCurrent();
 }
 
+TEST_F(RoomRenderTest, BothSidesAndWireframeAreOffUntilTheirBoxesAreTicked) {
+    SKIP_WITHOUT_DISPLAY();
+    LevelDesc level = SquareLevel();
+    level.Rooms.Items[0] = RoomWith({BackQuad(0)});
+    Load(level);
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->BothSidesBox->Value(), 0);
+    EXPECT_EQ(view->WireframeBox->Value(), 0);
+    EXPECT_TRUE(PixelIs(Picture(*view), 240, 180, Qt::black));
+
+    // The reversed corners carry the extent's corners reversed: its bottom right quarter shows at the top
+    // left, its top right quarter stays at the top right.
+    QTest::mouseClick(view->BothSidesBox, Qt::LeftButton);
+    EXPECT_TRUE(RoomViewState().BothSides);
+    const QImage bothSides = Picture(*view);
+    EXPECT_TRUE(PixelIs(bothSides, kTopLeftSpot.x, kTopLeftSpot.y, Shown(kBottomRight)));
+    EXPECT_TRUE(PixelIs(bothSides, kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+
+    // Outlines only: the middle is empty, the left edge is drawn.
+    QTest::mouseClick(view->WireframeBox, Qt::LeftButton);
+    const QImage outline = Picture(*view);
+    EXPECT_TRUE(PixelIs(outline, 240, 180, Qt::black));
+    int drawn = 0;
+    for (int x = 78; x <= 90; ++x)
+        drawn += (outline.pixel(x, 180) & 0xffffff) != 0;
+    EXPECT_GT(drawn, 0);
+
+    // Both carry over to the next opening.
+    view->Unload();
+    ProcessDeletes();
+    view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->BothSidesBox->Value(), 1);
+    EXPECT_EQ(view->WireframeBox->Value(), 1);
+}
+
 LevelDesc TwoRoomLevel() {
     LevelDesc level = SquareLevel();
     RoomDesc empty;
@@ -111,24 +150,35 @@ LevelDesc TwoRoomLevel() {
     return level;
 }
 
-TEST_F(RoomRenderTest, ARoomIsRecordedAtItsFirstPaintAndReplayedAfterwards) {
+// The keys of the vertex buffers the view holds: room numbers, kLevelMesh for the whole level.
+std::vector<int> MeshKeys(const view3DRoom& view) {
+    std::vector<int> keys;
+    for (const auto& [key, mesh] : view.Picture1->Resources().Meshes)
+        keys.push_back(key);
+    return keys;
+}
+
+TEST_F(RoomRenderTest, ARoomsBufferIsMadeAtItsFirstPaintAndMadeAgainWhenTheRoomChanges) {
     SKIP_WITHOUT_DISPLAY();
     Load(TwoRoomLevel());
     SetDrawLevel(false);
     view3DRoom* view = OpenView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
-    // A change to the room after its list was recorded is not seen: the list is replayed.
-    CurrentLevel().Rooms(1).Rectangles(1).Texture = 1;
+    // A change the document does not announce is not seen: the buffer is kept.
+    doc.EditLevel().Rooms(1).Rectangles(1).Texture = 1;
     EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
-    EXPECT_EQ(view->Picture1->Resources().Lists, std::vector<GLuint>{1});
+    EXPECT_EQ(MeshKeys(*view), std::vector<int>{1});
+    // An edit of the room through the document makes its buffer again.
+    doc.Push(new RoomFlagsCommand(doc, 1, 1, "Water Filled"));
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kGrey)));
 
-    // The empty room's list holds the clear: the frame turns black.
+    // The empty room draws nothing: the frame turns black.
     view->Command2->click();
     EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Qt::black));
     view->Command1->click();
-    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
-    EXPECT_EQ(view->Picture1->Resources().Lists, (std::vector<GLuint>{1, 2}));
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kGrey)));
+    EXPECT_EQ(MeshKeys(*view), (std::vector<int>{1, 2}));
 }
 
 // Room 1's square on the left of the picture, room 2's to its right when seen from room 1.
@@ -152,11 +202,11 @@ TEST_F(RoomRenderTest, TheWholeLevelShowsEveryRoomAtItsPlace) {
     Load(SideBySideLevel());
     view3DRoom* view = OpenView();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(main->M_RoomDrawLevel->isChecked());
+    ASSERT_TRUE(host->DrawLevel);
     QImage image = Picture(*view);
     EXPECT_TRUE(PixelIs(image, kFirstRoomSpot.x, kFirstRoomSpot.y, Shown(kTopLeft)));
     EXPECT_TRUE(PixelIs(image, kSecondRoomSpot.x, kSecondRoomSpot.y, Shown(kTopLeft)));
-    EXPECT_EQ(view->Picture1->Resources().Lists, std::vector<GLuint>{kLevelList});
+    EXPECT_EQ(MeshKeys(*view), std::vector<int>{kLevelMesh});
 
     SetDrawLevel(false);
     image = Picture(*view);
@@ -176,10 +226,10 @@ TEST_F(RoomRenderTest, TheWholeLevelShowsEveryRoomAtItsPlace) {
     EXPECT_TRUE(PixelIs(image, kFirstRoomSpot.x, kFirstRoomSpot.y, Shown(kTopLeft)));
     EXPECT_TRUE(PixelIs(image, 100, 150, Shown(kTopRight)));
     EXPECT_TRUE(PixelIs(image, 100, 300, Qt::black));
-    EXPECT_EQ(view->Picture1->Resources().Lists, (std::vector<GLuint>{kLevelList, 1, 2}));
+    EXPECT_EQ(MeshKeys(*view), (std::vector<int>{kLevelMesh, 1, 2}));
 }
 
-TEST_F(RoomRenderTest, ReopeningStartsAFreshContextWithNewTexturesAndLists) {
+TEST_F(RoomRenderTest, ReopeningStartsAFreshContextWithNewTexturesAndBuffers) {
     SKIP_WITHOUT_DISPLAY();
     Load(SquareLevel());
     view3DRoom* view = OpenView();
@@ -193,9 +243,9 @@ TEST_F(RoomRenderTest, ReopeningStartsAFreshContextWithNewTexturesAndLists) {
     EXPECT_EQ(OGLheader::LiveRenderContexts(), 0);
     EXPECT_EQ(RoomViewState().RenderContext, nullptr);
 
-    // Edited while closed: the reopened view records its lists anew and uploads the extents again.
-    CurrentLevel().Rooms(1).Rectangles(1).Texture = 1;
-    CurrentLevel().Palette[kGrey.index] = {0, 63, 63};
+    // Edited while closed: the reopened view makes its buffers anew and uploads the extents again.
+    doc.EditLevel().Rooms(1).Rectangles(1).Texture = 1;
+    doc.EditLevel().Palette[kGrey.index] = {0, 63, 63};
     view = OpenView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, QColor(0, 252, 252)));
@@ -207,7 +257,7 @@ TEST_F(RoomRenderTest, ClosingTheMainWindowEndsTheViewAndItsContext) {
     SKIP_WITHOUT_DISPLAY();
     Load(SquareLevel());
     ASSERT_NE(OpenView(), nullptr);
-    main.reset();
+    host->CloseArea();
     ProcessDeletes();
     EXPECT_EQ(RoomViewWindow(), nullptr);
     EXPECT_EQ(OGLheader::LiveRenderContexts(), 0);

@@ -1,50 +1,90 @@
 #pragma once
-// The main window with the 3D view driven through its menus. GL tests need a real X server: they skip
-// themselves on any other platform, where an OpenGL widget cannot be shown.
+// A level document, a stand-in main window and the 3D view driven as the main window's commands drive
+// it. GL tests need a real X server: they skip themselves on any other platform, where an OpenGL widget
+// cannot be shown.
 #include "CheckBox.h"
 #include "CommandButton.h"
-#include "MainformFixture.h"
+#include "DriveRoot.h"
+#include "LevelDocument.h"
 #include "OpenGLPicture.h"
 #include "RoomFixtureLevel.h"
 #include "RoomView.h"
+#include "TestShellHost.h"
 #include "TextBox.h"
+#include "TileStore.h"
 #include "TreeView.h"
 #include "ViewState.h"
 #include "view3DRoom.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace dov::test {
 
-class RoomViewFixture : public MainformFixture {
+class RoomViewFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        MainformFixture::SetUp();
-        RoomViewState() = {};
+        ASSERT_TRUE(drive.isValid());
+        ASSERT_TRUE(files.isValid());
+        SetDriveRoot(drive.path());
+        ASSERT_TRUE(EnsureDriveRoot());
+        host = std::make_unique<TestShellHost>();
+        rooms = std::make_unique<RoomView>(doc, *host);
     }
 
     void TearDown() override {
-        if (view3DRoom* view = RoomViewWindow())
+        if (view3DRoom* view = rooms ? rooms->Window() : nullptr)
             view->Unload();
         ProcessDeletes();
-        MainformFixture::TearDown();
+        rooms.reset();
+        host.reset();
         ProcessDeletes();
+        doc.ReleaseTiles();
+        SetDriveRoot(QString());
     }
 
     static bool HasDisplay() { return QGuiApplication::platformName() == "xcb"; }
 
-    void Load(const LevelDesc& level) { LoadThroughMenu(WriteLevel("room.lvx", level)); }
+    // Runs pending events and deletes the windows that closing has scheduled for deletion.
+    static void ProcessDeletes() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Makes desc the document's level with its bitmaps, as a load does.
+    void Load(const LevelDesc& desc) {
+        LevelData level = ParseDesc(desc);
+        TileStore store;
+        BuildTileBitmaps(level, store);
+        doc.ReplaceLevel(std::move(level), std::move(store), files.filePath("room.lvx"));
+        QApplication::processEvents();
+    }
+
+    ViewState& RoomViewState() { return rooms->State(); }
+    view3DRoom* RoomViewWindow() { return rooms->Window(); }
 
     // "Draw Room", then the first frame.
     view3DRoom* OpenView() {
-        main->M_DrawRoom->trigger();
+        rooms->DrawRoomCommand();
         view3DRoom* view = RoomViewWindow();
         EXPECT_NE(view, nullptr);
         if (view)
             WaitForFrame(*view);
         return view;
+    }
+
+    // "Draw Level": toggles the check mark, then the view repaints (opening unshown when not open).
+    void ToggleDrawLevel() {
+        host->DrawLevel = !host->DrawLevel;
+        rooms->DrawLevelCommand();
+    }
+    void SetDrawLevel(bool checked) {
+        if (host->DrawLevel != checked)
+            ToggleDrawLevel();
     }
 
     // Asks for a frame and lets events run until it has been drawn; false when none came.
@@ -62,10 +102,11 @@ class RoomViewFixture : public MainformFixture {
         return view.Picture1->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     }
 
-    void SetDrawLevel(bool checked) {
-        if (main->M_RoomDrawLevel->isChecked() != checked)
-            main->M_RoomDrawLevel->trigger();
-    }
+    QTemporaryDir drive;
+    QTemporaryDir files;
+    LevelDocument doc;
+    std::unique_ptr<TestShellHost> host;
+    std::unique_ptr<RoomView> rooms;
 };
 
 // The colour of a texel as the picture shows it.

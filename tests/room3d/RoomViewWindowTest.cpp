@@ -1,13 +1,14 @@
 // The 3D view as a person drives it: the menus, its controls, keys and drags, the room buttons, the
 // status bar, the contents tree and the water flag.
 #include "Label.h"
+#include "LevelFile.h"
 #include "RoomViewFixture.h"
-#include "StatusBar.h"
 #include "Twips.h"
 
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace dov::test {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(RoomViewWindowTest, DrawRoomOnAnOpenViewOnlyBringsItForward) {
     view->Command2_Click();
     view->Form_KeyPress('8');
     const ViewState before = RoomViewState();
-    main->M_DrawRoom->trigger();
+    rooms->DrawRoomCommand();
     EXPECT_EQ(RoomViewWindow(), view);
     EXPECT_EQ(RoomViewState().CurrentRoom, 2);
     EXPECT_EQ(RoomViewState().ViewZ, before.ViewZ);
@@ -132,30 +133,28 @@ TEST_F(RoomViewWindowTest, DrawLevelRepaintsInTheModeItsCheckMarkShows) {
     SKIP_WITHOUT_DISPLAY();
     Load(ThreeRoomLevel());
     // Without an open view, "Draw Level" opens it unshown.
-    main->M_RoomDrawLevel->trigger();
+    ToggleDrawLevel();
     view3DRoom* view = RoomViewWindow();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->IsShown());
-    EXPECT_FALSE(main->M_RoomDrawLevel->isChecked());
-    EXPECT_EQ(main->StatusBar1->PanelText(1).toStdString(),
-              "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
+    EXPECT_FALSE(host->DrawLevel);
+    EXPECT_EQ(host->PanelText(1), "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
 
-    main->M_DrawRoom->trigger();
+    rooms->DrawRoomCommand();
     ASSERT_TRUE(WaitForFrame(*view));
     EXPECT_TRUE(view->IsShown());
     const int paints = view->PaintCount();
-    main->M_RoomDrawLevel->trigger();
-    main->M_RoomDrawLevel->trigger();
+    ToggleDrawLevel();
+    ToggleDrawLevel();
     EXPECT_EQ(view->PaintCount(), paints + 2);
-    EXPECT_FALSE(main->M_RoomDrawLevel->isChecked());
+    EXPECT_FALSE(host->DrawLevel);
 
     // In whole-level mode the status bar keeps the last single-room text.
-    main->M_RoomDrawLevel->trigger();
+    ToggleDrawLevel();
     view->Command2_Click();
     view->Command2_Click();
-    EXPECT_EQ(main->StatusBar1->PanelText(1).toStdString(),
-              "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
-    EXPECT_EQ(main->StatusBar1->PanelText(2).toStdString(), "Sectors X: 0  Z: 0  Portals: 0  Alternate: 0");
+    EXPECT_EQ(host->PanelText(1), "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
+    EXPECT_EQ(host->PanelText(2), "Sectors X: 0  Z: 0  Portals: 0  Alternate: 0");
 }
 
 TEST_F(RoomViewWindowTest, ASingleRoomPaintDescribesTheRoomInTheStatusBar) {
@@ -166,9 +165,8 @@ TEST_F(RoomViewWindowTest, ASingleRoomPaintDescribesTheRoomInTheStatusBar) {
     ASSERT_NE(view, nullptr);
     view->Command2->click();
     view->Command2->click();
-    EXPECT_EQ(main->StatusBar1->PanelText(1).toStdString(),
-              "Room 3  X: 30720  Y: 41984  Floor: 0  Ceiling:-2048");
-    EXPECT_EQ(main->StatusBar1->PanelText(2).toStdString(), "Sectors X: 5  Z: 7  Portals: 2  Alternate:-1");
+    EXPECT_EQ(host->PanelText(1), "Room 3  X: 30720  Y: 41984  Floor: 0  Ceiling:-2048");
+    EXPECT_EQ(host->PanelText(2), "Sectors X: 5  Z: 7  Portals: 2  Alternate:-1");
 }
 
 TEST_F(RoomViewWindowTest, KeysTypedAnywhereInTheWindowMoveTheCamera) {
@@ -238,6 +236,84 @@ TEST_F(RoomViewWindowTest, DragsOnThePictureMoveOneStepPerMoveEvent) {
     EXPECT_EQ(view->PaintCount(), paints + 1);
 }
 
+// The columns and rows that the square ahead covers in the middle row and column of image.
+QSize SquareSize(const QImage& image) {
+    auto covered = [&](int x, int y) { return (image.pixel(x, y) & 0xffffff) != 0; };
+    int width = 0, height = 0;
+    for (int x = 0; x < image.width(); ++x)
+        width += covered(x, image.height() / 2);
+    for (int y = 0; y < image.height(); ++y)
+        height += covered(image.width() / 2, y);
+    return {width, height};
+}
+
+TEST_F(RoomViewWindowTest, ThePictureGrowsWithTheWindowAndKeepsItsAspect) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(SquareLevel());
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(SquareSize(Picture(*view)), QSize(312, 312));
+
+    view->Frame()->resize(view->Frame()->size() + QSize(300, 200));
+    ProcessDeletes();
+    EXPECT_EQ(view->Picture1->size(), QSize(780, 560));
+    // The square fills the same share of the picture's height and stays square.
+    const QSize square = SquareSize(Picture(*view));
+    EXPECT_NEAR(square.height(), 560 * 312 / 360, 2);
+    EXPECT_NEAR(square.width(), square.height(), 1);
+
+    // Never smaller than at opening.
+    view->Frame()->resize(100, 100);
+    ProcessDeletes();
+    EXPECT_EQ(view->Picture1->size(), QSize(480, 360));
+}
+
+TEST_F(RoomViewWindowTest, OpeningFocusesThePictureAndTheBoxesShowTheStartOfTheirNumbers) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(ThreeRoomLevel());
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->focusWidget(), view->Picture1);
+    view->Form_KeyPress('7');
+    view->Form_KeyPress('8');
+    EXPECT_GT(view->Text1->Text().size(), 8);
+    for (TextBox* box : {view->Text1, view->Text2, view->Text3})
+        EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+TEST_F(RoomViewWindowTest, TheWheelMovesAheadAndTheMiddleButtonLooksAround) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    QWidget* picture = view->Picture1;
+    auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event({100, 100}, picture->mapToGlobal(QPointF(100, 100)), {}, {0, delta}, Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture, &event);
+    };
+    int paints = view->PaintCount();
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512);
+    wheel(-120, Qt::ShiftModifier);
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512 - 4 * 512);
+    wheel(60, Qt::NoModifier); // half a notch: nothing yet
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512 - 4 * 512);
+    EXPECT_EQ(view->PaintCount(), paints += 2);
+
+    // Left 40 and up 20 pixels: a turn of 10 degrees, a pitch of 5 up; the position stays.
+    Mouse(picture, QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, {200, 200});
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, {160, 180});
+    EXPECT_EQ(RoomViewState().ViewAngle, 10);
+    EXPECT_DOUBLE_EQ(RoomViewState().ViewPitch, 5);
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512 - 4 * 512);
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, {240, 1000});
+    EXPECT_EQ(RoomViewState().ViewAngle, 360 - 10);
+    EXPECT_DOUBLE_EQ(RoomViewState().ViewPitch, -89);
+    Mouse(picture, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, {240, 1000});
+    Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, {0, 0});
+    EXPECT_EQ(RoomViewState().ViewAngle, 350);
+}
+
 TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {
     SKIP_WITHOUT_DISPLAY();
     view3DRoom* view = OpenThreeRooms();
@@ -270,7 +346,7 @@ TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {
     EXPECT_EQ(RoomViewState().CurrentRoom, 3);
     EXPECT_EQ(view->PaintCount(), paints + 2);
     EXPECT_EQ(view->Check1->Value(), 0);
-    EXPECT_EQ(CurrentLevel().Rooms(3).Flags, 2);
+    EXPECT_EQ(doc.Level().Rooms(3).Flags, 2);
 }
 
 TEST_F(RoomViewWindowTest, ClickingANodePutsItsElementNumberInTheCaption) {
@@ -305,10 +381,9 @@ TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
     EXPECT_TRUE(view->Check1->isEnabled());
 
     QTest::mouseClick(view->Check1, Qt::LeftButton);
-    EXPECT_EQ(CurrentLevel().Rooms(1).Flags, 1);
+    EXPECT_EQ(doc.Level().Rooms(1).Flags, 1);
     const QString saved = files.filePath("water.lvx");
-    dialogs->QueueFileName(saved);
-    main->FileSaveAS->trigger();
+    ASSERT_TRUE(SaveLevel(doc.Level(), saved));
     LevelData readBack;
     ASSERT_TRUE(ReadLevelFile(saved, readBack));
     EXPECT_EQ(readBack.Rooms(1).Flags, 1);
@@ -317,16 +392,15 @@ TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
     view->Command2->click();
     view->Command2->click();
     EXPECT_EQ(view->Check1->Value(), 0);
-    EXPECT_EQ(CurrentLevel().Rooms(3).Flags, 2);
+    EXPECT_EQ(doc.Level().Rooms(3).Flags, 2);
     QTest::mouseClick(view->Check1, Qt::LeftButton);
     QTest::mouseClick(view->Check1, Qt::LeftButton);
-    EXPECT_EQ(CurrentLevel().Rooms(3).Flags, 0);
+    EXPECT_EQ(doc.Level().Rooms(3).Flags, 0);
     view->Command1->click();
     view->Command1->click();
     EXPECT_EQ(view->Check1->Value(), 1);
     QTest::mouseClick(view->Check1, Qt::LeftButton);
-    dialogs->QueueFileName(saved);
-    main->FileSaveAS->trigger();
+    ASSERT_TRUE(SaveLevel(doc.Level(), saved));
     ASSERT_TRUE(ReadLevelFile(saved, readBack));
     EXPECT_EQ(readBack.Rooms(1).Flags, 0);
     EXPECT_EQ(readBack.Rooms(2).Flags, 1);

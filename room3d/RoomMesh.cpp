@@ -1,0 +1,32 @@
+#include "RoomMesh.h"
+
+namespace dov {
+
+void MeshBuffer::Upload(const MeshData& mesh) {
+    if (!buffer_.isCreated())
+        buffer_.create();
+    buffer_.setUsagePattern(QOpenGLBuffer::StaticDraw);
+    buffer_.bind();
+    buffer_.allocate(mesh.Vertices.data(), int(mesh.Vertices.size() * sizeof(MeshVertex)));
+    buffer_.release();
+    runs_ = mesh.Runs;
+}
+
+void MeshBuffer::Release() {
+    buffer_.destroy();
+    runs_.clear();
+}
+
+void MeshBuffer::BindArrays() const {
+    buffer_.bind();
+    // With a buffer bound the pointer is an offset into it.
+    glInterleavedArrays(GL_T2F_V3F, 0, nullptr);
+}
+
+void MeshBuffer::UnbindArrays() const {
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    buffer_.release();
+}
+
+} // namespace dov

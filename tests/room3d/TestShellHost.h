@@ -1,0 +1,58 @@
+#pragma once
+// A stand-in for the main window as the 3D view sees it: a child area that holds the view's frame, the
+// "Draw Level" check mark, the status bar's panels and an empty window registry.
+#include "ShellHost.h"
+#include "WindowRegistry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <map>
+#include <memory>
+
+namespace dov::test {
+
+class TestShellHost : public ShellHost {
+  public:
+    TestShellHost() : area_(std::make_unique<QMdiArea>()) {
+        area_->resize(1400, 900);
+        area_->show();
+    }
+    ~TestShellHost() override { registry_.DestroyWindows(); }
+
+    WindowRegistry& Registry() override { return registry_; }
+    QMdiSubWindow* AddChildWindow(QWidget* window) override {
+        if (!area_)
+            return nullptr;
+        QMdiSubWindow* frame = area_->addSubWindow(window);
+        frame->hide();
+        return frame;
+    }
+    void SetZoomMenuEnabled(bool) override {}
+    bool DrawTextureExtentsChecked() const override { return drawExtents_; }
+    void SetDrawTextureExtentsChecked(bool checked) override { drawExtents_ = checked; }
+    bool DrawLevelChecked() const override { return DrawLevel; }
+    void SetGraphicSetFileEntriesVisible(bool) override {}
+    void SetStatusPanel(int panel, const QString& text) override { panels_[panel] = text; }
+
+    std::string PanelText(int panel) const {
+        const auto found = panels_.find(panel);
+        return found == panels_.end() ? std::string() : found->second.toStdString();
+    }
+    QMdiArea* Area() const { return area_.get(); }
+    // Ends the child area with every window in it, as closing the main window does.
+    void CloseArea() {
+        registry_.DestroyWindows();
+        area_.reset();
+    }
+
+    // The check mark of "Draw Level"; checked at program start.
+    bool DrawLevel = true;
+
+  private:
+    WindowRegistry registry_;
+    std::unique_ptr<QMdiArea> area_;
+    std::map<int, QString> panels_;
+    bool drawExtents_ = false;
+};
+
+} // namespace dov::test
