@@ -383,7 +383,7 @@ TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
     QTest::mouseClick(view->Check1, Qt::LeftButton);
     EXPECT_EQ(doc.Level().Rooms(1).Flags, 1);
     const QString saved = files.filePath("water.lvx");
-    ASSERT_TRUE(SaveLevel(doc.Level(), saved));
+    ASSERT_TRUE(WriteLevelFile(saved, doc.Level()));
     LevelData readBack;
     ASSERT_TRUE(ReadLevelFile(saved, readBack));
     EXPECT_EQ(readBack.Rooms(1).Flags, 1);
@@ -400,7 +400,7 @@ TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
     view->Command1->click();
     EXPECT_EQ(view->Check1->Value(), 1);
     QTest::mouseClick(view->Check1, Qt::LeftButton);
-    ASSERT_TRUE(SaveLevel(doc.Level(), saved));
+    ASSERT_TRUE(WriteLevelFile(saved, doc.Level()));
     ASSERT_TRUE(ReadLevelFile(saved, readBack));
     EXPECT_EQ(readBack.Rooms(1).Flags, 0);
     EXPECT_EQ(readBack.Rooms(2).Flags, 1);
