@@ -1,6 +1,7 @@
 #include "LvxTool.h"
 
 #include "LevelFile.h"
+#include "LvxDemo.h"
 #include "LvxPalette.h"
 #include "LvxTiles.h"
 
@@ -24,7 +25,10 @@ const char* const kUsageText =
     "                     write a copy of the level with the palette read from IN.pal\n"
     "  tiles FILE OUTDIR [--format bmp|png]\n"
     "                     write every tile as an 8-bit indexed image with the level palette,\n"
-    "                     named tile_001.bmp, tile_002.bmp, ... (OUTDIR is made when missing)\n\n"
+    "                     named tile_001.bmp, tile_002.bmp, ... (OUTDIR is made when missing)\n"
+    "  demo OUT.lvx [--seed N] [--rooms N]\n"
+    "                     write the built-in demo building (12 rooms unless --rooms says\n"
+    "                     otherwise, 1..1000); the same seed gives the same file\n\n"
     "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 on a usage error.\n";
 
 int MeshesParsed(const LevelData& level) {
@@ -77,8 +81,8 @@ struct Command {
     int (*run)(const QStringList&, QTextStream&, QTextStream&);
 };
 
-const Command kCommands[] = {{"info", 1, Info}, {"copy", 2, Copy}, {"palette", -1, Palette},
-                             {"tiles", -1, Tiles}};
+const Command kCommands[] = {
+    {"info", 1, Info}, {"copy", 2, Copy}, {"palette", -1, Palette}, {"tiles", -1, Tiles}, {"demo", -1, Demo}};
 
 } // namespace
 
@@ -102,7 +106,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     parser.setApplicationDescription("Batch work on level files (.lvx).");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     parser.addOption(help);
-    parser.addPositionalArgument("command", "info or copy");
+    parser.addPositionalArgument("command", "info, copy, palette, tiles or demo");
     // Options after the command name belong to the command (palette --set).
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QStringList{"lvxtool"} + arguments)) {

@@ -103,7 +103,7 @@ TEST(LvxExitStatus, FailuresAndUsageErrors) {
 TEST(LvxExitStatus, HelpExplainsEveryCommand) {
     const Outcome outcome = Lvx({"--help"});
     EXPECT_EQ(outcome.status, tool::kOk);
-    for (const char* command : {"info FILE", "copy IN OUT", "palette FILE", "tiles FILE"})
+    for (const char* command : {"info FILE", "copy IN OUT", "palette FILE", "tiles FILE", "demo OUT.lvx"})
         EXPECT_TRUE(outcome.out.contains(command)) << command;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// lvxtool demo: writes the built-in demo level.
+#include <QStringList>
+#include <QTextStream>
+
+namespace dov::tool {
+
+// demo OUT.lvx [--seed N] [--rooms N]
+int Demo(const QStringList& args, QTextStream& out, QTextStream& err);
+
+} // namespace dov::tool
