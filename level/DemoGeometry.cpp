@@ -36,11 +36,18 @@ void RoomBuilder::Floor(int x0, int z0, int x1, int z1, int y, uint16_t extent) 
     Quad({x0, y, z1}, {x1, y, z1}, {x1, y, z0}, {x0, y, z0}, extent);
 }
 
-void RoomBuilder::FloorTriangles(int x0, int z0, int x1, int z1, int y, uint16_t first, uint16_t second) {
+void RoomBuilder::FloorTriangles(int x0, int z0, int x1, int z1, int y, bool otherDiagonal, uint16_t first,
+                                 uint16_t second) {
     const Point topRight{x0, y, z1}, topLeft{x1, y, z1}, bottomLeft{x1, y, z0}, bottomRight{x0, y, z0};
-    Triangle(topLeft, bottomLeft, bottomRight, first);
-    // The other half, turned half round: its extent's lower left half lands in the upper right.
-    Triangle(bottomRight, topRight, topLeft, second);
+    // Every triangle keeps the counter-clockwise turn of top left, bottom left, bottom right; the halves
+    // that are not the lower left one show their extent turned.
+    if (otherDiagonal) {
+        Triangle(topLeft, bottomLeft, topRight, first);
+        Triangle(bottomLeft, bottomRight, topRight, second);
+    } else {
+        Triangle(topLeft, bottomLeft, bottomRight, first);
+        Triangle(bottomRight, topRight, topLeft, second);
+    }
 }
 
 // Seen from below with the second axis pointing up the screen, the first axis runs to the right.

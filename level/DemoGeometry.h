@@ -29,8 +29,11 @@ class RoomBuilder {
     void Wall(int leftX, int leftZ, int rightX, int rightZ, int top, int bottom, uint16_t extent);
     // A horizontal rectangle x0..x1, z0..z1 at height y, seen from above.
     void Floor(int x0, int z0, int x1, int z1, int y, uint16_t extent);
-    // The same rectangle as two triangles split along a diagonal, seen from above.
-    void FloorTriangles(int x0, int z0, int x1, int z1, int y, uint16_t first, uint16_t second);
+    // The same rectangle as two triangles, seen from above. Split from top left to bottom right as seen,
+    // first is the lower left half and second the upper right; split the other way, first is the upper
+    // left half and second the lower right.
+    void FloorTriangles(int x0, int z0, int x1, int z1, int y, bool otherDiagonal, uint16_t first,
+                        uint16_t second);
     // A horizontal rectangle seen from below.
     void Ceiling(int x0, int z0, int x1, int z1, int y, uint16_t extent);
 

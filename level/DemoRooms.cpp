@@ -143,14 +143,23 @@ class RoomMaker {
                 if (InPool(x, z) || UnderStairs(z))
                     continue;
                 if (style_.floor == FloorMaterial::Marble) {
-                    const bool flip = ((x - x0_) / kHalf + (z - z0_) / kHalf) % 2 == 1;
-                    const uint16_t light = art_.marbleTriangles[0], dark = art_.marbleTriangles[1];
-                    build_.FloorTriangles(x, z, x + kHalf, z + kHalf, y, flip ? dark : light,
-                                          flip ? light : dark);
+                    MarbleCell(x, z, y);
                 } else {
                     build_.Floor(x, z, x + kHalf, z + kHalf, y, FloorVariant(x, z, style_.floor));
                 }
             }
+    }
+
+    // Light diamonds on dark marble, each diamond over two by two cells: seen from above (the first
+    // axis running to the left), a cell's diagonal and which of its halves lies inside the diamond follow
+    // from its place in the block.
+    void MarbleCell(int x, int z, int y) {
+        const int right = (x1_ - x) / kHalf % 2, up = (z - z0_) / kHalf % 2;
+        const uint16_t light = art_.marbleTriangles[0], dark = art_.marbleTriangles[1];
+        const bool otherDiagonal = right != up;
+        const bool firstInside = right == 1; // lower left (1, 1) or upper left (1, 0)
+        build_.FloorTriangles(x, z, x + kHalf, z + kHalf, y, otherDiagonal, firstInside ? light : dark,
+                              firstInside ? dark : light);
     }
 
     void Ceilings() {
