@@ -18,6 +18,10 @@ struct DemoCase {
     DemoOptions options;
 };
 
+void PrintTo(const DemoCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const DemoCase kCases[] = {
     {"default", {}}, {"seed 7", {7, 12}}, {"one room", {3, 1}}, {"150 rooms", {2, 150}}};
 

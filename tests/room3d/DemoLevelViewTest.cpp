@@ -74,6 +74,10 @@ struct DemoCase {
     DemoOptions options;
 };
 
+void PrintTo(const DemoCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DemoLevelFacesTest : public testing::TestWithParam<DemoCase> {};
 
 TEST_P(DemoLevelFacesTest, EveryFaceTurnsItsFrontToTheMiddleOfItsRoomAndStandsUpright) {
