@@ -1,6 +1,7 @@
 #include "LvxTool.h"
 
 #include "LevelFile.h"
+#include "LvxDemo.h"
 #include "LvxExtents.h"
 #include "LvxPalette.h"
 #include "LvxRoomInfo.h"
@@ -45,7 +46,10 @@ const char* const kUsageText =
     "                     order, Extent optional (it must then number the rows 1, 2, ...), Attribute and\n"
     "                     Tile 0..65535, corner fields 0..255; rows past the level's extents add extents,\n"
     "                     fewer rows than extents are refused. A bad row: its line is named, nothing "
-    "written\n\n"
+    "written\n"
+    "  demo OUT.lvx [--seed N] [--rooms N]\n"
+    "                     write the built-in demo building (12 rooms unless --rooms says\n"
+    "                     otherwise, 1..1000); the same seed gives the same file\n\n"
     "Exit status: 0 on success, 1 when a file cannot be loaded or saved or an input is refused (nothing\n"
     "is written then), 2 on a usage error.\n";
 
@@ -87,7 +91,8 @@ const Command kCommands[] = {{"info", -1, Info},
                              {"copy", 2, Copy},
                              {"palette", -1, Palette},
                              {"tiles", -1, Tiles},
-                             {"extents", -1, Extents}};
+                             {"extents", -1, Extents},
+                             {"demo", -1, Demo}};
 
 } // namespace
 
@@ -140,7 +145,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSy
     parser.setApplicationDescription("Batch work on level files (.lvx).");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     parser.addOption(help);
-    parser.addPositionalArgument("command", "info, copy, palette, tiles or extents");
+    parser.addPositionalArgument("command", "info, copy, palette, tiles, extents or demo");
     // Options after the command name belong to the command (palette --set).
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QStringList{"lvxtool"} + arguments)) {

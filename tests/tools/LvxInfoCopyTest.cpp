@@ -163,7 +163,8 @@ TEST(LvxExitStatus, HelpExplainsEveryCommand) {
     EXPECT_EQ(outcome.status, tool::kOk);
     for (const char* command :
          {"info FILE [--rooms]", "copy IN OUT", "palette FILE", "tiles FILE OUTDIR",
-          "tiles FILE --set DIR OUT.lvx", "extents FILE OUT.csv", "extents FILE --set IN.csv OUT.lvx"})
+          "tiles FILE --set DIR OUT.lvx", "extents FILE OUT.csv", "extents FILE --set IN.csv OUT.lvx",
+          "demo OUT.lvx"})
         EXPECT_TRUE(outcome.out.contains(command)) << command;
 }
 
