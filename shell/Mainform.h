@@ -84,6 +84,7 @@ class Mainform : public QMainWindow, public ShellHost {
     QAction* M_CopyTile = nullptr;
     QAction* M_saveTile = nullptr;
     QAction* M_LoadTile = nullptr;
+    QAction* M_ReplaceTile = nullptr;
     QMenu* TextureMenu = nullptr;
     QAction* ViewTextures = nullptr;
     QMenu* textzoom = nullptr;

@@ -92,6 +92,7 @@ void Mainform::BuildMenus() {
     M_CopyTile = Entry(M_Graphics, "M_CopyTile", "&Copy Current Tile");
     M_saveTile = Entry(M_Graphics, "M_saveTile", "Sa&ve Current Tile");
     M_LoadTile = Entry(M_Graphics, "M_LoadTile", "&Load New Tile");
+    M_ReplaceTile = Entry(M_Graphics, "M_ReplaceTile", "&Replace Current Tile...");
 
     TextureMenu = Submenu(ViewMenu, "TextureMenu", "&Textures");
     TextureMenu->setEnabled(false);

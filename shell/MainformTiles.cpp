@@ -28,6 +28,7 @@ void Mainform::SetUpTileCommands() {
     wire(M_CopyTile, viewgbas::CopyTile);
     wire(M_saveTile, viewgbas::SaveTile);
     wire(M_LoadTile, viewgbas::LoadTile);
+    wire(M_ReplaceTile, viewgbas::ReplaceTile);
     wire(fileloadbmp, viewgbas::ImportGraphicSet);
     wire(filesavebmp, viewgbas::ExportGraphicSet);
 }

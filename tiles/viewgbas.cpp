@@ -150,6 +150,31 @@ void LoadTile(ViewG& view) {
     });
 }
 
+void ReplaceTile(ViewG& view) {
+    RunStoreCommand(view, [&view] {
+        LevelDocument& doc = view.Doc();
+        const int t = doc.SelectedTile() + 1;
+        if (!doc.Tiles().TileDCs.contains(t)) {
+            MsgBox("There is no tile to replace");
+            return;
+        }
+        view.CommonDialog1.FileName.clear();
+        view.CommonDialog1.DialogTitle = "Replace Tile";
+        const QString name = view.CommonDialog1.ShowOpen();
+        if (name.isEmpty())
+            return;
+        std::vector<uint8_t> page;
+        const QString refusal = ReadPageFromImageFile(name, doc.Level().Palette, page);
+        if (!refusal.isEmpty()) {
+            MsgBox(refusal);
+            return;
+        }
+        const QRect whole(0, 0, kTileSize, kTileSize);
+        doc.Push(new PagePixelsCommand(doc, t, whole, CopyPageRect(doc.Level().TilePage(t), whole), std::move(page),
+                                       "Replace Tile"));
+    });
+}
+
 void SaveTile(ViewG& view) {
     FollowStore(view);
     const int t = view.Doc().SelectedTile() + 1;

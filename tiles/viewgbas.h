@@ -38,6 +38,9 @@ void AddTextureTile(ViewG& view); // Add Texture Tile: a blank tile, colour 255
 void DeleteTile(ViewG& view);     // Delete Current Tile; the only tile is never deleted
 void CopyTile(ViewG& view);       // Copy Current Tile: a copy of the current tile as the last one
 void LoadTile(ViewG& view);       // Load New Tile: an 8-bit, 256 x 256 bitmap file as the last tile
+// Replace Current Tile...: the current tile's pixels from an image file, read as Load New Tile reads
+// one; one undoable edit.
+void ReplaceTile(ViewG& view);
 // Save Current Tile: the current tile as a 256 x 256, 8-bit bitmap file with the level palette.
 void SaveTile(ViewG& view);
 

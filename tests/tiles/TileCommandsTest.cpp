@@ -3,6 +3,7 @@
 #include "DriveRoot.h"
 #include "Infowin.h"
 #include "Label.h"
+#include "LevelFile.h"
 #include "TileCommandsFixture.h"
 #include "TileImage.h"
 
@@ -427,6 +428,52 @@ TEST_F(TileCommandsTest, AnIrreplaceableTemplateReportsTheErrorAndKeepsTheOldLev
     Trigger(main->M_CopyTile);
     EXPECT_EQ(Level().NumTiles, 3u);
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
+}
+
+} // namespace
+} // namespace dov::test
+
+namespace dov::test {
+namespace {
+
+// Replace Current Tile...: the shown tile takes the image's pixels (a 24-bit PNG here, each colour one of
+// the palette's), the other pages stay, and one undo gives the old bytes back.
+TEST_F(TileCommandsTest, ReplaceCurrentTileTakesTheImageAndUndoesToTheOldBytes) {
+    Load(TilesLevel(3));
+    ViewG& view = OpenGraphicsSet();
+    ScrollTo(view, 1);
+    const std::vector<uint8_t> before = SerializeLevel(Level());
+    QImage image(kTileSize, kTileSize, QImage::Format_RGB32);
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = 0; x < kTileSize; ++x)
+            image.setPixel(x, y, EntryRgb(Level().Palette[(x + y) % 256]));
+    const QString path = files.filePath("replacement.png");
+    ASSERT_TRUE(image.save(path, "PNG"));
+
+    dialogs->QueueFileName(path);
+    Trigger(main->M_ReplaceTile);
+    EXPECT_EQ(LastRequest().title, "Replace Tile");
+    ASSERT_EQ(Level().NumTiles, 3u) << LastMessage().toStdString();
+    const std::vector<uint8_t> page = LevelPage(Doc(), 2);
+    for (int y : {0, 17, 255})
+        for (int x : {0, 100, 255})
+            EXPECT_EQ(page[y * kTileSize + x], (x + y) % 256) << x << "," << y;
+    EXPECT_EQ(LevelPage(Doc(), 1), DescPage(TilesLevel(3), 1));
+    EXPECT_EQ(LevelPage(Doc(), 3), DescPage(TilesLevel(3), 3));
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_EQ(ShownTile(view).pixel(100, 17), EntryRgb(Level().Palette[117]));
+    EXPECT_EQ(main->EditUndo->text(), "&Undo Replace Tile");
+
+    Trigger(main->EditUndo);
+    EXPECT_EQ(SerializeLevel(Level()), before);
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    // A wrong size is refused with nothing changed.
+    const QString small = files.filePath("small.png");
+    ASSERT_TRUE(image.copy(0, 0, 64, 64).save(small, "PNG"));
+    dialogs->QueueFileName(small);
+    Trigger(main->M_ReplaceTile);
+    EXPECT_EQ(LastMessage(), "A tile bitmap must be 256 x 256 pixels");
+    EXPECT_EQ(SerializeLevel(Level()), before);
 }
 
 } // namespace
