@@ -184,6 +184,13 @@ struct PaletteEntry {
     bool operator==(const PaletteEntry&) const = default;
 };
 
+// A palette component 0..63 as a colour byte: x 4; components above 63, which only a damaged level can
+// hold, saturate at 255 instead of wrapping around. The one rule from the level's palette to screen
+// colours, bitmap colour tables and palette files.
+inline uint8_t ComponentToByte(int component) {
+    return static_cast<uint8_t>(component <= 0 ? 0 : component >= 64 ? 255 : component * 4);
+}
+
 struct LevelData {
     uint32_t Version = 0;       // format version word, not interpreted
     uint32_t NumTiles = 0;      // number of texture pages

@@ -124,7 +124,7 @@ void AppendLine(std::vector<uint8_t>& out, std::string_view line) {
 } // namespace
 
 int ComponentToFileValue(int component) {
-    return std::clamp(component * 4, 0, 255);
+    return ComponentToByte(component);
 }
 
 int FileValueToComponent(int value) {

@@ -1,5 +1,7 @@
 #include "BmpHeader.h"
 
+#include "ByteReader.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
@@ -34,11 +36,11 @@ constexpr int kCoreBitCountAt = 24;
 constexpr int kInfoBitCountAt = 28;
 constexpr uint32_t kCoreHeaderSize = 12;
 
+// A 2- or 4-byte little-endian field at a place the caller checked with Has.
 uint32_t ReadLittle(const QByteArray& bytes, int at, int width) {
-    uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return value;
+    ByteReader reader(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    reader.seek(static_cast<std::size_t>(at));
+    return width == 2 ? reader.u16() : reader.u32();
 }
 
 bool Has(const QByteArray& bytes, int at, int width) {

@@ -1,5 +1,8 @@
 #include "Settings.h"
 
+#include "ByteReader.h"
+#include "ByteWriter.h"
+
 #include <QFileInfo>
 
 namespace dov {
@@ -8,30 +11,26 @@ WindowPlaces DecodeSettingsRecord(const QByteArray& bytes) {
     WindowPlaces places{};
     if (bytes.size() < kSettingsRecordBytes)
         return places;
-    auto word = [&](int at) {
-        return static_cast<int16_t>(uint16_t(uint8_t(bytes[at])) | uint16_t(uint8_t(bytes[at + 1])) << 8);
-    };
-    for (int i = 0; i < kRegistryEntries; ++i) {
-        places[i].Top = word(i * 6);
-        places[i].Left = word(i * 6 + 2);
-        places[i].OpenFlag = word(i * 6 + 4);
+    ByteReader reader(reinterpret_cast<const uint8_t*>(bytes.constData()), kSettingsRecordBytes);
+    for (WindowPlace& place : places) {
+        place.Top = reader.i16();
+        place.Left = reader.i16();
+        place.OpenFlag = reader.i16();
     }
     return places;
 }
 
 QByteArray EncodeSettingsRecord(const WindowPlaces& places) {
-    QByteArray bytes;
-    bytes.reserve(kSettingsRecordBytes);
-    auto word = [&](int16_t v) {
-        bytes.append(char(uint16_t(v) & 0xFF));
-        bytes.append(char(uint16_t(v) >> 8));
-    };
-    for (const WindowPlace& place : places) {
-        word(place.Top);
-        word(place.Left);
-        word(place.OpenFlag);
+    std::vector<uint8_t> bytes;
+    {
+        ByteWriter writer(bytes);
+        for (const WindowPlace& place : places) {
+            writer.i16(place.Top);
+            writer.i16(place.Left);
+            writer.i16(place.OpenFlag);
+        }
     }
-    return bytes;
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 void ReadSettings(WindowRegistry& registry, const QString& path) {

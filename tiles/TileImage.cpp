@@ -6,10 +6,6 @@
 
 namespace dov {
 
-uint8_t ComponentToByte(int component) {
-    return static_cast<uint8_t>(std::clamp(component * 4, 0, 255));
-}
-
 QRgb EntryRgb(const PaletteEntry& entry) {
     return qRgb(ComponentToByte(entry.r), ComponentToByte(entry.g), ComponentToByte(entry.b));
 }

@@ -12,9 +12,6 @@
 
 namespace dov {
 
-// A palette component 0..63 as a colour byte: x 4; components above 63, which only a damaged level can
-// hold, saturate at 255 instead of wrapping around.
-uint8_t ComponentToByte(int component);
 // A palette entry as a screen colour: the one rule every window, the tile bitmaps, lvxtool and the 3D
 // textures use.
 QRgb EntryRgb(const PaletteEntry& entry);
