@@ -1,56 +1,67 @@
-// Takes the README's pictures from the real program: a demo level made by the fixture builder is
-// loaded through the File menu, each window is opened as a user would, and the main window is grabbed.
-// Usage (under an X server): dov_screenshots OUTDIR
+// Takes the README's pictures from the real program: the demo level is loaded as `dovurered --demo` does,
+// each window is opened as a user would, the main window is grabbed, and a walk through the rooms in the
+// 3D view is saved frame by frame (the script joins the frames into an animation).
+// Usage (under an X server): dov_screenshots OUTDIR [FRAMEDIR]
 #include "ChildWindow.h"
 #include "DriveRoot.h"
-#include "LevelBuilder.h"
 #include "Mainform.h"
 #include "ScriptedDialogs.h"
 #include "WindowRegistry.h"
+#include "view3DRoom.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 // Lets the windows lay themselves out and paint (the 3D view draws when its surface is first shown).
-void Settle() {
-    for (int i = 0; i < 40; ++i)
+void Settle(int rounds = 40) {
+    for (int i = 0; i < rounds; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// The fixture builder's rich level with a first room worth looking at: a textured box around the camera,
-// every face given in both windings so that it shows from inside whichever way it is culled.
-dov::test::LevelDesc DemoLevel() {
-    using namespace dov::test;
-    LevelDesc level = RichLevel();
-    RoomDesc box;
-    const int16_t w = 2048, h = 768;
-    box.Vertices.Items = {{int16_t(-w), int16_t(-h), int16_t(-w), 0}, {w, int16_t(-h), int16_t(-w), 0},
-                          {w, int16_t(-h), w, 0},                     {int16_t(-w), int16_t(-h), w, 0},
-                          {int16_t(-w), h, int16_t(-w), 0},           {w, h, int16_t(-w), 0},
-                          {w, h, w, 0},                               {int16_t(-w), h, w, 0}};
-    const uint16_t faces[6][4] = {{0, 1, 2, 3}, {4, 7, 6, 5}, {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}};
-    uint16_t texture = 0;
-    for (const auto& f : faces) {
-        box.Rectangles.Items.push_back({f[0], f[1], f[2], f[3], texture});
-        box.Rectangles.Items.push_back({f[3], f[2], f[1], f[0], texture});
-        texture = uint16_t((texture + 1) % 3);
-    }
-    level.Rooms.Items.front() = box;
-    return level;
+bool Save(const QPixmap& picture, const QString& path) {
+    const bool ok = picture.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
 }
 
 bool Shot(QWidget& window, const QString& path) {
     Settle();
-    const bool ok = window.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return Save(window.grab(), path);
+}
+
+// The walk for the animation: keys of the 3D view, each one frame. Turns to look round the first room,
+// then steps through the rooms with the view's next-room button, looking round in each.
+bool WalkFrames(dov::view3DRoom& view, const QString& dir) {
+    QDir().mkpath(dir);
+    int frame = 0;
+    bool ok = true;
+    auto take = [&] {
+        Settle(4);
+        ok &= view.grab().save(QString("%1/frame_%2.png").arg(dir).arg(frame++, 3, 10, QChar('0')));
+    };
+    auto keys = [&](QChar key, int times) {
+        for (int i = 0; i < times; ++i) {
+            view.Form_KeyPress(key);
+            take();
+        }
+    };
+    take();
+    keys('8', 3);
+    keys('7', 12);
+    for (int room = 0; room < 5; ++room) {
+        view.Command2_Click();
+        take();
+        keys('9', 6);
+    }
+    std::printf("%s %d frames in %s\n", ok ? "wrote" : "FAILED", frame, qPrintable(dir));
     return ok;
 }
 
@@ -59,24 +70,28 @@ bool Shot(QWidget& window, const QString& path) {
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dov_screenshots OUTDIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: dov_screenshots OUTDIR [FRAMEDIR]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    QTemporaryDir drive, files;
+    QTemporaryDir drive;
     dov::SetDriveRoot(drive.path());
     dov::ScopedScriptedDialogs dialogs;
 
     dov::Mainform main;
-    main.resize(1280, 860);
+    main.resize(1400, 900);
     main.show();
+    Settle();
+
+    // The start of `dovurered --demo`: the 3D view on the first room, the texture window beside it.
+    main.OpenDemoAtStart();
     bool ok = Shot(main, out + "/main-window.png");
 
-    const QString level = dov::test::WriteLevelFile(files, "demo.lvx", DemoLevel());
-    dialogs->QueueFileName(level);
-    main.fileload->trigger();
+    main.MdiArea()->closeAllSubWindows();
+    Settle();
+    main.VFileInfo->trigger();
     ok &= Shot(main, out + "/information-window.png");
 
     // One picture per window: the others are closed first, so that each shows clearly.
@@ -91,6 +106,13 @@ int main(int argc, char** argv) {
         Settle();
         action->trigger();
         ok &= Shot(main, out + "/" + name);
+    }
+
+    if (argc == 3) {
+        if (dov::view3DRoom* view = main.Room3D().Window())
+            ok &= WalkFrames(*view, QString::fromLocal8Bit(argv[2]));
+        else
+            ok = false;
     }
     return ok ? 0 : 1;
 }
