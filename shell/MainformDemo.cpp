@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <algorithm>
 
 namespace dov {
 
@@ -38,6 +40,17 @@ bool Mainform::OpenDemoAtStart() {
     QMdiSubWindow* textureFrame = texture->Frame();
     viewFrame->move(0, 0);
     textureFrame->move(viewFrame->geometry().right() + 1, 0);
+    // The main window grows, within the screen, until both windows fit in its child area.
+    const QSize need(textureFrame->geometry().right() + 1,
+                     std::max(viewFrame->geometry().bottom(), textureFrame->geometry().bottom()) + 1);
+    const QSize have = mdi_->viewport()->size();
+    if (!isMaximized() && !isFullScreen() && (need.width() > have.width() || need.height() > have.height())) {
+        QSize size = this->size() + QSize(std::max(0, need.width() - have.width()),
+                                          std::max(0, need.height() - have.height()));
+        if (const QScreen* screen = this->screen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        resize(size);
+    }
     view->ShowChild();
     return true;
 }

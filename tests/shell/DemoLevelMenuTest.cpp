@@ -7,6 +7,7 @@
 #include "view3DRoom.h"
 
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace dov::test {
@@ -110,6 +111,9 @@ TEST_F(DemoLevelMenuTest, TheDemoAtStartOpensTheRoomViewWithTheTextureWindowBesi
     const QRect textureFrame = texture->Frame()->geometry();
     EXPECT_FALSE(viewFrame.intersects(textureFrame));
     EXPECT_GT(textureFrame.left(), viewFrame.left());
+    // The main window has grown until both fit in its child area (the virtual screen is large enough).
+    EXPECT_TRUE(main->MdiArea()->viewport()->rect().contains(textureFrame.united(viewFrame)))
+        << main->MdiArea()->viewport()->width() << "x" << main->MdiArea()->viewport()->height();
     EXPECT_EQ(main->windowTitle(), "Untitled[*] - DOVurered");
 }
 
