@@ -19,7 +19,7 @@ trap 'rm -rf "$runtime" "$frames"' EXIT
 chmod 700 "$runtime"
 XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" \
     "${BUILD_DIR:-$root/build}/tools/screenshots/dov_screenshots" "$root/docs" "$frames"
-# Half size, 64 colours, about eight frames a second: small enough for the README.
-convert -delay 12 -loop 0 "$frames"/frame_*.png -resize 50% -colors 64 -layers Optimize \
+# 360 pixels wide, 64 colours without dithering, about eight frames a second: under 2 MB for the README.
+convert -delay 12 -loop 0 "$frames"/frame_*.png -resize 360x +dither -colors 64 -layers Optimize \
     "$root/docs/walk-through.gif"
 echo "wrote $root/docs/walk-through.gif ($(du -k "$root/docs/walk-through.gif" | cut -f1) KiB)"

@@ -5,6 +5,7 @@
 #include "ChildWindow.h"
 #include "DriveRoot.h"
 #include "Mainform.h"
+#include "OpenGLPicture.h"
 #include "ScriptedDialogs.h"
 #include "WindowRegistry.h"
 #include "view3DRoom.h"
@@ -15,7 +16,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
-
 #include <cstdio>
 
 namespace {
@@ -24,6 +24,15 @@ namespace {
 void Settle(int rounds = 40) {
     for (int i = 0; i < rounds; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Closes every child window and deletes the closed ones now (there is no running event loop to do it),
+// so that the next command makes its window afresh, as it does for a user.
+void CloseAll(dov::Mainform& main) {
+    main.MdiArea()->closeAllSubWindows();
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
 }
 
 bool Save(const QPixmap& picture, const QString& path) {
@@ -37,15 +46,16 @@ bool Shot(QWidget& window, const QString& path) {
     return Save(window.grab(), path);
 }
 
-// The walk for the animation: keys of the 3D view, each one frame. Turns to look round the first room,
-// then steps through the rooms with the view's next-room button, looking round in each.
+// The walk for the animation, one frame of the 3D picture per key: a few steps into the first room and a
+// look all round it, then the following rooms one after another with the view's next-room button,
+// looking a third of the way round in each.
 bool WalkFrames(dov::view3DRoom& view, const QString& dir) {
     QDir().mkpath(dir);
     int frame = 0;
     bool ok = true;
     auto take = [&] {
         Settle(4);
-        ok &= view.grab().save(QString("%1/frame_%2.png").arg(dir).arg(frame++, 3, 10, QChar('0')));
+        ok &= view.Picture1->grab().save(QString("%1/frame_%2.png").arg(dir).arg(frame++, 3, 10, QChar('0')));
     };
     auto keys = [&](QChar key, int times) {
         for (int i = 0; i < times; ++i) {
@@ -55,11 +65,11 @@ bool WalkFrames(dov::view3DRoom& view, const QString& dir) {
     };
     take();
     keys('8', 3);
-    keys('7', 12);
-    for (int room = 0; room < 5; ++room) {
+    keys('7', 24); // 15 degrees a key: a full turn
+    for (int room = 0; room < 4; ++room) {
         view.Command2_Click();
         take();
-        keys('9', 6);
+        keys('9', 8);
     }
     std::printf("%s %d frames in %s\n", ok ? "wrote" : "FAILED", frame, qPrintable(dir));
     return ok;
@@ -89,8 +99,7 @@ int main(int argc, char** argv) {
     main.OpenDemoAtStart();
     bool ok = Shot(main, out + "/main-window.png");
 
-    main.MdiArea()->closeAllSubWindows();
-    Settle();
+    CloseAll(main);
     main.VFileInfo->trigger();
     ok &= Shot(main, out + "/information-window.png");
 
@@ -102,8 +111,7 @@ int main(int argc, char** argv) {
         {main.M_DrawRoom, "room-view.png"},
     };
     for (const auto& [action, name] : windows) {
-        main.MdiArea()->closeAllSubWindows();
-        Settle();
+        CloseAll(main);
         action->trigger();
         ok &= Shot(main, out + "/" + name);
     }
