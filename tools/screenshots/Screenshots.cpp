@@ -2,11 +2,13 @@
 // each window is opened as a user would, the main window is grabbed, and a walk through the rooms in the
 // 3D view is saved frame by frame (the script joins the frames into an animation).
 // Usage (under an X server): dov_screenshots OUTDIR [FRAMEDIR]
+#include "CheckBox.h"
 #include "ChildWindow.h"
 #include "DriveRoot.h"
 #include "Mainform.h"
 #include "OpenGLPicture.h"
 #include "ScriptedDialogs.h"
+#include "TreeView.h"
 #include "WindowRegistry.h"
 #include "view3DRoom.h"
 
@@ -98,6 +100,12 @@ int main(int argc, char** argv) {
     // The start of `dovurered --demo`: the 3D view on the first room, the texture window beside it.
     main.OpenDemoAtStart();
     bool ok = Shot(main, out + "/main-window.png");
+    if (argc == 3) {
+        if (dov::view3DRoom* view = main.Room3D().Window())
+            ok &= WalkFrames(*view, QString::fromLocal8Bit(argv[2]));
+        else
+            ok = false;
+    }
 
     CloseAll(main);
     main.VFileInfo->trigger();
@@ -108,7 +116,6 @@ int main(int argc, char** argv) {
         {main.viewPal, "palette-window.png"},         {main.M_editPalette, "palette-adjust.png"},
         {main.M_GraphicsSet, "graphics-set.png"},     {main.ViewTextures, "texture-window.png"},
         {main.M_editTextExtent, "extent-editor.png"}, {main.M_TextAnim, "animation-window.png"},
-        {main.M_DrawRoom, "room-view.png"},
     };
     for (const auto& [action, name] : windows) {
         CloseAll(main);
@@ -116,11 +123,23 @@ int main(int argc, char** argv) {
         ok &= Shot(main, out + "/" + name);
     }
 
-    if (argc == 3) {
-        if (dov::view3DRoom* view = main.Room3D().Window())
-            ok &= WalkFrames(*view, QString::fromLocal8Bit(argv[2]));
-        else
-            ok = false;
+    // The 3D view on the pool hall: back to the first room, then on to the first water-filled one.
+    CloseAll(main);
+    main.M_DrawRoom->trigger();
+    if (dov::view3DRoom* view = main.Room3D().Window()) {
+        while (main.Room3D().State().CurrentRoom > 1)
+            view->Command1_Click();
+        while (view->Check1->Value() != 1 &&
+               main.Room3D().State().CurrentRoom < main.Document().Level().NumRooms)
+            view->Command2_Click();
+        // Facing the way the first room faces, a little downwards and stepped back, so that the pool shows.
+        dov::ViewState& state = main.Room3D().State();
+        state.ViewAngle = 0;
+        state.ViewPitch = -20;
+        view->Form_KeyPress('2');
+        view->Form_KeyPress('2');
+        view->TreeView1->expandAll();
     }
+    ok &= Shot(main, out + "/room-view.png");
     return ok ? 0 : 1;
 }
