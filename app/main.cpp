@@ -1,4 +1,5 @@
-// The editor's entry point: the command line read, the main window shown, a named level loaded.
+// The editor's entry point: the command line read, the main window shown, a named level or the demo
+// level loaded.
 #include "Mainform.h"
 #include "StartUp.h"
 
@@ -27,5 +28,7 @@ int main(int argc, char** argv) {
     // Loaded once the window is up, so that its messages appear over it.
     if (!options.file.isEmpty())
         QTimer::singleShot(0, &window, [&window, file = options.file] { window.OpenAtStart(file); });
+    else if (options.demo)
+        QTimer::singleShot(0, &window, [&window] { window.OpenDemoAtStart(); });
     return app.exec();
 }

@@ -40,6 +40,7 @@ Mainform::Mainform() {
     SetUpPaletteCommands();
     SetUpTextureCommands();
     SetUpRoomCommands();
+    SetUpDemoCommands();
     connect(EditUndo, &QAction::triggered, this, Guarded([this] { doc_.History().undo(); }));
     connect(EditRedo, &QAction::triggered, this, Guarded([this] { doc_.History().redo(); }));
     connect(&doc_.History(), &EditHistory::changed, this, [this] { UpdateEditMenu(); });

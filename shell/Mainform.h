@@ -54,6 +54,7 @@ class Mainform : public QMainWindow, public ShellHost {
     // Menus, under their control names.
     QMenu* FileMenu = nullptr;
     QAction* fileload = nullptr;
+    QAction* FileDemo = nullptr;
     QAction* FileSave = nullptr;
     QAction* FileSaveAS = nullptr;
     QMenu* RecentMenu = nullptr;
@@ -116,6 +117,12 @@ class Mainform : public QMainWindow, public ShellHost {
     bool LoadPath(const QString& path);
     // The file named on the command line: loaded as the menu would; an empty path does nothing.
     bool OpenAtStart(const QString& path);
+    // "Open Demo Level": the built-in demo building becomes the level, unnamed (Save asks for a name),
+    // after the question about unsaved changes. True when loaded.
+    bool OpenDemoLevel();
+    // The demo at start (--demo): loaded, then the 3D view opened on its first room with the texture
+    // window beside it.
+    bool OpenDemoAtStart();
     // Loads the one local .lvx file among dropped data, as a drop on the window does; other data is
     // ignored. True when a level was loaded.
     bool LoadDropped(const QMimeData* mime);
@@ -155,6 +162,10 @@ class Mainform : public QMainWindow, public ShellHost {
     bool SaveTo(const QString& path);
     // Reads path and puts its level in place, with the load messages; no question asked.
     bool LoadLevelFile(const QString& path);
+    // Builds the tile bitmaps for level and makes it the document's level from path (empty: unnamed),
+    // with the windows a load opens and refreshes; name is what a failure message calls it. False (after
+    // its message) with everything as it was when the bitmaps cannot be made.
+    bool InstallLevel(LevelData&& level, const QString& path, const QString& name);
     // The title: the file's name with the modified marker, or the program's name alone before a load.
     void UpdateTitle();
     // The Edit menu's entries name the command they would undo or redo.
@@ -177,6 +188,7 @@ class Mainform : public QMainWindow, public ShellHost {
     void SetUpPaletteCommands();
     void SetUpTextureCommands();
     void SetUpRoomCommands();
+    void SetUpDemoCommands();
     // Sets up the level file dialog: name emptied, the title, the level filter and folder (the folder
     // last used for a level, or the level folder the first time).
     void PrepareLevelDialog(const QString& title, bool save);

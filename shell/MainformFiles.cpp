@@ -102,21 +102,25 @@ bool Mainform::LoadLevelFile(const QString& path) {
     LevelError error;
     if (!ReadLevelFile(path, fresh, &error, FileOps())) {
         const QString why = QString::fromStdString(error.message);
-        MsgBox(FileFailureText("Error Loading file", path,
-                               FileResult::Failed(error.unreadable
-                                                      ? why
-                                                      : QString("%1 (at byte %2)").arg(why).arg(error.offset))));
+        MsgBox(FileFailureText(
+            "Error Loading file", path,
+            FileResult::Failed(error.unreadable ? why
+                                                : QString("%1 (at byte %2)").arg(why).arg(error.offset))));
         return false;
     }
-    TileStore built;
-    if (!BuildTiles(fresh, built)) {
-        MsgBox(QString("Error Loading file\n%1: the tile bitmaps could not be made")
-                   .arg(QDir::toNativeSeparators(path)));
+    if (!InstallLevel(std::move(fresh), path, QDir::toNativeSeparators(path)))
         return false;
-    }
-    doc_.ReplaceLevel(std::move(fresh), std::move(built), path);
     AddRecentFile(path);
+    return true;
+}
 
+bool Mainform::InstallLevel(LevelData&& level, const QString& path, const QString& name) {
+    TileStore built;
+    if (!BuildTiles(level, built)) {
+        MsgBox(QString("Error Loading file\n%1: the tile bitmaps could not be made").arg(name));
+        return false;
+    }
+    doc_.ReplaceLevel(std::move(level), std::move(built), path);
     registry_.Open(RegistryEntry::Info);
     EnableLevelMenus();
     RefreshAfterLoad();

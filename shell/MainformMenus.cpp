@@ -43,6 +43,7 @@ void Mainform::BuildMenus() {
     FileMenu = TopMenu(bar, "FileMenu", "&File");
     fileload = Entry(FileMenu, "fileload", "&Load KZ Data");
     fileload->setShortcut(QKeySequence::Open);
+    FileDemo = Entry(FileMenu, "FileDemo", "Open &Demo Level");
     RecentMenu = Submenu(FileMenu, "RecentMenu", "Open &Recent");
     FileSave = Entry(FileMenu, "FileSave", "&Save");
     FileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

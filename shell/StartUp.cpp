@@ -10,6 +10,8 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
     parser.setApplicationDescription("A viewer and editor for .lvx level files.");
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption demo("demo", "Start with the built-in demo level, shown in 3D.");
+    parser.addOption(demo);
     parser.addPositionalArgument("FILE", "The level file to open.", "[FILE]");
 
     StartOptions options;
@@ -37,6 +39,13 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
         options.output = "Only one file can be opened.\n";
         return options;
     }
+    if (!files.isEmpty() && parser.isSet(demo)) {
+        options.exit = true;
+        options.exitCode = 2;
+        options.output = "Either a file or --demo can be opened, not both.\n";
+        return options;
+    }
+    options.demo = parser.isSet(demo);
     if (!files.isEmpty())
         options.file = files.constFirst();
     return options;

@@ -1,5 +1,5 @@
 #pragma once
-// The editor's command line: `dovurered [FILE]`, --help and --version.
+// The editor's command line: `dovurered [FILE]`, `dovurered --demo`, --help and --version.
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +7,7 @@ namespace dov {
 
 struct StartOptions {
     QString file;      // the level to load at start, or empty
+    bool demo = false; // the demo level is loaded at start, with the 3D view and texture window open
     bool exit = false; // the program ends at once with exitCode, after printing output
     int exitCode = 0;
     QString output; // text for standard output (help, version) or, with a non-zero code, the error

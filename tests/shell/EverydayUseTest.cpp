@@ -1,10 +1,10 @@
 // Everyday use of the main window: opening from the command line, a drop or the recent files; saving in
 // place; the file names the dialogs give; whole figures; reachable windows; errors with their reason.
 #include "ChildWindow.h"
+#include "FailingFileOps.h"
 #include "Infowin.h"
 #include "Label.h"
 #include "LevelCommands.h"
-#include "FailingFileOps.h"
 #include "MainformFixture.h"
 #include "StartUp.h"
 #include "TemplateBitmap.h"
@@ -41,6 +41,7 @@ TEST(StartOptionsTest, ReadsTheFileAndTheOptions) {
         bool exit;
         int exitCode;
         QString outputHas;
+        bool demo = false;
     };
     const std::vector<Case> cases = {
         {{"dovurered"}, "", false, 0, ""},
@@ -49,6 +50,9 @@ TEST(StartOptionsTest, ReadsTheFileAndTheOptions) {
         {{"dovurered", "--version"}, "", true, 0, QCoreApplication::applicationVersion()},
         {{"dovurered", "a.lvx", "b.lvx"}, "", true, 2, "one file"},
         {{"dovurered", "--nonsense"}, "", true, 2, "nonsense"},
+        {{"dovurered", "--demo"}, "", false, 0, "", true},
+        {{"dovurered", "--demo", "a.lvx"}, "", true, 2, "not both"},
+        {{"dovurered", "--help"}, "", true, 0, "--demo"},
     };
     for (const Case& c : cases) {
         const StartOptions options = ParseStartOptions(c.arguments);
@@ -56,6 +60,7 @@ TEST(StartOptionsTest, ReadsTheFileAndTheOptions) {
         EXPECT_EQ(options.file, c.file) << what;
         EXPECT_EQ(options.exit, c.exit) << what;
         EXPECT_EQ(options.exitCode, c.exitCode) << what;
+        EXPECT_EQ(options.demo, c.demo) << what;
         EXPECT_TRUE(options.output.contains(c.outputHas)) << what << ": " << options.output.toStdString();
     }
 }
