@@ -106,7 +106,7 @@ TEST_F(MainformTest, StartsWithTheMenusOfTheTableAndItsCaptionsAndShortcut) {
     // The submenus hold their entries in table order.
     EXPECT_EQ(main->textzoom->actions().size(), 5);
     EXPECT_EQ(main->M_palette->actions().size(), 4);
-    EXPECT_EQ(main->M_Graphics->actions().size(), 7);
+    EXPECT_EQ(main->M_Graphics->actions().size(), 8); // the table's seven and Replace Current Tile...
     EXPECT_EQ(main->hidemenu->actions().size(), 2);
 }
 
