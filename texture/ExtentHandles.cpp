@@ -6,6 +6,7 @@
 #include "OutlineExtent.h"
 #include "PictureBox.h"
 #include "ShellHost.h"
+#include "TextureCursors.h"
 #include "Texturewin.h"
 
 #include <QPaintEvent>
@@ -133,6 +134,16 @@ void Move(Texturewin& window, QPoint globalPos) {
                      drag.Start.y() + static_cast<int>(std::lround(moved.y() / zoom)));
     if (next != now)
         doc.Push(new ExtentCommand(doc, drag.Extent, next, "Move Extent Corner", drag.MergeKey));
+}
+
+void ShowPointer(Texturewin& window, QPoint pos) {
+    const bool overHandle = window.Handles->isVisible() && HandleAt(window.Handles->Centres(), pos) != 0;
+    const bool showsMove = window.Picture3->cursor().shape() == Qt::SizeAllCursor;
+    // The cursor is set only as the pointer crosses a handle's edge, not on every move.
+    if (overHandle && !showsMove)
+        window.Picture3->setCursor(Qt::SizeAllCursor);
+    else if (!overHandle && showsMove)
+        window.Picture3->setCursor(PencilCursor());
 }
 
 void End(Texturewin& window) {

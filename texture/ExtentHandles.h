@@ -62,6 +62,9 @@ void ShowHandles(Texturewin& window);
 bool Begin(Texturewin& window, QPoint pos, QPoint globalPos);
 // The pointer at globalPos on screen: the held corner follows it by whole tile pixels.
 void Move(Texturewin& window, QPoint globalPos);
+// The pointer at pos of the zoomed picture with no button down: a handle under it shows as something to
+// move, anywhere else the pencil shows.
+void ShowPointer(Texturewin& window, QPoint pos);
 // The button came up: the drag ends.
 void End(Texturewin& window);
 

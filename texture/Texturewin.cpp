@@ -288,9 +288,7 @@ void Texturewin::Picture3_MouseMove(int buttons, double x, double y) {
         return;
     }
     if (!PaintingActive) {
-        Picture3->setCursor(Handles->isVisible() && HandleAt(Handles->Centres(), QPoint(X, Y)) != 0
-                                ? QCursor(Qt::SizeAllCursor)
-                                : PencilCursor());
+        cornerdrag::ShowPointer(*this, QPoint(X, Y));
         return;
     }
     int colour = 0;

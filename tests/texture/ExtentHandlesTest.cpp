@@ -8,6 +8,8 @@
 #include "TextBox.h"
 #include "TextureFixture.h"
 
+#include <QMouseEvent>
+
 namespace dov::test {
 namespace {
 
@@ -118,6 +120,12 @@ class CornerDragTest : public TextureFixture {
         }
         Release(window->Picture3, Qt::LeftButton, at);
     }
+    // The pointer passing over the picture with no button held.
+    void Hover(QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), window->Picture3->mapToGlobal(QPointF(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window->Picture3, &move);
+    }
     const TextureExtent& Record(int k) const { return doc.Level().TextureExtents(k); }
 
     Texturewin* window = nullptr;
@@ -179,6 +187,22 @@ TEST_F(CornerDragTest, ACornerStopsAtTheTileEdge) {
 TEST_F(CornerDragTest, ADragBackToTheStartLeavesNothingToUndo) {
     DragCorner(2, {QPoint(3 * kZoom, 0), QPoint(0, 0)});
     EXPECT_EQ(doc.History().count(), 0);
+}
+
+TEST_F(CornerDragTest, APressNearAHandleTakesHoldAndPaintsNothing) {
+    const std::vector<uint8_t> pixels = PageBytes(2);
+    const QPoint near = HandleOf(4) + QPoint(kHandleGrabRadius - 1, -2);
+    Hover(near);
+    EXPECT_EQ(window->Picture3->cursor().shape(), Qt::SizeAllCursor) << "the handle shows it can be moved";
+    Press(window->Picture3, Qt::LeftButton, near);
+    EXPECT_TRUE(window->Drag.has_value());
+    EXPECT_EQ(window->Drag->Corner, 4);
+    Release(window->Picture3, Qt::LeftButton, near);
+    EXPECT_FALSE(window->Drag.has_value());
+    EXPECT_EQ(PageBytes(2), pixels);
+    EXPECT_EQ(doc.History().count(), 0);
+    Hover(QPoint(60, 60));
+    EXPECT_EQ(window->Picture3->cursor().shape(), Qt::BitmapCursor) << "the pencil again away from handles";
 }
 
 TEST_F(CornerDragTest, WithoutTheOutlineThereAreNoHandlesAndTheCornerIsPainted) {
