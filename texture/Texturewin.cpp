@@ -254,7 +254,9 @@ void Texturewin::Picture1_MouseDown(int button) {
 void Texturewin::Picture3_MouseDown(int button, double x, double y) {
     const int X = static_cast<int>(RoundHalfEven(x));
     const int Y = static_cast<int>(RoundHalfEven(y));
-    // A press on a corner handle drags the corner and paints nothing.
+    // A press on a corner handle drags the corner and paints nothing; other buttons wait for its end.
+    if (Drag)
+        return;
     if (button == PictureBox::kLeftButton && !(pressModifiers_ & (Qt::ControlModifier | Qt::ShiftModifier)) &&
         cornerdrag::Begin(*this, QPoint(X, Y), pointerOnScreen_))
         return;
@@ -358,10 +360,10 @@ bool Texturewin::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Picture3) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             pressModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
-            pointerOnScreen_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         else if (event->type() == QEvent::Wheel)
             return WheelOverView(*static_cast<QWheelEvent*>(event));
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
+            pointerOnScreen_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     }
     return ChildWindow::eventFilter(watched, event);
 }

@@ -197,6 +197,10 @@ TEST_F(CornerDragTest, APressNearAHandleTakesHoldAndPaintsNothing) {
     Press(window->Picture3, Qt::LeftButton, near);
     EXPECT_TRUE(window->Drag.has_value());
     EXPECT_EQ(window->Drag->Corner, 4);
+    // The other button during the drag paints nothing either.
+    doc.SetRightColour(9);
+    Press(window->Picture3, Qt::RightButton, QPoint(40, 40));
+    Release(window->Picture3, Qt::RightButton, QPoint(40, 40));
     Release(window->Picture3, Qt::LeftButton, near);
     EXPECT_FALSE(window->Drag.has_value());
     EXPECT_EQ(PageBytes(2), pixels);
