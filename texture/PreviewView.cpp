@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +71,18 @@ double PreviewView::Scale() const {
     default:
         return 1;
     }
+}
+
+void PreviewView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    const int steps = event->angleDelta().y();
+    if (steps != 0)
+        zoomBox_->setCurrentIndex(
+            std::clamp(zoomBox_->currentIndex() + (steps > 0 ? 1 : -1), 0, zoomBox_->count() - 1));
+    event->accept();
 }
 
 void PreviewView::Follow() {

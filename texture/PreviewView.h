@@ -5,6 +5,7 @@
 #include <QScrollArea>
 
 class QComboBox;
+class QWheelEvent;
 
 namespace dov {
 
@@ -23,6 +24,10 @@ class PreviewView : public QScrollArea {
     double Scale() const;
     // Shows the source again at its present size and pixels.
     void Follow();
+
+  protected:
+    // Ctrl+wheel steps through the zoom box's entries; the wheel alone scrolls.
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     PictureBox& source_;

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace dov::test {
 namespace {
@@ -97,6 +98,24 @@ TEST_F(EditorPreviewTest, AWholeTileScrollsAtActualSizeAndFitsWhenAsked) {
     EXPECT_EQ(Shown()->size(), QSize(side, side));
     EXPECT_EQ(across->maximum(), 0);
     EXPECT_EQ(down->maximum(), 0);
+}
+
+TEST_F(EditorPreviewTest, CtrlWheelStepsTheZoomWithinItsEntries) {
+    ShowInEditor(kRect64x32);
+    struct Case {
+        int notches;
+        QString zoom;
+    };
+    // From 1x: up to 2x, 4x, stays at 4x; down to 2x, 1x, fit, stays at fit.
+    const Case cases[] = {{1, "2x"}, {1, "4x"}, {1, "4x"}, {-1, "2x"}, {-1, "1x"}, {-1, "Fit"}, {-1, "Fit"}};
+    QWidget* view = editor->Preview->viewport();
+    for (const Case& c : cases) {
+        QWheelEvent wheel(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120 * c.notches), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(view, &wheel);
+        EXPECT_EQ(editor->Preview->ZoomBox()->currentText(), c.zoom);
+    }
 }
 
 } // namespace
