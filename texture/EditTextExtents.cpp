@@ -7,6 +7,7 @@
 #include "GuardedHandler.h"
 #include "Label.h"
 #include "PictureBox.h"
+#include "PreviewView.h"
 #include "TextBox.h"
 #include "TextExtentInfo.h"
 #include "Twips.h"
@@ -68,6 +69,7 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     Picture2->SetBackColor(palette().color(QPalette::Mid));
     Picture1 = new PictureBox(Picture2);
     Picture1->setObjectName("Picture1");
+    Preview = new PreviewView(*Picture1, *Picture2);
     ConnectControls();
     // Load: the first extent is shown.
     EditExtent = 1;

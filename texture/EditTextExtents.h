@@ -15,6 +15,7 @@ class CommandButton;
 class Frame;
 class Label;
 class PictureBox;
+class PreviewView;
 class TextBox;
 
 class EditTextExtents : public ChildWindow {
@@ -74,7 +75,8 @@ class EditTextExtents : public ChildWindow {
     CommandButton* Command8 = nullptr; // "Go to"
 
     PictureBox* Picture2 = nullptr; // frame of the preview
-    PictureBox* Picture1 = nullptr; // the preview, inside Picture2
+    PictureBox* Picture1 = nullptr; // the preview at actual size, inside Picture2, drawn into
+    PreviewView* Preview = nullptr; // what shows of Picture1: zoomed and scrolled over Picture2
 
     // The eighteen boxes that edit a field, each with its field.
     std::array<FieldBox, 18> FieldBoxes{};

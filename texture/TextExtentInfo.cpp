@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "OutlineExtent.h"
 #include "PictureBox.h"
+#include "PreviewView.h"
 #include "TextBox.h"
 
 #include <QScopedValueRollback>
@@ -42,6 +43,7 @@ void ShowExtentInEditor(EditTextExtents& window, int n) {
         OutlineExtent(level.TextureExtents(n), window.ExtentBounds, *window.Picture1);
         window.Picture1->Refresh();
     }
+    window.Preview->Follow();
 }
 
 void FillExtentFields(EditTextExtents& window, int n) {
@@ -66,8 +68,8 @@ void DrawEditorPreview(EditTextExtents& window) {
     preview.SetTop((frame.Height() - bounds.Height) / 2);
     preview.SetLeft((frame.Width() - bounds.Width) / 2);
     if (bounds.Valid())
-        BitBlt(preview.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left,
-               bounds.Top, SRCCOPY);
+        BitBlt(preview.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page),
+               bounds.Left, bounds.Top, SRCCOPY);
     preview.Refresh();
 }
 
@@ -77,12 +79,13 @@ void RedrawPreviewPixels(EditTextExtents& window, int page, QRect rect) {
     if (!bounds.Valid() || page != bounds.Page || !shown.intersects(rect))
         return;
     const QRect part = shown & rect;
-    BitBlt(window.Picture1->hDC(), part.left() - bounds.Left, part.top() - bounds.Top, part.width(), part.height(),
-           window.Doc().Tiles().TileDCs(bounds.Page), part.left(), part.top(), SRCCOPY);
+    BitBlt(window.Picture1->hDC(), part.left() - bounds.Left, part.top() - bounds.Top, part.width(),
+           part.height(), window.Doc().Tiles().TileDCs(bounds.Page), part.left(), part.top(), SRCCOPY);
     const LevelData& level = window.Doc().Level();
     if (level.TextureExtents.contains(window.EditExtent))
         OutlineExtent(level.TextureExtents(window.EditExtent), bounds, *window.Picture1);
     window.Picture1->Refresh();
+    window.Preview->Follow();
 }
 
 void ApplyBoxRule(EditTextExtents& window, int index) {

@@ -49,7 +49,7 @@ Texturewin::Texturewin(LevelDocument& doc, ShellHost& host)
 }
 
 void Texturewin::BuildControls() {
-    // Picture1 grows with the extent and may reach under its neighbours; it lies beneath them all.
+    // Picture1 grows with the extent; the controls around it make room (Column).
     Picture1 = MakeControl<PictureBox>(this, "Picture1", 600, 1080, 30, 30);
     GiveThinBorder(*Picture1);
     Picture1->setCursor(MagnifierCursor());
@@ -83,8 +83,11 @@ void Texturewin::BuildControls() {
     Readout = MakeControl<Label>(this, "Readout", 240, 4680, 6135, 255, "");
     GridCheck = MakeControl<CheckBox>(this, "GridCheck", 1440, 3900, 600, 255, "Grid");
     Grid = new PixelGrid(Picture3);
+    Handles = new ExtentHandles(Picture3);
     Picture3->setMouseTracking(true);
     Picture3->installEventFilter(this);
+    Column.Capture(*this, *Picture1, {Label1, Picture4, HScroll2, LeftSwatch, RightSwatch, GridCheck},
+                   {Picture2, HScroll1, VScroll2}, *Readout);
 }
 
 void Texturewin::ConnectControls() {
@@ -251,6 +254,12 @@ void Texturewin::Picture1_MouseDown(int button) {
 void Texturewin::Picture3_MouseDown(int button, double x, double y) {
     const int X = static_cast<int>(RoundHalfEven(x));
     const int Y = static_cast<int>(RoundHalfEven(y));
+    // A press on a corner handle drags the corner and paints nothing; other buttons wait for its end.
+    if (Drag)
+        return;
+    if (button == PictureBox::kLeftButton && !(pressModifiers_ & (Qt::ControlModifier | Qt::ShiftModifier)) &&
+        cornerdrag::Begin(*this, QPoint(X, Y), pointerOnScreen_))
+        return;
     const QPoint pixel = texturewinbas::ExtentPixelAt(X, Y, TextureZoom);
     if (pressModifiers_ & Qt::ControlModifier) {
         PickColour(button, pixel);
@@ -276,8 +285,14 @@ void Texturewin::Picture3_MouseMove(int buttons, double x, double y) {
     const int X = static_cast<int>(RoundHalfEven(x));
     const int Y = static_cast<int>(RoundHalfEven(y));
     ShowReadout(X, Y);
-    if (!PaintingActive)
+    if (Drag) {
+        cornerdrag::Move(*this, pointerOnScreen_);
         return;
+    }
+    if (!PaintingActive) {
+        cornerdrag::ShowPointer(*this, QPoint(X, Y));
+        return;
+    }
     int colour = 0;
     if (buttons == PictureBox::kLeftButton)
         colour = doc_.Colours().LeftColour;
@@ -292,6 +307,7 @@ void Texturewin::Picture3_MouseMove(int buttons, double x, double y) {
 }
 
 void Texturewin::Picture3_MouseUp() {
+    cornerdrag::End(*this);
     PaintingActive = false;
     // One undoable command for the whole stroke; the document tells every window what changed.
     std::optional<PaintStroke> stroke = std::move(Stroke);
@@ -346,6 +362,8 @@ bool Texturewin::eventFilter(QObject* watched, QEvent* event) {
             pressModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
         else if (event->type() == QEvent::Wheel)
             return WheelOverView(*static_cast<QWheelEvent*>(event));
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
+            pointerOnScreen_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     }
     return ChildWindow::eventFilter(watched, event);
 }

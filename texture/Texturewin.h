@@ -3,6 +3,8 @@
 // tile. Its work is done by texturewinbas.
 #include "ChildWindow.h"
 #include "ExtentBounds.h"
+#include "ExtentHandles.h"
+#include "GrowingColumn.h"
 #include "LevelDocument.h"
 #include "PaintStroke.h"
 
@@ -63,6 +65,10 @@ class Texturewin : public ChildWindow {
     Label* Readout = nullptr;          // the pixel under the pointer, its colour, the zoom and brush
     CheckBox* GridCheck = nullptr;     // "Grid": lines between the pixels from zoom 4 up
     PixelGrid* Grid = nullptr;         // the grid layer over Picture3
+    ExtentHandles* Handles = nullptr;  // the extent's corner handles over Picture3
+    std::optional<CornerDrag> Drag;    // the corner drag in progress while a button is down on a handle
+    GrowingColumn Column;              // makes room for Picture1 up to a whole tile
+    int DragCount = 0;                 // drags so far, which give each drag its own undo step
 
     // Shows the two painting colours in the swatches.
     void ShowColours();
@@ -97,6 +103,7 @@ class Texturewin : public ChildWindow {
     bool WheelOverView(const QWheelEvent& event);
 
     Qt::KeyboardModifiers pressModifiers_; // the keys held as the last button went down on Picture3
+    QPoint pointerOnScreen_;               // where the last press or move over Picture3 was, on screen
 
     LevelDocument& doc_;
 };

@@ -5,22 +5,26 @@
 #include "Gdi.h"
 #include "Label.h"
 #include "LevelDocument.h"
-#include "TextureAnimView.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "ShellHost.h"
 #include "TextBox.h"
+#include "TextureAnimView.h"
 #include "Texturewin.h"
 #include "Timer.h"
 #include "WindowRegistry.h"
 #include "texturewinbas.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
 namespace dov::textureanimviewbas {
 namespace {
+
+// Columns left beside a frame number, so that its text never touches the next one.
+constexpr int kLabelSpace = 2;
 
 // A frame of the strip with the rectangle it is copied from.
 struct PlacedFrame {
@@ -34,14 +38,16 @@ const Array1<uint16_t>* RangeList(const LevelDocument& doc, int r) {
     return &doc.Level().TextureAnims(r).ExtentIndices;
 }
 
-// The frames of range r placed side by side by their running widths, up to the longest strip.
-std::vector<PlacedFrame> PlaceFrames(const LevelDocument& doc, int r) {
+// The frames of range r placed side by side by their running widths, up to the longest strip. A frame
+// narrower than its number takes the number's width, so that no two numbers overlap or are cut.
+std::vector<PlacedFrame> PlaceFrames(const LevelDocument& doc, int r, const QFontMetrics& labelFont) {
     std::vector<PlacedFrame> frames;
     int running = 0;
     for (int i = 1; i <= FrameCount(doc, r); ++i) {
         const int n = FrameExtent(doc, r, i);
         const ExtentBoundsRecord bounds = FindExtentBounds(doc, n);
-        const int width = bounds.Valid() ? bounds.Width : kEmptyCellWidth;
+        const int labelWidth = labelFont.horizontalAdvance(PlainNumber(n)) + kLabelSpace;
+        const int width = std::max(bounds.Valid() ? int{bounds.Width} : kEmptyCellWidth, labelWidth);
         if (running + width > kLongestStrip)
             break;
         frames.push_back({StripCell{running, width, n}, bounds});
@@ -159,8 +165,8 @@ void DrawAnimFrame(TextureAnimView& window, int n) {
     picture.SetWidth(bounds.Width + 2);
     picture.SetHeight(bounds.Height + 2);
     if (bounds.Valid())
-        BitBlt(picture.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left,
-               bounds.Top, SRCCOPY);
+        BitBlt(picture.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page),
+               bounds.Left, bounds.Top, SRCCOPY);
     else
         picture.Cls();
     picture.Refresh();
@@ -168,7 +174,7 @@ void DrawAnimFrame(TextureAnimView& window, int n) {
 
 void BuildFrameStrip(TextureAnimView& window, int r) {
     RemoveStripLabels(window);
-    const std::vector<PlacedFrame> frames = PlaceFrames(window.Doc(), r);
+    const std::vector<PlacedFrame> frames = PlaceFrames(window.Doc(), r, window.Picture3->fontMetrics());
     int width = 0;
     int tallest = 0;
     for (const PlacedFrame& frame : frames) {
@@ -181,8 +187,8 @@ void BuildFrameStrip(TextureAnimView& window, int r) {
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const auto& [cell, bounds] = frames[k];
         if (bounds.Valid())
-            BitBlt(strip.hDC(), cell.Left, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page),
-                   bounds.Left, bounds.Top, SRCCOPY);
+            BitBlt(strip.hDC(), cell.Left, 0, bounds.Width, bounds.Height,
+                   window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top, SRCCOPY);
         Label& label = window.Label5->Load(static_cast<int>(k) + 1);
         label.SetCaption(PlainNumber(cell.Extent));
         label.setGeometry(cell.Left, tallest, cell.Width, kLabelRowHeight);

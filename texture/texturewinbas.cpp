@@ -1,5 +1,6 @@
 #include "texturewinbas.h"
 
+#include "ExtentHandles.h"
 #include "Gdi.h"
 #include "LevelDocument.h"
 #include "OutlineExtent.h"
@@ -66,6 +67,7 @@ void ShowTextureExtent(Texturewin& window, int n, int16_t zoom) {
         OutlineExtent(level.TextureExtents(n), window.ExtentBounds, *window.Picture1);
         window.Picture1->Refresh();
     }
+    cornerdrag::ShowHandles(window);
 }
 
 void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
@@ -92,6 +94,7 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
     // Picture1's one-pixel border leaves an inner area of exactly Width x Height.
     actual.SetHeight(bounds.Height + 2);
     actual.SetWidth(bounds.Width + 2);
+    window.Column.Fit();
     if (!bounds.Valid()) {
         actual.Cls();
         actual.Refresh();

@@ -459,3 +459,38 @@ TEST_F(TextureAnimViewTest, RefreshRemakesAWindowFlaggedOpenAndPlaysRangeOne) {
 
 } // namespace
 } // namespace dov::test
+
+namespace dov::test {
+namespace {
+
+// Frames one and three columns wide with three-digit numbers: each number is wholly readable, beside
+// the next one, and the frames still stand in order.
+TEST_F(TextureAnimViewTest, NumbersOfNarrowFramesNeitherOverlapNorAreCut) {
+    LevelDesc level = AnimLevel();
+    while (level.TextureExtents.Items.size() < 100)
+        level.TextureExtents.Items.push_back(RectExtent(1, 0, 0, 63, 31));
+    level.TextureExtents.Items.push_back(RectExtent(1, 5, 5, 5, 40));  // extent 101: one column
+    level.TextureExtents.Items.push_back(RectExtent(1, 9, 5, 11, 40)); // extent 102: three columns
+    level.AddAnimRange({100, 101, 100, 101, 0});
+    LoadLevel(level);
+    TextureAnimView* window = OpenAnim();
+    ASSERT_NE(window, nullptr);
+    ChooseRange(window, 5);
+    ASSERT_EQ(window->Label5->Count(), 5);
+    int right = 0;
+    for (int i = 1; i <= window->Label5->Count(); ++i) {
+        const Label* label = window->Label5->At(i);
+        SCOPED_TRACE(label->Caption().toStdString());
+        const QRect text = label->fontMetrics().boundingRect(label->Caption());
+        EXPECT_GE(label->width(), text.width()) << "the number is not cut";
+        EXPECT_GE(label->x(), right) << "the number does not reach into the one before";
+        right = label->geometry().right() + 1;
+        EXPECT_EQ(label->x(), window->Cells[static_cast<std::size_t>(i - 1)].Left) << "under its own frame";
+    }
+    EXPECT_EQ(window->Label5->At(2)->Caption(), "102");
+    // The frames themselves are copied at their own widths, at the start of their cells.
+    EXPECT_TRUE(ShowsRect(doc, window->Picture3, window->Cells[1].Left, 0, {2, 9, 5, 3, 36}));
+}
+
+} // namespace
+} // namespace dov::test
