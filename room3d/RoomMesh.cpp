@@ -10,11 +10,13 @@ void MeshBuffer::Upload(const MeshData& mesh) {
     buffer_.allocate(mesh.Vertices.data(), int(mesh.Vertices.size() * sizeof(MeshVertex)));
     buffer_.release();
     runs_ = mesh.Runs;
+    bounds_ = mesh.Bounds;
 }
 
 void MeshBuffer::Release() {
     buffer_.destroy();
     runs_.clear();
+    bounds_.clear();
 }
 
 void MeshBuffer::BindArrays() const {

@@ -16,18 +16,27 @@ struct MeshVertex {
     GLfloat x, y, z;
 };
 
-// Consecutive vertices of one texture number drawn with one primitive type.
+// Consecutive vertices of one texture number drawn with one primitive type, all from one part (room)
+// of the mesh.
 struct MeshRun {
     uint16_t Texture; // stored texture number of the faces
     GLenum Mode;      // GL_TRIANGLES or GL_QUADS
     GLint First;
     GLsizei Count;
+    int Part = 0; // the room the faces belong to: its place among the mesh's rooms, from 0
 };
 
-// Faces ready for the vertex arrays, grouped into runs.
+// The box that holds the vertices of one part, in OpenGL coordinates.
+struct MeshBounds {
+    GLfloat Min[3];
+    GLfloat Max[3];
+};
+
+// Faces ready for the vertex arrays, grouped into runs, and the bounds of each part.
 struct MeshData {
     std::vector<MeshVertex> Vertices;
     std::vector<MeshRun> Runs;
+    std::vector<MeshBounds> Bounds; // by part; a part without faces has an empty box (Min > Max)
 };
 
 // The vertices of a mesh in a buffer of the current context, and its runs.
@@ -40,23 +49,51 @@ class MeshBuffer {
     // Binds the buffer as the vertex and texture coordinate arrays; every run then binds the texture
     // that textureOf gives its texture number and draws. A bind that changes nothing is left out.
     template <typename TextureOf> void Draw(TextureOf textureOf) const {
+        Draw(textureOf, [](int) { return true; });
+    }
+    // The same, leaving out the runs of the parts for which shown(part) is false. The runs drawn keep
+    // their order; neighbours of one texture and type that lie one after the other in the buffer are
+    // drawn together. Returns the number of vertices drawn.
+    template <typename TextureOf, typename Shown> int Draw(TextureOf textureOf, Shown shown) const {
         if (runs_.empty())
-            return;
+            return 0;
         BindArrays();
         GLuint bound = 0;
         bool anyBound = false;
-        for (const MeshRun& run : runs_) {
-            const GLuint name = textureOf(run.Texture);
+        int drawn = 0;
+        const MeshRun* pending = nullptr;
+        GLsizei pendingCount = 0;
+        auto flush = [&] {
+            if (!pending)
+                return;
+            const GLuint name = textureOf(pending->Texture);
             if (!anyBound || name != bound) {
                 glBindTexture(GL_TEXTURE_2D, name);
                 bound = name;
                 anyBound = true;
             }
-            glDrawArrays(run.Mode, run.First, run.Count);
+            glDrawArrays(pending->Mode, pending->First, pendingCount);
+            drawn += pendingCount;
+            pending = nullptr;
+        };
+        for (const MeshRun& run : runs_) {
+            if (!shown(run.Part))
+                continue;
+            if (pending && pending->Texture == run.Texture && pending->Mode == run.Mode &&
+                pending->First + pendingCount == run.First) {
+                pendingCount += run.Count;
+                continue;
+            }
+            flush();
+            pending = &run;
+            pendingCount = run.Count;
         }
+        flush();
         UnbindArrays();
+        return drawn;
     }
     const std::vector<MeshRun>& Runs() const { return runs_; }
+    const std::vector<MeshBounds>& Bounds() const { return bounds_; }
 
   private:
     void BindArrays() const;
@@ -64,6 +101,7 @@ class MeshBuffer {
 
     mutable QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
     std::vector<MeshRun> runs_;
+    std::vector<MeshBounds> bounds_;
 };
 
 } // namespace dov

@@ -47,8 +47,9 @@ void SetCamera(const ViewState& state);
 // Room r (1-based) from its vertex buffer, made at its first paint. A room the level does not have
 // shows an empty frame and makes nothing.
 void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r);
-// Every room from one vertex buffer of the whole level, made at the first whole-level paint.
-void RenderLevel(ViewResources& resources, const LevelData& level);
+// Every room from one vertex buffer of the whole level, made at the first whole-level paint. Rooms
+// certainly outside the picture are left out. Returns the number of vertices drawn.
+int RenderLevel(ViewResources& resources, const LevelData& level);
 // The same frames drawn face by face in immediate mode, each face with its own bind and begin/end pair:
 // the drawing that the buffers reproduce wherever no two faces overlap at equal depth.
 void RenderLevelImmediate(const ViewResources& resources, const LevelData& level);
