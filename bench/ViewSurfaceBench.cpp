@@ -18,6 +18,7 @@
 #include "Mainform.h"
 #include "OGLheader.h"
 #include "OpenGLPicture.h"
+#include "RoomGeometry.h"
 #include "RoomView.h"
 #include "TextBox.h"
 #include "TileStore.h"
@@ -103,6 +104,7 @@ struct LevelPainter {
     ViewResources resources;
     ViewState camera;
     int frames = 0;
+    int drawn = 0; // vertices of the last frame; the rest lay out of sight
 
     explicit LevelPainter(const LevelData& l) : level(l) {
         const Room& room = level.Rooms(kCameraRoom);
@@ -115,7 +117,7 @@ struct LevelPainter {
     void Paint() {
         ++frames;
         view3DRoombas::SetCamera(camera);
-        view3DRoombas::RenderLevel(resources, level);
+        drawn = view3DRoombas::RenderLevel(resources, level);
     }
 };
 
@@ -220,9 +222,9 @@ void CompareSurfaces(const LevelData& level, long serverPid) {
             const double frameMs = MeasureFrames(painter, update);
             scene.box->setFocus();
             const IdleCost idle = MeasureIdle(serverPid);
-            std::printf("%-28s %8.2f   %6.1f + %6.1f\n",
+            std::printf("%-28s %8.2f   %6.1f + %6.1f   (%d of %zu vertices drawn)\n",
                         window ? "OpenGL window in container" : "OpenGL widget", frameMs, idle.ownMsPerSecond,
-                        idle.serverMsPerSecond);
+                        idle.serverMsPerSecond, painter.drawn, BuildLevelMesh(level).Vertices.size());
         }
     }
 }

@@ -32,3 +32,21 @@ void MeshBuffer::UnbindArrays() const {
 }
 
 } // namespace dov
+
+namespace dov {
+
+int MeshBuffer::DrawRanges(GLenum mode) const {
+    if (ranges_.size() == 1) {
+        glDrawArrays(mode, ranges_[0].first, ranges_[0].second);
+        return ranges_[0].second;
+    }
+    indices_.clear();
+    for (const auto& [first, count] : ranges_)
+        for (GLsizei k = 0; k < count; ++k)
+            indices_.push_back(GLuint(first + k));
+    // No element buffer is bound: the indices are read from memory.
+    glDrawElements(mode, GLsizei(indices_.size()), GL_UNSIGNED_INT, indices_.data());
+    return int(indices_.size());
+}
+
+} // namespace dov

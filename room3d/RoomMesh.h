@@ -5,6 +5,7 @@
 
 #include <QOpenGLBuffer>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace dov {
@@ -51,9 +52,10 @@ class MeshBuffer {
     template <typename TextureOf> void Draw(TextureOf textureOf) const {
         Draw(textureOf, [](int) { return true; });
     }
-    // The same, leaving out the runs of the parts for which shown(part) is false. The runs drawn keep
-    // their order; neighbours of one texture and type that lie one after the other in the buffer are
-    // drawn together. Returns the number of vertices drawn.
+    // The same, leaving out the runs of the parts for which shown(part) is false. The vertices drawn
+    // keep their order. The runs of one texture and type are drawn with one call: as one range when
+    // they lie one after the other in the buffer, else through a list of their vertices' indices.
+    // Returns the number of vertices drawn.
     template <typename TextureOf, typename Shown> int Draw(TextureOf textureOf, Shown shown) const {
         if (runs_.empty())
             return 0;
@@ -61,34 +63,29 @@ class MeshBuffer {
         GLuint bound = 0;
         bool anyBound = false;
         int drawn = 0;
-        const MeshRun* pending = nullptr;
-        GLsizei pendingCount = 0;
-        auto flush = [&] {
-            if (!pending)
-                return;
-            const GLuint name = textureOf(pending->Texture);
+        for (std::size_t i = 0; i < runs_.size();) {
+            const MeshRun& group = runs_[i];
+            ranges_.clear();
+            for (; i < runs_.size() && runs_[i].Texture == group.Texture && runs_[i].Mode == group.Mode;
+                 ++i) {
+                const MeshRun& run = runs_[i];
+                if (!shown(run.Part))
+                    continue;
+                if (!ranges_.empty() && ranges_.back().first + ranges_.back().second == run.First)
+                    ranges_.back().second += run.Count;
+                else
+                    ranges_.push_back({run.First, run.Count});
+            }
+            if (ranges_.empty())
+                continue;
+            const GLuint name = textureOf(group.Texture);
             if (!anyBound || name != bound) {
                 glBindTexture(GL_TEXTURE_2D, name);
                 bound = name;
                 anyBound = true;
             }
-            glDrawArrays(pending->Mode, pending->First, pendingCount);
-            drawn += pendingCount;
-            pending = nullptr;
-        };
-        for (const MeshRun& run : runs_) {
-            if (!shown(run.Part))
-                continue;
-            if (pending && pending->Texture == run.Texture && pending->Mode == run.Mode &&
-                pending->First + pendingCount == run.First) {
-                pendingCount += run.Count;
-                continue;
-            }
-            flush();
-            pending = &run;
-            pendingCount = run.Count;
+            drawn += DrawRanges(group.Mode);
         }
-        flush();
         UnbindArrays();
         return drawn;
     }
@@ -98,10 +95,15 @@ class MeshBuffer {
   private:
     void BindArrays() const;
     void UnbindArrays() const;
+    // Draws ranges_ with one call; the number of vertices.
+    int DrawRanges(GLenum mode) const;
 
     mutable QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
     std::vector<MeshRun> runs_;
     std::vector<MeshBounds> bounds_;
+    // Scratch space of Draw, kept to avoid allocating every frame.
+    mutable std::vector<std::pair<GLint, GLsizei>> ranges_;
+    mutable std::vector<GLuint> indices_;
 };
 
 } // namespace dov
