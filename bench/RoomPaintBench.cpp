@@ -4,6 +4,7 @@
 //   - the whole level replayed from one display list of that walk (how the view drew before buffers);
 //   - the whole level from the view's vertex buffer (runs per texture and primitive type);
 //   - a plain floor written here: one vertex buffer of triangles per texture, one draw each;
+//   - the whole level from the view's buffer with every room drawn, none left out as out of sight;
 //   - one room from the view's buffer.
 // Each paint ends with glFinish, so the drawing itself is timed, and the last frame of every benchmark
 // must not be black. Needs an X server with OpenGL (for example Xvfb with Mesa). At the end the ratios
@@ -188,6 +189,20 @@ void BM_LevelBuffers(benchmark::State& state) {
     PaintLoop(state, [](Scene& s) { view3DRoombas::RenderLevel(s.resources, s.level); });
 }
 
+// The same buffers with every room drawn, none left out as out of sight.
+void BM_LevelBuffersEveryRoom(benchmark::State& state) {
+    PaintLoop(state, [](Scene& s) {
+        if (!s.resources.Meshes.contains(kLevelMesh)) {
+            view3DRoombas::RenderLevel(s.resources, s.level); // makes the buffer
+            return;
+        }
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        s.resources.Meshes.at(kLevelMesh).Draw([&](uint16_t texture) {
+            return FaceTexture(s.resources, texture);
+        });
+    });
+}
+
 void BM_LevelPlainFloor(benchmark::State& state) {
     PaintLoop(state, [](Scene& s) { s.plain.Draw(s.resources); });
 }
@@ -199,6 +214,7 @@ void BM_RoomBuffers(benchmark::State& state) {
 BENCHMARK(BM_LevelFaceByFace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelDisplayList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelBuffers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelBuffersEveryRoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelPlainFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomBuffers)->Unit(benchmark::kMillisecond);
 
@@ -222,6 +238,9 @@ int main(int argc, char** argv) {
         std::printf("level buffers / plain floor:  %.2f (goal at most 1.5)\n",
                     t["BM_LevelBuffers"] / t["BM_LevelPlainFloor"]);
         std::printf("level buffers / room buffers: %.2f\n", t["BM_LevelBuffers"] / t["BM_RoomBuffers"]);
+        if (t.count("BM_LevelBuffersEveryRoom"))
+            std::printf("level buffers / every room:   %.2f\n",
+                        t["BM_LevelBuffers"] / t["BM_LevelBuffersEveryRoom"]);
     }
     g_scene.reset();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QWheelEvent>
 
 namespace dov {
@@ -30,6 +31,7 @@ OpenGLPicture::OpenGLPicture(QWidget* parent) : QOpenGLWidget(parent) {
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     // Colour without alpha, as the pixel format asks: the cleared frame is opaque black wherever it is shown.
     setTextureFormat(GL_RGB8);
+    clock_.start();
 }
 
 OpenGLPicture::~OpenGLPicture() {
@@ -64,7 +66,27 @@ void OpenGLPicture::initializeGL() {
 
 void OpenGLPicture::paintGL() {
     ++frames_;
+    rate_.Frame(clock_.elapsed());
     emit Paint();
+    if (!overlay_.isEmpty())
+        DrawOverlay();
+}
+
+void OpenGLPicture::DrawOverlay() {
+    // The painter sets and resets state of its own (depth test, blending, programs, buffers); the
+    // view set its state up once, so all of it is saved and restored around the painter.
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    {
+        QPainter painter(this);
+        const QRect text = painter.fontMetrics().boundingRect(overlay_).adjusted(-4, -2, 4, 2);
+        const QRect box(QPoint(4, 4), text.size());
+        painter.fillRect(box, QColor(0, 0, 0, 160));
+        painter.setPen(Qt::yellow);
+        painter.drawText(box, Qt::AlignCenter, overlay_);
+    }
+    glPopClientAttrib();
+    glPopAttrib();
 }
 
 void OpenGLPicture::resizeGL(int, int) {

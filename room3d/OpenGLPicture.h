@@ -6,9 +6,12 @@
 // window. Before a context goes, the surface deletes its own textures and buffers (the program's contexts
 // share their objects, so nothing would end with the context); a new context is announced with
 // ContextReady so that the view sets it up again.
+#include "FrameRate.h"
 #include "ViewResources.h"
 
+#include <QElapsedTimer>
 #include <QOpenGLWidget>
+#include <QString>
 
 namespace dov {
 
@@ -23,6 +26,11 @@ class OpenGLPicture : public QOpenGLWidget {
     const ViewResources& Resources() const { return resources_; }
     // Frames drawn since the surface was made.
     int FramesPainted() const { return frames_; }
+    // Frames drawn in the second up to the latest frame.
+    int FramesPerSecond() const { return rate_.PerSecond(); }
+    // A line drawn over the top left corner of every frame after the view's drawing; none when empty.
+    void SetOverlayText(const QString& text) { overlay_ = text; }
+    const QString& OverlayText() const { return overlay_; }
     // Deletes the textures and buffers of Resources in this surface's context.
     void ReleaseResources();
 
@@ -54,10 +62,15 @@ class OpenGLPicture : public QOpenGLWidget {
 
   private:
     void ContextAboutToGo();
+    // Paints the overlay line over the frame, leaving the view's fixed OpenGL state as it was.
+    void DrawOverlay();
 
     ViewResources resources_;
     QMetaObject::Connection contextGone_;
     int frames_ = 0;
+    QElapsedTimer clock_;
+    FrameRate rate_;
+    QString overlay_;
     int wheelAngle_ = 0; // eighths of a degree turned and not yet a whole notch
 };
 

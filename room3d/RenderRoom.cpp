@@ -1,6 +1,7 @@
 // Drawing one room or the whole level from vertex buffers made at their first paint, and the face by
 // face drawing that they reproduce.
 #include "RoomGeometry.h"
+#include "ViewFrustum.h"
 #include "view3DRoombas.h"
 
 namespace dov::view3DRoombas {
@@ -52,11 +53,21 @@ void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r) {
     glPopMatrix();
 }
 
-void RenderLevel(ViewResources& resources, const LevelData& level) {
+int RenderLevel(ViewResources& resources, const LevelData& level) {
     glPushMatrix();
     ClearFrame();
-    DrawMesh(resources, EnsureMesh(resources, kLevelMesh, [&] { return BuildLevelMesh(level); }));
+    const MeshBuffer& mesh = EnsureMesh(resources, kLevelMesh, [&] { return BuildLevelMesh(level); });
+    // Rooms wholly out of sight are left out; the rooms drawn keep their order, so the frame is the
+    // one that drawing every room gives.
+    const ViewFrustum frustum = ViewFrustum::FromCurrentMatrices();
+    std::vector<char> shown;
+    shown.reserve(mesh.Bounds().size());
+    for (const MeshBounds& box : mesh.Bounds())
+        shown.push_back(frustum.MayShow(box) ? 1 : 0);
+    const int drawn = mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); },
+                                [&](int part) { return shown[std::size_t(part)] != 0; });
     glPopMatrix();
+    return drawn;
 }
 
 void RenderLevelImmediate(const ViewResources& resources, const LevelData& level) {

@@ -126,6 +126,49 @@ bool KeyPress(ViewState& state, QChar key) {
     }
 }
 
+std::optional<QChar> ShiftedKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (!(modifiers & Qt::ShiftModifier))
+        return std::nullopt;
+    if (!text.isEmpty()) {
+        ViewState probe;
+        if (KeyPress(probe, text.at(0)))
+            return std::nullopt;
+    }
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    switch (key) {
+    case Qt::Key_2:
+    case Qt::Key_4:
+    case Qt::Key_6:
+    case Qt::Key_7:
+    case Qt::Key_8:
+    case Qt::Key_9:
+        return QChar(char(key));
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        return keypad ? std::optional(QChar(char(key))) : std::nullopt;
+    default:
+        break;
+    }
+    if (!keypad)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Up:
+        return QChar('8');
+    case Qt::Key_Down:
+        return QChar('2');
+    case Qt::Key_Left:
+        return QChar('4');
+    case Qt::Key_Right:
+        return QChar('6');
+    case Qt::Key_Home:
+        return QChar('7');
+    case Qt::Key_PageUp:
+        return QChar('9');
+    default:
+        return std::nullopt;
+    }
+}
+
 void MouseDown(ViewState& state) {
     state.MouseHeld = true;
 }

@@ -1,5 +1,6 @@
 #include "RoomGeometry.h"
 
+#include <algorithm>
 #include <map>
 
 namespace dov {
@@ -94,7 +95,9 @@ namespace {
 // The corners of faces sorted into runs as they are met.
 class MeshGatherer {
   public:
+    // The room's faces as the next part of the mesh.
     void Room(const dov::Room& room) {
+        bounds_.push_back({{kHuge, kHuge, kHuge}, {-kHuge, -kHuge, -kHuge}});
         for (const Face3& face : room.Triangles)
             Add(room,
                 {VertexAt(room, face.Vertex1), VertexAt(room, face.Vertex2), VertexAt(room, face.Vertex3)},
@@ -108,38 +111,60 @@ class MeshGatherer {
 
     MeshData Take() {
         MeshData mesh;
-        auto append = [&](uint16_t texture, GLenum mode, const std::vector<MeshVertex>& vertices) {
-            if (vertices.empty())
-                return;
-            mesh.Runs.push_back({texture, mode, GLint(mesh.Vertices.size()), GLsizei(vertices.size())});
-            mesh.Vertices.insert(mesh.Vertices.end(), vertices.begin(), vertices.end());
+        auto append = [&](uint16_t texture, GLenum mode, const Gathered& gathered) {
+            std::size_t from = 0;
+            for (const auto& [part, count] : gathered.Parts) {
+                mesh.Runs.push_back({texture, mode, GLint(mesh.Vertices.size()), count, part});
+                mesh.Vertices.insert(mesh.Vertices.end(), gathered.Vertices.begin() + std::ptrdiff_t(from),
+                                     gathered.Vertices.begin() + std::ptrdiff_t(from + std::size_t(count)));
+                from += std::size_t(count);
+            }
         };
         for (const auto& [texture, runs] : runs_) {
             append(texture, GL_TRIANGLES, runs.Triangles);
             append(texture, GL_QUADS, runs.Quads);
         }
+        mesh.Bounds = std::move(bounds_);
         runs_.clear();
+        bounds_.clear();
         return mesh;
     }
 
   private:
+    static constexpr GLfloat kHuge = 3.0e38f;
+
+    // Corners of one texture and type in the file's order, with the number of them each part gave.
+    struct Gathered {
+        std::vector<MeshVertex> Vertices;
+        std::vector<std::pair<int, GLsizei>> Parts;
+    };
     struct TextureRuns {
-        std::vector<MeshVertex> Triangles;
-        std::vector<MeshVertex> Quads;
+        Gathered Triangles;
+        Gathered Quads;
     };
 
     template <std::size_t N>
-    static void Add(const dov::Room& room, const std::array<const RoomVertex*, N>& vertices,
-                    const std::array<Corner, N>& corners, std::vector<MeshVertex>& out) {
+    void Add(const dov::Room& room, const std::array<const RoomVertex*, N>& vertices,
+             const std::array<Corner, N>& corners, Gathered& out) {
         if (!AllPresent(vertices))
             return;
+        const int part = int(bounds_.size()) - 1;
+        if (out.Parts.empty() || out.Parts.back().first != part)
+            out.Parts.push_back({part, 0});
+        out.Parts.back().second += GLsizei(N);
+        MeshBounds& box = bounds_.back();
         for (std::size_t i = 0; i < N; ++i) {
             const std::array<GLfloat, 3> p = VertexPosition(room, *vertices[i]);
-            out.push_back({corners[i].s, corners[i].t, p[0], p[1], p[2]});
+            out.Vertices.push_back({corners[i].s, corners[i].t, p[0], p[1], p[2]});
+            for (int axis = 0; axis < 3; ++axis) {
+                box.Min[axis] = std::min(box.Min[axis], p[std::size_t(axis)]);
+                box.Max[axis] = std::max(box.Max[axis], p[std::size_t(axis)]);
+            }
         }
     }
 
     std::map<uint16_t, TextureRuns> runs_;
+    std::vector<MeshBounds> bounds_;
 };
 
 } // namespace

@@ -10,11 +10,13 @@ void MeshBuffer::Upload(const MeshData& mesh) {
     buffer_.allocate(mesh.Vertices.data(), int(mesh.Vertices.size() * sizeof(MeshVertex)));
     buffer_.release();
     runs_ = mesh.Runs;
+    bounds_ = mesh.Bounds;
 }
 
 void MeshBuffer::Release() {
     buffer_.destroy();
     runs_.clear();
+    bounds_.clear();
 }
 
 void MeshBuffer::BindArrays() const {
@@ -27,6 +29,24 @@ void MeshBuffer::UnbindArrays() const {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     buffer_.release();
+}
+
+} // namespace dov
+
+namespace dov {
+
+int MeshBuffer::DrawRanges(GLenum mode) const {
+    if (ranges_.size() == 1) {
+        glDrawArrays(mode, ranges_[0].first, ranges_[0].second);
+        return ranges_[0].second;
+    }
+    indices_.clear();
+    for (const auto& [first, count] : ranges_)
+        for (GLsizei k = 0; k < count; ++k)
+            indices_.push_back(GLuint(first + k));
+    // No element buffer is bound: the indices are read from memory.
+    glDrawElements(mode, GLsizei(indices_.size()), GL_UNSIGNED_INT, indices_.data());
+    return int(indices_.size());
 }
 
 } // namespace dov

@@ -5,6 +5,7 @@
 
 #include <QOpenGLBuffer>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace dov {
@@ -16,18 +17,27 @@ struct MeshVertex {
     GLfloat x, y, z;
 };
 
-// Consecutive vertices of one texture number drawn with one primitive type.
+// Consecutive vertices of one texture number drawn with one primitive type, all from one part (room)
+// of the mesh.
 struct MeshRun {
     uint16_t Texture; // stored texture number of the faces
     GLenum Mode;      // GL_TRIANGLES or GL_QUADS
     GLint First;
     GLsizei Count;
+    int Part = 0; // the room the faces belong to: its place among the mesh's rooms, from 0
 };
 
-// Faces ready for the vertex arrays, grouped into runs.
+// The box that holds the vertices of one part, in OpenGL coordinates.
+struct MeshBounds {
+    GLfloat Min[3];
+    GLfloat Max[3];
+};
+
+// Faces ready for the vertex arrays, grouped into runs, and the bounds of each part.
 struct MeshData {
     std::vector<MeshVertex> Vertices;
     std::vector<MeshRun> Runs;
+    std::vector<MeshBounds> Bounds; // by part; a part without faces has an empty box (Min > Max)
 };
 
 // The vertices of a mesh in a buffer of the current context, and its runs.
@@ -40,30 +50,60 @@ class MeshBuffer {
     // Binds the buffer as the vertex and texture coordinate arrays; every run then binds the texture
     // that textureOf gives its texture number and draws. A bind that changes nothing is left out.
     template <typename TextureOf> void Draw(TextureOf textureOf) const {
+        Draw(textureOf, [](int) { return true; });
+    }
+    // The same, leaving out the runs of the parts for which shown(part) is false. The vertices drawn
+    // keep their order. The runs of one texture and type are drawn with one call: as one range when
+    // they lie one after the other in the buffer, else through a list of their vertices' indices.
+    // Returns the number of vertices drawn.
+    template <typename TextureOf, typename Shown> int Draw(TextureOf textureOf, Shown shown) const {
         if (runs_.empty())
-            return;
+            return 0;
         BindArrays();
         GLuint bound = 0;
         bool anyBound = false;
-        for (const MeshRun& run : runs_) {
-            const GLuint name = textureOf(run.Texture);
+        int drawn = 0;
+        for (std::size_t i = 0; i < runs_.size();) {
+            const MeshRun& group = runs_[i];
+            ranges_.clear();
+            for (; i < runs_.size() && runs_[i].Texture == group.Texture && runs_[i].Mode == group.Mode;
+                 ++i) {
+                const MeshRun& run = runs_[i];
+                if (!shown(run.Part))
+                    continue;
+                if (!ranges_.empty() && ranges_.back().first + ranges_.back().second == run.First)
+                    ranges_.back().second += run.Count;
+                else
+                    ranges_.push_back({run.First, run.Count});
+            }
+            if (ranges_.empty())
+                continue;
+            const GLuint name = textureOf(group.Texture);
             if (!anyBound || name != bound) {
                 glBindTexture(GL_TEXTURE_2D, name);
                 bound = name;
                 anyBound = true;
             }
-            glDrawArrays(run.Mode, run.First, run.Count);
+            drawn += DrawRanges(group.Mode);
         }
         UnbindArrays();
+        return drawn;
     }
     const std::vector<MeshRun>& Runs() const { return runs_; }
+    const std::vector<MeshBounds>& Bounds() const { return bounds_; }
 
   private:
     void BindArrays() const;
     void UnbindArrays() const;
+    // Draws ranges_ with one call; the number of vertices.
+    int DrawRanges(GLenum mode) const;
 
     mutable QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
     std::vector<MeshRun> runs_;
+    std::vector<MeshBounds> bounds_;
+    // Scratch space of Draw, kept to avoid allocating every frame.
+    mutable std::vector<std::pair<GLint, GLsizei>> ranges_;
+    mutable std::vector<GLuint> indices_;
 };
 
 } // namespace dov

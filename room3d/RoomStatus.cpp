@@ -3,6 +3,8 @@
 #include "ShellHost.h"
 #include "view3DRoombas.h"
 
+#include <cmath>
+
 namespace dov::view3DRoombas {
 
 QString RoomStatusPanel1(const Room& room, int16_t r) {
@@ -21,6 +23,12 @@ void ShowRoomStatus(ShellHost& host, const LevelData& level, int16_t r) {
     const Room& room = level.Rooms(r);
     host.SetStatusPanel(1, RoomStatusPanel1(room, r));
     host.SetStatusPanel(2, RoomStatusPanel2(room));
+}
+
+QString OverlayText(const ViewState& state, int framesPerSecond) {
+    return QString::number(framesPerSecond) + " fps  X:" + PositionText(std::round(state.ViewX)) +
+           "  Y:" + PositionText(std::round(state.ViewY)) + "  Z:" + PositionText(state.ViewZ) +
+           "  Turn:" + PositionText(state.ViewAngle) + "  Pitch:" + PositionText(std::round(state.ViewPitch));
 }
 
 QString PositionText(double value) {

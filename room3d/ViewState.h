@@ -23,6 +23,7 @@ struct ViewState {
     float LookY = 0;
     bool BothSides = false;                  // faces turning clockwise on screen are drawn too, not culled
     bool Wireframe = false;                  // faces drawn as their outlines
+    bool Overlay = false;                    // frames per second and the camera drawn over the picture
     QOpenGLContext* RenderContext = nullptr; // the view's rendering context; null while none exists
 };
 

@@ -15,7 +15,6 @@
 #include "Twips.h"
 #include "view3DRoombas.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -68,6 +67,7 @@ void view3DRoom::BuildControls() {
     Check1 = Place(new CheckBox("Water Filled", this), "Check1", 240, 1320, 1815, 255);
     BothSidesBox = Place(new CheckBox("Both Sides", this), "BothSidesBox", 120, 960, 1455, 255);
     WireframeBox = Place(new CheckBox("Wireframe", this), "WireframeBox", 1680, 960, 1455, 255);
+    OverlayBox = Place(new CheckBox("Overlay", this), "OverlayBox", 2160, 1320, 1455, 255);
     TreeView1 = Place(new TreeView(this), "TreeView1", 120, 1800, 3855, 3735);
     Picture1 = Place(new OpenGLPicture(this), "Picture1", 4320, 120, 7200, 5400);
     // The picture fills the window beyond the controls, never smaller than at opening.
@@ -82,6 +82,7 @@ void view3DRoom::ConnectHandlers() {
     connect(Check1, &CheckBox::Click, this, &view3DRoom::Check1_Click);
     connect(BothSidesBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(WireframeBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
+    connect(OverlayBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(TreeView1, &TreeView::NodeClick, this, &view3DRoom::TreeView1_NodeClick);
     connect(Picture1, &OpenGLPicture::ContextReady, this, &view3DRoom::Picture1_ContextReady);
     connect(Picture1, &OpenGLPicture::Paint, this, &view3DRoom::Picture1_Paint);
@@ -163,6 +164,7 @@ void view3DRoom::Form_Load() {
     OGLheader::SetupPixelFormat(*Picture1);
     BothSidesBox->SetValue(state_.BothSides ? 1 : 0);
     WireframeBox->SetValue(state_.Wireframe ? 1 : 0);
+    OverlayBox->SetValue(state_.Overlay ? 1 : 0);
     Form_Paint();
     updateinfowin();
 }
@@ -217,6 +219,8 @@ void view3DRoom::Picture1_Paint() {
             view3DRoombas::RenderLevel(Picture1->Resources(), doc_.Level());
         else
             view3DRoombas::RenderRoom(Picture1->Resources(), doc_.Level(), state.CurrentRoom);
+        Picture1->SetOverlayText(
+            state.Overlay ? view3DRoombas::OverlayText(state, Picture1->FramesPerSecond()) : QString());
     });
 }
 
@@ -254,21 +258,30 @@ void view3DRoom::Form_KeyPress(QChar key) {
         Form_Paint();
 }
 
-bool view3DRoom::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (!text.isEmpty())
-            Form_KeyPress(text.at(0));
+void view3DRoom::Form_KeyEvent(const QKeyEvent& event) {
+    if (const std::optional<QChar> key =
+            view3DRoombas::ShiftedKey(event.key(), event.modifiers(), event.text())) {
+        for (int i = 0; i < view3DRoombas::kLargeStepMoves; ++i)
+            view3DRoombas::KeyPress(state_, *key);
+        Form_Paint();
+        return;
     }
+    if (!event.text().isEmpty())
+        Form_KeyPress(event.text().at(0));
+}
+
+bool view3DRoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        Form_KeyEvent(*static_cast<QKeyEvent*>(event));
     return ChildWindow::eventFilter(watched, event);
 }
 
 void view3DRoom::keyPressEvent(QKeyEvent* event) {
     // A key that a previewing control passed on has been handled there already.
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusWidget();
     const bool previewed = focus == Text1 || focus == Text2 || focus == Text3 || focus == TreeView1;
-    if (!previewed && !event->text().isEmpty())
-        Form_KeyPress(event->text().at(0));
+    if (!previewed)
+        Form_KeyEvent(*event);
     ChildWindow::keyPressEvent(event);
 }
 
@@ -291,7 +304,7 @@ void view3DRoom::Picture1_MouseMove(int button, double x, double y) {
 
 void view3DRoom::Picture1_Wheel(int notches, bool shift) {
     const QChar key = notches > 0 ? QChar('8') : QChar('2');
-    const int steps = std::abs(notches) * (shift ? 4 : 1);
+    const int steps = std::abs(notches) * (shift ? view3DRoombas::kLargeStepMoves : 1);
     for (int i = 0; i < steps; ++i)
         view3DRoombas::KeyPress(state_, key);
     Form_Paint();
@@ -362,6 +375,7 @@ void view3DRoom::Check1_Click() {
 void view3DRoom::DrawingOptions_Click() {
     state_.BothSides = BothSidesBox->Value() == 1;
     state_.Wireframe = WireframeBox->Value() == 1;
+    state_.Overlay = OverlayBox->Value() == 1;
     Picture1->update();
 }
 

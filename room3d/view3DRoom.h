@@ -8,6 +8,8 @@
 
 #include <QChar>
 
+class QKeyEvent;
+
 namespace dov {
 
 class CheckBox;
@@ -33,6 +35,9 @@ class view3DRoom : public ChildWindow {
 
     // Handlers, also driven by tests.
     void Form_KeyPress(QChar key);
+    // A key event seen by the window or previewed from a control: a view key typed, or with Shift a
+    // digit or keypad key moving four steps at once.
+    void Form_KeyEvent(const QKeyEvent& event);
     void Picture1_MouseDown(int button, double x, double y);
     void Picture1_MouseUp(int button, double x, double y);
     void Picture1_MouseMove(int button, double x, double y);
@@ -60,6 +65,7 @@ class view3DRoom : public ChildWindow {
     CheckBox* Check1 = nullptr;
     CheckBox* BothSidesBox = nullptr; // "Both Sides": draw faces seen from behind too
     CheckBox* WireframeBox = nullptr; // "Wireframe": draw the faces' outlines
+    CheckBox* OverlayBox = nullptr;   // "Overlay": frames per second and the camera over the picture
     TreeView* TreeView1 = nullptr;
     OpenGLPicture* Picture1 = nullptr;
 

@@ -47,8 +47,9 @@ void SetCamera(const ViewState& state);
 // Room r (1-based) from its vertex buffer, made at its first paint. A room the level does not have
 // shows an empty frame and makes nothing.
 void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r);
-// Every room from one vertex buffer of the whole level, made at the first whole-level paint.
-void RenderLevel(ViewResources& resources, const LevelData& level);
+// Every room from one vertex buffer of the whole level, made at the first whole-level paint. Rooms
+// certainly outside the picture are left out. Returns the number of vertices drawn.
+int RenderLevel(ViewResources& resources, const LevelData& level);
 // The same frames drawn face by face in immediate mode, each face with its own bind and begin/end pair:
 // the drawing that the buffers reproduce wherever no two faces overlap at equal depth.
 void RenderLevelImmediate(const ViewResources& resources, const LevelData& level);
@@ -70,6 +71,13 @@ void ShowRoomStatus(ShellHost& host, const LevelData& level, int16_t r);
 void InitialiseView(ViewState& state, const LevelData& level);
 // One key press; true when the key is one of the view's keys (a repaint follows).
 bool KeyPress(ViewState& state, QChar key);
+// Moves made by one key or wheel notch with Shift held.
+inline constexpr int kLargeStepMoves = 4;
+// The view key that a key pressed with Shift stands for, when the text it types is not a view key
+// itself: a digit key, keypad "+" or "-", or a keypad arrow, Home or Page Up (the keypad's 8, 2, 4, 6,
+// 7, 9 that Shift turns into them). Keys whose shifted text is a view key ("+" on many layouts, digits
+// on others) keep their plain meaning. None for other keys and without Shift.
+std::optional<QChar> ShiftedKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 void MouseDown(ViewState& state);
 void MouseUp(ViewState& state);
 // One pointer move with the held buttons (1 left, 2 right, 4 middle, added); true when a drag is under
@@ -82,6 +90,8 @@ void Look(ViewState& state, float x, float y);
 // The room buttons: delta -1 ("<") or +1 (">"). True when the current room changed; the camera then
 // stands over the new room's origin.
 bool StepRoom(ViewState& state, const LevelData& level, int delta);
+// The overlay line: frames per second, the camera's position (whole units), turn and pitch.
+QString OverlayText(const ViewState& state, int framesPerSecond);
 // A number as the view's boxes show it: a leading blank when not negative.
 QString PositionText(double value);
 

@@ -175,10 +175,32 @@ TEST_F(RoomBufferMatchTest, BuffersDrawTheFramesOfTheFaceByFaceDrawing) {
     }
 }
 
+TEST_F(RoomBufferMatchTest, RoomsOutOfSightAreLeftOutOfTheWholeLevelWithTheFrameUnchanged) {
+    const GLsizei total = GLsizei(BuildLevelMesh(level).Vertices.size());
+    int leftOut = 0;
+    for (const CameraCase& c : kCameras) {
+        SCOPED_TRACE(c.where);
+        ViewState camera;
+        camera.ViewX = c.x;
+        camera.ViewY = c.y;
+        camera.ViewZ = c.z;
+        camera.ViewAngle = c.angle;
+        int drawn = 0;
+        const QImage culled = Frame(camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level); });
+        const QImage faces = Frame(camera, [&] { view3DRoombas::RenderLevelImmediate(resources, level); });
+        EXPECT_TRUE(culled == faces);
+        EXPECT_GT(drawn, 0);
+        EXPECT_LE(drawn, total);
+        leftOut += drawn < total;
+    }
+    // The cameras inside a room look past at least one other room.
+    EXPECT_GT(leftOut, 0);
+}
+
 TEST_F(RoomBufferMatchTest, RunsKeepTheFileOrderWithinEachTexture) {
     const MeshData mesh = BuildLevelMesh(level);
     ASSERT_FALSE(mesh.Runs.empty());
-    // Ascending texture numbers, triangles before quads, no gaps between runs.
+    // Ascending texture numbers, triangles before quads, then the rooms in order; no gaps between runs.
     GLint next = 0;
     for (std::size_t i = 0; i < mesh.Runs.size(); ++i) {
         const MeshRun& run = mesh.Runs[i];
@@ -188,7 +210,8 @@ TEST_F(RoomBufferMatchTest, RunsKeepTheFileOrderWithinEachTexture) {
             const MeshRun& before = mesh.Runs[i - 1];
             EXPECT_TRUE(
                 before.Texture < run.Texture ||
-                (before.Texture == run.Texture && before.Mode == GL_TRIANGLES && run.Mode == GL_QUADS));
+                (before.Texture == run.Texture && before.Mode == GL_TRIANGLES && run.Mode == GL_QUADS) ||
+                (before.Texture == run.Texture && before.Mode == run.Mode && before.Part < run.Part));
         }
     }
     EXPECT_EQ(std::size_t(next), mesh.Vertices.size());
