@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <cstdio>
 
 namespace {
@@ -21,7 +20,8 @@ QImage Icon() {
     p.setRenderHint(QPainter::Antialiasing);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            p.fillRect(4 + x * 14, 4 + y * 14, 14, 14, (x + y) % 2 ? QColor(70, 110, 170) : QColor(200, 160, 60));
+            p.fillRect(4 + x * 14, 4 + y * 14, 14, 14,
+                       (x + y) % 2 ? QColor(70, 110, 170) : QColor(200, 160, 60));
     const QPointF top[] = {{32, 18}, {50, 27}, {32, 36}, {14, 27}};
     const QPointF left[] = {{14, 27}, {32, 36}, {32, 58}, {14, 49}};
     const QPointF right[] = {{32, 36}, {50, 27}, {50, 49}, {32, 58}};

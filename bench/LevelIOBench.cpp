@@ -1,14 +1,13 @@
 // Loading and saving a large level against a plain read and a plain atomic write of the same bytes.
 // At the end the ratios load / plain read and save / plain write are printed.
 #include "LargeLevel.h"
-#include "RatioReporter.h"
 #include "LevelFile.h"
+#include "RatioReporter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 
@@ -68,7 +67,6 @@ BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLevel)->Unit(benchmark::kMillisecond);
 
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,7 +74,8 @@ int main(int argc, char** argv) {
     dov::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.times;
-    if (t.count("BM_LoadLevel") && t.count("BM_PlainRead") && t.count("BM_SaveLevel") && t.count("BM_PlainWrite")) {
+    if (t.count("BM_LoadLevel") && t.count("BM_PlainRead") && t.count("BM_SaveLevel") &&
+        t.count("BM_PlainWrite")) {
         std::printf("file size: %zu bytes\n", files().bytes.size());
         std::printf("load / plain read:  %.2f\n", t["BM_LoadLevel"] / t["BM_PlainRead"]);
         std::printf("save / plain write: %.2f\n", t["BM_SaveLevel"] / t["BM_PlainWrite"]);

@@ -2,7 +2,6 @@
 // Console output as usual, keeping each benchmark's time per iteration so that a benchmark program can
 // print the ratios between them at the end.
 #include <benchmark/benchmark.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 namespace dov::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             times[run.benchmark_name()] = run.GetAdjustedRealTime();

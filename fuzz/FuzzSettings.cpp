@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray encoded = dov::EncodeSettingsRecord(places);
     if (encoded.size() != dov::kSettingsRecordBytes)
         std::abort();
-    if (size >= static_cast<size_t>(dov::kSettingsRecordBytes) && encoded != bytes.left(dov::kSettingsRecordBytes))
+    if (size >= static_cast<size_t>(dov::kSettingsRecordBytes) &&
+        encoded != bytes.left(dov::kSettingsRecordBytes))
         std::abort();
     return 0;
 }

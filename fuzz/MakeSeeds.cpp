@@ -4,11 +4,10 @@
 #include "PaletteFile.h"
 #include "Settings.h"
 
-#include <QDir>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
-
 #include <cstdio>
 
 namespace {
@@ -78,6 +77,7 @@ int main(int argc, char** argv) {
             tile.setPixel(x, y, uint((x ^ y) & 0xFF));
     ok &= Write(out + "/tile_bitmap", "tile", bmp(tile));
     ok &= Write(out + "/tile_bitmap", "small", bmp(tile.copy(0, 0, 16, 8)));
-    ok &= Write(out + "/tile_bitmap", "rgb", bmp(tile.copy(0, 0, 16, 16).convertToFormat(QImage::Format_RGB32)));
+    ok &= Write(out + "/tile_bitmap", "rgb",
+                bmp(tile.copy(0, 0, 16, 16).convertToFormat(QImage::Format_RGB32)));
     return ok ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 namespace dov {
 
 template <typename T> class Array1 {
-public:
+  public:
     Array1() = default;
     explicit Array1(int n) { resize(n); }
 
@@ -42,7 +42,7 @@ public:
 
     bool operator==(const Array1&) const = default;
 
-private:
+  private:
     std::size_t check(int i) const {
         if (i < 1 || i > size())
             throw std::out_of_range("index " + std::to_string(i) + " outside 1.." + std::to_string(size()));

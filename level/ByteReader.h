@@ -14,7 +14,7 @@ struct ReadError : std::runtime_error {
 };
 
 class ByteReader {
-public:
+  public:
     ByteReader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     std::size_t pos() const { return pos_; }
@@ -56,7 +56,7 @@ public:
 
     [[noreturn]] void fail(const std::string& what) const { throw ReadError(pos_, what); }
 
-private:
+  private:
     const uint8_t* take(std::size_t n) {
         if (n > remaining())
             fail("unexpected end of file");

@@ -8,7 +8,7 @@
 namespace dov {
 
 class ByteWriter {
-public:
+  public:
     explicit ByteWriter(std::vector<uint8_t>& out) : out_(out), size_(out.size()) {}
     ~ByteWriter() { finish(); }
     ByteWriter(const ByteWriter&) = delete;
@@ -38,7 +38,7 @@ public:
             std::memcpy(grow(n), p, n);
     }
 
-private:
+  private:
     // Claims the next n bytes and returns where they start; the buffer doubles when full, so appends stay
     // cheap, and finish() trims the spare room.
     uint8_t* grow(std::size_t n) {

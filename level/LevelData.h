@@ -15,7 +15,9 @@ constexpr int kTileSize = 256;
 constexpr int kTileBytes = kTileSize * kTileSize;
 
 // A 32-bit count compared as a signed value: a count with its top bit set counts as negative.
-inline int32_t asSigned(uint32_t count) { return static_cast<int32_t>(count); }
+inline int32_t asSigned(uint32_t count) {
+    return static_cast<int32_t>(count);
+}
 
 template <std::size_t N> using Opaque = std::array<uint8_t, N>;
 
@@ -58,7 +60,7 @@ struct RoomSprite {
 };
 
 struct Portal {
-    int16_t Value = 0;                // opaque leading word
+    int16_t Value = 0;                    // opaque leading word
     std::array<dov::Vertex, 5> Triples{}; // opaque coordinate triples
     bool operator==(const Portal&) const = default;
 };
@@ -105,20 +107,20 @@ struct Record22 {
 };
 
 struct Room {
-    int32_t x = 0;               // room origin, first horizontal coordinate
-    int32_t y = 0;               // room origin, second horizontal coordinate
-    int32_t floor = 0;           // floor height
-    int32_t ceiling = 0;         // ceiling height
-    uint32_t NumDataWords = 0;   // stored size of the geometry in 16-bit words; never recomputed
-    int16_t NumVertices = 0;     // count of Vertices
+    int32_t x = 0;             // room origin, first horizontal coordinate
+    int32_t y = 0;             // room origin, second horizontal coordinate
+    int32_t floor = 0;         // floor height
+    int32_t ceiling = 0;       // ceiling height
+    uint32_t NumDataWords = 0; // stored size of the geometry in 16-bit words; never recomputed
+    int16_t NumVertices = 0;   // count of Vertices
     Array1<RoomVertex> Vertices;
-    int16_t NumRectangles = 0;   // count of Rectangles
+    int16_t NumRectangles = 0; // count of Rectangles
     Array1<Face4> Rectangles;
-    int16_t NumTriangles = 0;    // count of Triangles
+    int16_t NumTriangles = 0; // count of Triangles
     Array1<Face3> Triangles;
-    int16_t NumSprites = 0;      // count of Sprites
+    int16_t NumSprites = 0; // count of Sprites
     Array1<RoomSprite> Sprites;
-    int16_t NumPortals = 0;      // count of Portals
+    int16_t NumPortals = 0; // count of Portals
     Array1<Portal> Portals;
     int16_t NumZSectors = 0;     // sector grid size along the second horizontal axis
     int16_t NumXSectors = 0;     // sector grid size along the first horizontal axis
@@ -128,28 +130,28 @@ struct Room {
     Array1<Record18B> RoomRecords1;
     int16_t NumRoomRecords2 = 0; // count of RoomRecords2
     Array1<Record18C> RoomRecords2;
-    int16_t AlternateRoom = 0;   // alternate room number
-    int16_t Flags = 0;           // room flags; 1 = water filled
+    int16_t AlternateRoom = 0; // alternate room number
+    int16_t Flags = 0;         // room flags; 1 = water filled
     bool operator==(const Room&) const = default;
 };
 
 struct Mesh {
-    dov::Vertex HeadTriple;   // opaque
-    int32_t HeadValue = 0;    // opaque
-    int16_t NumVertices = 0;  // count of Vertices
+    dov::Vertex HeadTriple;  // opaque
+    int32_t HeadValue = 0;   // opaque
+    int16_t NumVertices = 0; // count of Vertices
     Array1<dov::Vertex> Vertices;
-    int16_t NumVectors = 0;   // > 0: triples in Vectors; < 0: minus the count of Values
+    int16_t NumVectors = 0; // > 0: triples in Vectors; < 0: minus the count of Values
     Array1<dov::Vertex> Vectors;
     Array1<int16_t> Values;
-    int16_t NumRects1 = 0;    // textured rectangles
+    int16_t NumRects1 = 0; // textured rectangles
     Array1<Face4> Rects1;
-    int16_t NumTris1 = 0;     // textured triangles
+    int16_t NumTris1 = 0; // textured triangles
     Array1<Face3> Tris1;
-    int16_t NumRects2 = 0;    // coloured rectangles
+    int16_t NumRects2 = 0; // coloured rectangles
     Array1<Face4> Rects2;
-    int16_t NumTris2 = 0;     // coloured triangles
+    int16_t NumTris2 = 0; // coloured triangles
     Array1<Face3> Tris2;
-    uint16_t PadWord = 0;     // alignment word after a mesh whose length is not a multiple of 4
+    uint16_t PadWord = 0; // alignment word after a mesh whose length is not a multiple of 4
     bool operator==(const Mesh&) const = default;
 };
 
@@ -162,8 +164,8 @@ struct ExtentCorner {
 };
 
 struct TextureExtent {
-    uint16_t Attribute = 0;          // attribute word
-    uint16_t Tile = 0;               // 0-based texture page number
+    uint16_t Attribute = 0;                // attribute word
+    uint16_t Tile = 0;                     // 0-based texture page number
     std::array<ExtentCorner, 4> Corners{}; // corners 1..4 in face corner order
 
     ExtentCorner& Corner(int i) { return Corners.at(static_cast<std::size_t>(i - 1)); }
@@ -172,8 +174,8 @@ struct TextureExtent {
 };
 
 struct TextureAnim {
-    uint16_t LastIndex = 0;          // number of ExtentIndices minus one
-    Array1<uint16_t> ExtentIndices;  // 0-based texture extent numbers in animation order
+    uint16_t LastIndex = 0;         // number of ExtentIndices minus one
+    Array1<uint16_t> ExtentIndices; // 0-based texture extent numbers in animation order
     bool operator==(const TextureAnim&) const = default;
 };
 
@@ -238,7 +240,7 @@ struct LevelData {
     Array1<Opaque<20>> RecordList10;
     uint32_t NumWordList4 = 0;
     Array1<uint16_t> WordList4;
-    Array1<Opaque<12>> RecordList11; // one per entry of RecordList10
+    Array1<Opaque<12>> RecordList11;  // one per entry of RecordList10
     uint32_t NumAnimTextureWords = 0; // size of the animated-texture block in 16-bit words
     int16_t NumTextureAnims = 0;
     Array1<TextureAnim> TextureAnims;
@@ -261,7 +263,9 @@ struct LevelData {
 
     // Page t (1-based) of Tiles.
     uint8_t* TilePage(int t) { return Tiles.data() + static_cast<std::size_t>(t - 1) * kTileBytes; }
-    const uint8_t* TilePage(int t) const { return Tiles.data() + static_cast<std::size_t>(t - 1) * kTileBytes; }
+    const uint8_t* TilePage(int t) const {
+        return Tiles.data() + static_cast<std::size_t>(t - 1) * kTileBytes;
+    }
     // Palette entry i, 1-based.
     PaletteEntry& PaletteColour(int i) { return Palette.at(static_cast<std::size_t>(i - 1)); }
     const PaletteEntry& PaletteColour(int i) const { return Palette.at(static_cast<std::size_t>(i - 1)); }

@@ -32,5 +32,4 @@ bool ReadLevelFile(const QString& path, LevelData& out, LevelError* error = null
 // Writes level to path, replacing it atomically (see WriteFileAtomically).
 FileResult WriteLevelFile(const QString& path, const LevelData& level, FileSystemOps& ops = SystemFileOps());
 
-
 } // namespace dov

@@ -16,7 +16,7 @@ template <class F, class R>
 concept RecordOf = std::same_as<std::remove_const_t<F>, R>;
 
 class LayoutReader {
-public:
+  public:
     static constexpr bool reading = true;
     explicit LayoutReader(ByteReader& r) : r(r) {}
 
@@ -58,7 +58,7 @@ public:
 
 // Decodes fixed-size records from bytes whose length has been checked beforehand.
 class UncheckedReader {
-public:
+  public:
     static constexpr bool reading = true;
     explicit UncheckedReader(const uint8_t* p) : p(p) {}
 
@@ -90,7 +90,7 @@ public:
 };
 
 class LayoutWriter {
-public:
+  public:
     static constexpr bool reading = false;
     explicit LayoutWriter(ByteWriter& w) : w(w) {}
 
@@ -220,12 +220,16 @@ template <class IO, RecordOf<PaletteEntry> P> void Fields(IO& io, P& p) {
 
 // Plain values and opaque byte records are their own single field.
 template <class IO, class T>
-    requires std::is_arithmetic_v<std::remove_const_t<T>>
+requires std::is_arithmetic_v<std::remove_const_t<T>>
 void Fields(IO& io, T& v) {
     io(v);
 }
-template <class IO, std::size_t N> void Fields(IO& io, std::array<uint8_t, N>& v) { io(v); }
-template <class IO, std::size_t N> void Fields(IO& io, const std::array<uint8_t, N>& v) { io(v); }
+template <class IO, std::size_t N> void Fields(IO& io, std::array<uint8_t, N>& v) {
+    io(v);
+}
+template <class IO, std::size_t N> void Fields(IO& io, const std::array<uint8_t, N>& v) {
+    io(v);
+}
 
 // Records that hold lists of their own have no fixed size in the file.
 template <class T> struct HasFixedSize : std::true_type {};

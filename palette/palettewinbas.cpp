@@ -92,7 +92,8 @@ FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOp
     if (palette != doc.Level().Palette)
         doc.Push(new PaletteCommand(doc, palette, "Load Palette"));
     if (!read.Ok)
-        return FileResult::Failed(QString("line %1: %2").arg(read.Line).arg(QString::fromStdString(read.Message)));
+        return FileResult::Failed(
+            QString("line %1: %2").arg(read.Line).arg(QString::fromStdString(read.Message)));
     return {};
 }
 
@@ -122,9 +123,9 @@ FileResult LoadPaletteFile(palettewin& window) {
     dialog.FileName.clear();
     dialog.DialogTitle = "Load Palette";
     const QString name = dialog.ShowOpen();
-    const FileResult read = name.isEmpty() ? FileResult::Failed({})
-                                           : NamingFile(name, ReadPaletteFile(window.Doc(), name,
-                                                                              window.Host().FileOps()));
+    const FileResult read =
+        name.isEmpty() ? FileResult::Failed({})
+                       : NamingFile(name, ReadPaletteFile(window.Doc(), name, window.Host().FileOps()));
     // Whatever was read, even in part, shows everywhere at once.
     DrawPalette(window);
     window.Registry().RefreshOpenWindows();

@@ -36,7 +36,8 @@ void DrawSwatch(const LevelDocument& doc, PictureBox& swatch, int colour);
 void PickColour(palettewin& window, int button, double x, double y);
 
 // Writes the document's palette to path as a palette file, replacing the file whole.
-FileResult WritePaletteFile(const LevelDocument& doc, const QString& path, FileSystemOps& ops = SystemFileOps());
+FileResult WritePaletteFile(const LevelDocument& doc, const QString& path,
+                            FileSystemOps& ops = SystemFileOps());
 // Reads the palette file at path into the document's palette as one undoable edit; colours read before
 // a failure stay changed. On failure the result says why.
 FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOps& ops = SystemFileOps());

@@ -38,7 +38,8 @@ constexpr uint32_t kCoreHeaderSize = 12;
 
 // A 2- or 4-byte little-endian field at a place the caller checked with Has.
 uint32_t ReadLittle(const QByteArray& bytes, int at, int width) {
-    ByteReader reader(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    ByteReader reader(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                      static_cast<std::size_t>(bytes.size()));
     reader.seek(static_cast<std::size_t>(at));
     return width == 2 ? reader.u16() : reader.u32();
 }

@@ -33,7 +33,8 @@ void QtDialogs::ShowMessage(const QString& text) {
 SaveChoice QtDialogs::AskSaveChanges(const QString& name) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
                     QString("Save changes to %1?").arg(name),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QApplication::activeWindow());
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:

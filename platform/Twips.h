@@ -1,7 +1,6 @@
 #pragma once
 // Controls are placed and sized in twips, the unit of the windows' layouts; the screen works in pixels.
 #include <QWidget>
-
 #include <utility>
 
 namespace dov {

@@ -1,8 +1,7 @@
 #include "RoomView.h"
 
+#include "GuardedHandler.h"
 #include "view3DRoom.h"
-
-#include <exception>
 
 namespace dov {
 
@@ -21,18 +20,11 @@ view3DRoom* RoomView::Ensure() {
 }
 
 void RoomView::DrawRoomCommand() {
-    try {
-        Ensure()->ShowChild();
-    } catch (const std::exception&) {
-        // The view stays as it was; the command reports nothing.
-    }
+    Guarded([this] { Ensure()->ShowChild(); })();
 }
 
 void RoomView::DrawLevelCommand() {
-    try {
-        Ensure()->Form_Paint();
-    } catch (const std::exception&) {
-    }
+    Guarded([this] { Ensure()->Form_Paint(); })();
 }
 
 } // namespace dov

@@ -3,6 +3,7 @@
 #include "CheckBox.h"
 #include "CommandButton.h"
 #include "EditTextExtents.h"
+#include "GuardedHandler.h"
 #include "Label.h"
 #include "LevelCommands.h"
 #include "OGLheader.h"
@@ -30,11 +31,18 @@ template <typename T> T* Place(T* control, const char* name, int left, int top, 
     return control;
 }
 
-// Runs a handler's work; a failure leaves the view as it was, and the view reports nothing.
-template <typename Work> void Handle(Work work) noexcept {
+// Runs the work of a handler the person started; a failure leaves the view as it was and is shown.
+template <typename Work> void Handle(Work work) {
+    Guarded(std::move(work))();
+}
+
+// Runs work inside a frame or a change of the drawing context, where no dialog may open: a failure
+// leaves the frame as it was and goes to the program's log.
+template <typename Work> void HandleInFrame(Work work) noexcept {
     try {
         work();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qWarning("3D view: %s", error.what());
     }
 }
 
@@ -126,7 +134,7 @@ void view3DRoom::ConnectHandlers() {
 }
 
 template <typename Work> void view3DRoom::InContext(Work work) {
-    Handle([&] {
+    HandleInFrame([&] {
         if (Picture1->context()) {
             Picture1->makeCurrent();
             work(Picture1->Resources(), doc_.Level());
@@ -177,7 +185,7 @@ void view3DRoom::Form_Unload() {
 }
 
 void view3DRoom::Picture1_ContextReady() {
-    Handle([&] {
+    HandleInFrame([&] {
         state_.RenderContext = Picture1->context();
         const qreal ratio = Picture1->devicePixelRatioF();
         view3DRoombas::SetUpRenderContext(Picture1->Resources(), doc_.Level(),
@@ -187,7 +195,7 @@ void view3DRoom::Picture1_ContextReady() {
 }
 
 void view3DRoom::Picture1_Resized() {
-    Handle([&] {
+    HandleInFrame([&] {
         const qreal ratio = Picture1->devicePixelRatioF();
         view3DRoombas::SetProjection(qRound(Picture1->width() * ratio), qRound(Picture1->height() * ratio));
     });
@@ -212,7 +220,7 @@ void view3DRoom::showEvent(QShowEvent* event) {
 }
 
 void view3DRoom::Picture1_Paint() {
-    Handle([&] {
+    HandleInFrame([&] {
         const ViewState& state = state_;
         view3DRoombas::SetCamera(state);
         if (Host().DrawLevelChecked())

@@ -2,7 +2,6 @@
 
 #include "ExtentBounds.h"
 #include "FollowDocument.h"
-
 #include "Frame.h"
 #include "GuardedHandler.h"
 #include "Label.h"

@@ -3,8 +3,8 @@
 // milliseconds, with a strip of every frame of the chosen range; a click on a frame shows its extent in
 // the texture window. Its work is done by textureanimviewbas.
 #include "ChildWindow.h"
-#include "LevelDocument.h"
 #include "ControlArray.h"
+#include "LevelDocument.h"
 
 #include <cstdint>
 #include <memory>

@@ -14,7 +14,7 @@ struct ExtentRect {
     int Top = 0;      // first row inside the page
     int Height = 0;
     int Width = 0;
-    int LowX = 0;     // corner numbers 1..4 found for each side; 0 when none
+    int LowX = 0; // corner numbers 1..4 found for each side; 0 when none
     int HighX = 0;
     int LowY = 0;
     int HighY = 0;

@@ -33,7 +33,8 @@ HDC LoadBitmapDC(const QString& path, HBITMAP& bitmap) {
     const HDC hdc = CreateCompatibleDC(0);
     if (hdc < 1)
         throw GdiError(kErrNoContext);
-    return ContextWith(hdc, LoadImageA(0, path, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE), bitmap);
+    return ContextWith(hdc, LoadImageA(0, path, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE),
+                       bitmap);
 }
 
 int DeleteMemoryDC(HDC hdc) {

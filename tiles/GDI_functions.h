@@ -4,7 +4,6 @@
 #include "Gdi.h"
 
 #include <QString>
-
 #include <stdexcept>
 
 namespace dov {

@@ -169,7 +169,8 @@ QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry
         // An 8-bit bitmap keeps its indices: its colour table gives way to the level palette.
         page.assign(kTileBytes, 0);
         for (int y = 0; y < kTileSize; ++y)
-            std::memcpy(page.data() + static_cast<std::size_t>(y) * kTileSize, image.constScanLine(y), kTileSize);
+            std::memcpy(page.data() + static_cast<std::size_t>(y) * kTileSize, image.constScanLine(y),
+                        kTileSize);
         return {};
     }
     // Any other image takes the nearest palette colour of each pixel.

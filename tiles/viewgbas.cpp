@@ -170,8 +170,8 @@ void ReplaceTile(ViewG& view) {
             return;
         }
         const QRect whole(0, 0, kTileSize, kTileSize);
-        doc.Push(new PagePixelsCommand(doc, t, whole, CopyPageRect(doc.Level().TilePage(t), whole), std::move(page),
-                                       "Replace Tile"));
+        doc.Push(new PagePixelsCommand(doc, t, whole, CopyPageRect(doc.Level().TilePage(t), whole),
+                                       std::move(page), "Replace Tile"));
     });
 }
 

@@ -87,12 +87,8 @@ struct Command {
     int (*run)(const QStringList&, QTextStream&, QTextStream&, FileSystemOps&);
 };
 
-const Command kCommands[] = {{"info", -1, Info},
-                             {"copy", 2, Copy},
-                             {"palette", -1, Palette},
-                             {"tiles", -1, Tiles},
-                             {"extents", -1, Extents},
-                             {"demo", -1, Demo}};
+const Command kCommands[] = {{"info", -1, Info},   {"copy", 2, Copy},        {"palette", -1, Palette},
+                             {"tiles", -1, Tiles}, {"extents", -1, Extents}, {"demo", -1, Demo}};
 
 } // namespace
 

@@ -38,9 +38,7 @@ class JourneyFixture : public MainformFixture {
     QString SaveLevelAs(const QString& name);
 
     // The live window of a registry entry, as its class.
-    template <typename W> W* Window(RegistryEntry entry) {
-        return dynamic_cast<W*>(Windows().Window(entry));
-    }
+    template <typename W> W* Window(RegistryEntry entry) { return dynamic_cast<W*>(Windows().Window(entry)); }
 };
 
 // Mouse and keyboard, as a person uses them.

@@ -3,9 +3,8 @@
 // A crash, an abort of the target's own checks or a sanitizer report fails the test.
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
@@ -31,7 +30,9 @@ std::vector<std::vector<uint8_t>> Seeds() {
 std::vector<uint8_t> Mutate(std::vector<uint8_t> bytes, std::mt19937& random) {
     if (bytes.empty())
         return bytes;
-    auto at = [&](std::size_t limit) { return std::uniform_int_distribution<std::size_t>(0, limit - 1)(random); };
+    auto at = [&](std::size_t limit) {
+        return std::uniform_int_distribution<std::size_t>(0, limit - 1)(random);
+    };
     switch (random() % 4) {
     case 0: // flip a few bytes
         for (int i = 0; i < 4; ++i)

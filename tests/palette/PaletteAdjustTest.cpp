@@ -42,8 +42,7 @@ TEST_F(PaletteAdjustTest, EditPaletteShowsBothWindowsWithTheLeftColoursComponent
     EXPECT_TRUE(adjust->IsShown());
     EXPECT_EQ(adjust->windowTitle(), "Adjust Palette");
     EXPECT_TRUE(PaletteWindow()->IsShown());
-    EXPECT_EQ(Windows().Place(RegistryEntry::Palette).OpenFlag, 0)
-        << "Edit Palette does not flag the window";
+    EXPECT_EQ(Windows().Place(RegistryEntry::Palette).OpenFlag, 0) << "Edit Palette does not flag the window";
     for (ScrollBar* bar : {adjust->HScroll1, adjust->HScroll2, adjust->HScroll3}) {
         EXPECT_EQ(bar->Min(), 0);
         EXPECT_EQ(bar->Max(), 63);

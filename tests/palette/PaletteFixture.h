@@ -50,7 +50,7 @@ class PaletteFixture : public MainformFixture {
     // A window on the texture extent editor's entry, flagged open, that counts refreshes.
     RefreshCounter* OpenRefreshCounter() {
         Windows().SetFactory(RegistryEntry::ExtentEditor,
-                              [this] { return new RefreshCounter(*main, RegistryEntry::ExtentEditor); });
+                             [this] { return new RefreshCounter(*main, RegistryEntry::ExtentEditor); });
         return dynamic_cast<RefreshCounter*>(Windows().Open(RegistryEntry::ExtentEditor));
     }
 

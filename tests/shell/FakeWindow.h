@@ -13,13 +13,14 @@ inline std::vector<std::string>& RefreshLog() {
 }
 
 class FakeWindow : public ChildWindow {
-public:
-    FakeWindow(ShellHost& host, RegistryEntry entry, std::string name) : ChildWindow(host, entry), name_(std::move(name)) {
+  public:
+    FakeWindow(ShellHost& host, RegistryEntry entry, std::string name)
+        : ChildWindow(host, entry), name_(std::move(name)) {
         setWindowTitle(QString::fromStdString(name_));
     }
     void do_dirty() override { RefreshLog().push_back(name_); }
 
-private:
+  private:
     std::string name_;
 };
 

@@ -640,8 +640,7 @@ std::vector<uint8_t> ReadFileBytes(const QString& path) {
     return std::vector<uint8_t>(data.begin(), data.end());
 }
 
-testing::AssertionResult SameBytesAsBuilt(const std::vector<uint8_t>& actual,
-                                                const BuiltLevel& expected) {
+testing::AssertionResult SameBytesAsBuilt(const std::vector<uint8_t>& actual, const BuiltLevel& expected) {
     const std::size_t size = expected.Bytes.size();
     const std::size_t common = std::min(actual.size(), size);
     for (std::size_t i = 0; i < common; ++i) {

@@ -224,8 +224,7 @@ std::vector<uint8_t> ReadFileBytes(const QString& path);
 
 // Compares bytes to the whole expected file, the bytes after LongList1 included (a save keeps them), and
 // names the first field that differs.
-testing::AssertionResult SameBytesAsBuilt(const std::vector<uint8_t>& actual,
-                                                const BuiltLevel& expected);
+testing::AssertionResult SameBytesAsBuilt(const std::vector<uint8_t>& actual, const BuiltLevel& expected);
 
 // The entries of a 1-based array, to compare with a description's list.
 template <typename T> std::vector<T> Items(const Array1<T>& array) {

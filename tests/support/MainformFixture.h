@@ -11,13 +11,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace dov::test {
 
 class MainformFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(drive.isValid());
         SetDriveRoot(drive.path());
@@ -50,7 +49,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QString WriteLevel(const QString& name, const LevelDesc& desc) { return WriteLevelFile(files, name, desc); }
+    QString WriteLevel(const QString& name, const LevelDesc& desc) {
+        return WriteLevelFile(files, name, desc);
+    }
 
     // The main window's document, its level and tile bitmaps, and its window registry.
     LevelDocument& Doc() { return main->Document(); }

@@ -2,9 +2,8 @@
 // given (CTest listing the tests at build time) Qt's offscreen platform stands in.
 #include <QApplication>
 #include <QCoreApplication>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))

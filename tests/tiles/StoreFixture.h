@@ -13,7 +13,6 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace dov::test {

@@ -262,7 +262,9 @@ TEST_F(TileStoreTest, EveryOperationKeepsEachBitmapEqualToItsTile) {
              EXPECT_TRUE(DeleteCurrentTile());
          }},
         {"new palette",
-         [this] { SetPaletteColour(8, {63, 1, 2}); }},
+         [this] {
+             SetPaletteColour(8, {63, 1, 2});
+         }},
         {"copy last",
          [this] {
              doc->SetSelectedTile(Tiles().TileDCs.size() - 1);

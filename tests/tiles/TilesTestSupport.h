@@ -16,7 +16,7 @@ class QTemporaryDir;
 namespace dov {
 class LevelDocument;
 class ViewG;
-}
+} // namespace dov
 
 namespace dov::test {
 

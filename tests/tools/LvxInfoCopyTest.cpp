@@ -161,10 +161,9 @@ TEST(LvxExitStatus, FailuresAndUsageErrors) {
 TEST(LvxExitStatus, HelpExplainsEveryCommand) {
     const Outcome outcome = Lvx({"--help"});
     EXPECT_EQ(outcome.status, tool::kOk);
-    for (const char* command :
-         {"info FILE [--rooms]", "copy IN OUT", "palette FILE", "tiles FILE OUTDIR",
-          "tiles FILE --set DIR OUT.lvx", "extents FILE OUT.csv", "extents FILE --set IN.csv OUT.lvx",
-          "demo OUT.lvx"})
+    for (const char* command : {"info FILE [--rooms]", "copy IN OUT", "palette FILE", "tiles FILE OUTDIR",
+                                "tiles FILE --set DIR OUT.lvx", "extents FILE OUT.csv",
+                                "extents FILE --set IN.csv OUT.lvx", "demo OUT.lvx"})
         EXPECT_TRUE(outcome.out.contains(command)) << command;
 }
 
