@@ -3,6 +3,7 @@
 #include "DemoLevel.h"
 #include "LevelBuilder.h"
 #include "LevelFile.h"
+#include "LvxRun.h"
 #include "LvxTool.h"
 
 #include <QFile>
@@ -11,22 +12,6 @@
 
 namespace dov::test {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Outcome Lvx(const QStringList& arguments) {
-    Outcome outcome;
-    QTextStream out(&outcome.out);
-    QTextStream err(&outcome.err);
-    outcome.status = tool::Run(arguments, out, err);
-    out.flush();
-    err.flush();
-    return outcome;
-}
 
 TEST(LvxDemo, WritesTheDemoLevelOfTheSeedAndSizeAndCopiesByteIdentical) {
     QTemporaryDir dir;

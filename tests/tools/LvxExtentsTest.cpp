@@ -2,6 +2,7 @@
 // columns checked before anything is written.
 #include "CsvTable.h"
 #include "LevelBuilder.h"
+#include "LvxRun.h"
 #include "LvxTool.h"
 
 #include <QFile>
@@ -10,22 +11,6 @@
 
 namespace dov::test {
 namespace {
-
-struct Result {
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-Result RunTool(const QStringList& arguments) {
-    Result result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = tool::Run(arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
 
 const QString kHeader = "Extent,Attribute,Tile,"
                         "Corner1.XMarker,Corner1.XPixel,Corner1.YMarker,Corner1.YPixel,"
@@ -61,7 +46,7 @@ class LvxExtentsTest : public ::testing::Test {
 
 TEST_F(LvxExtentsTest, WritesAHeaderAndOneRowPerExtent) {
     const QString csv = dir.filePath("extents.csv");
-    const Result result = RunTool({"extents", level, csv});
+    const Outcome result = Lvx({"extents", level, csv});
     ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -70,8 +55,8 @@ TEST_F(LvxExtentsTest, WritesAHeaderAndOneRowPerExtent) {
 
 TEST_F(LvxExtentsTest, ExportedExtentsPutBackGiveTheSameLevel) {
     const QString csv = dir.filePath("extents.csv");
-    ASSERT_EQ(RunTool({"extents", level, csv}).status, tool::kOk);
-    const Result result = RunTool({"extents", level, "--set", csv, output()});
+    ASSERT_EQ(Lvx({"extents", level, csv}).status, tool::kOk);
+    const Outcome result = Lvx({"extents", level, "--set", csv, output()});
     ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
     EXPECT_EQ(result.out, "5 extents read, written to " + output() + "\n");
     EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(output()), Build(desc)));
@@ -93,7 +78,7 @@ TEST_F(LvxExtentsTest, ColumnsInAnyOrderQuotesLineEndsAndNewRows) {
         text += values.join(',') + (r % 2 ? "\r\n" : "\n");
     }
     text += "\n4,3,2,1,0,1,0,0,0,0,0,0,0,0,0,0,7,65535";
-    const Result result = RunTool({"extents", level, "--set", Table(text), output()});
+    const Outcome result = Lvx({"extents", level, "--set", Table(text), output()});
     ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
     EXPECT_EQ(result.out, "6 extents read (1 new), written to " + output() + "\n");
 
@@ -133,7 +118,7 @@ TEST_F(LvxExtentsTest, BadRowsAreRefusedWithTheirLineAndNothingIsWritten) {
         {"\"1\"x," + all[0].mid(2), "line 2: text after a closing quote"},
     };
     for (const auto& c : cases) {
-        const Result result = RunTool({"extents", level, "--set", Table(kHeader + "\n" + c.text), output()});
+        const Outcome result = Lvx({"extents", level, "--set", Table(kHeader + "\n" + c.text), output()});
         EXPECT_EQ(result.status, tool::kFailed) << c.message.toStdString();
         EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains("Nothing written.")) << result.err.toStdString();
@@ -154,8 +139,8 @@ TEST_F(LvxExtentsTest, UnknownDuplicateAndMissingColumnsAreRefused) {
         {"", "no header row"},
     };
     for (const auto& c : cases) {
-        const Result result =
-            RunTool({"extents", level, "--set", Table(c.header.isEmpty() ? "" : c.header + rows), output()});
+        const Outcome result =
+            Lvx({"extents", level, "--set", Table(c.header.isEmpty() ? "" : c.header + rows), output()});
         EXPECT_EQ(result.status, tool::kFailed) << c.message.toStdString();
         EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
         EXPECT_FALSE(QFile::exists(output()));
@@ -181,17 +166,17 @@ TEST(LvxExtentsUsage, WrongArgumentsAndUnreadableFiles) {
     for (const QStringList& arguments :
          {QStringList{"extents", level}, QStringList{"extents", level, "--set", "x.csv"},
           QStringList{"extents", level, "a.csv", "b.csv"}}) {
-        const Result result = RunTool(arguments);
+        const Outcome result = Lvx(arguments);
         EXPECT_EQ(result.status, tool::kUsage) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains("lvxtool extents FILE --set IN.csv OUT.lvx"))
             << result.err.toStdString();
     }
-    const Result result =
-        RunTool({"extents", level, "--set", dir.filePath("missing.csv"), dir.filePath("o.lvx")});
+    const Outcome result =
+        Lvx({"extents", level, "--set", dir.filePath("missing.csv"), dir.filePath("o.lvx")});
     EXPECT_EQ(result.status, tool::kFailed);
     EXPECT_TRUE(result.err.contains("Error Loading file: " + dir.filePath("missing.csv")))
         << result.err.toStdString();
-    EXPECT_EQ(RunTool({"extents", level, dir.path()}).status, tool::kFailed); // a folder cannot be written
+    EXPECT_EQ(Lvx({"extents", level, dir.path()}).status, tool::kFailed); // a folder cannot be written
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // lvxtool info and copy, and the exit statuses every command shares.
 #include "LevelBuilder.h"
+#include "LvxRun.h"
 #include "LvxTool.h"
 
 #include <QJsonArray>
@@ -10,22 +11,6 @@
 
 namespace dov::test {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Outcome Lvx(const QStringList& arguments) {
-    Outcome outcome;
-    QTextStream out(&outcome.out);
-    QTextStream err(&outcome.err);
-    outcome.status = tool::Run(arguments, out, err);
-    out.flush();
-    err.flush();
-    return outcome;
-}
 
 TEST(LvxInfo, PrintsTheVersionAndEveryCountAsJson) {
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 // refused as inputs and outputs.
 #include "FailingFileOps.h"
 #include "LevelBuilder.h"
+#include "LvxRun.h"
 #include "LvxTool.h"
 #include "PaletteFile.h"
 
@@ -14,11 +15,6 @@
 namespace dov::test {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString err;
-};
-
 class LvxSafetyTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -27,16 +23,6 @@ class LvxSafetyTest : public testing::Test {
         desc.Trailer = {0xAB, 0xCD};
         level = WriteLevelFile(dir, "level.lvx", desc);
         palette = WriteFile(dir, "in.pal", FormatPaletteFile(PaletteColours{}));
-    }
-
-    Outcome Run(const QStringList& arguments, FileSystemOps& ops = SystemFileOps()) {
-        Outcome outcome;
-        QString out;
-        QTextStream outStream(&out);
-        QTextStream errStream(&outcome.err);
-        outcome.status = tool::Run(arguments, outStream, errStream, ops);
-        errStream.flush();
-        return outcome;
     }
 
     QString Fifo(const QString& name) {
@@ -83,7 +69,7 @@ TEST_F(LvxSafetyTest, AFailedWriteKeepsTheOldOutputAndNamesFileAndReason) {
         for (const FailurePoint& point : kWriteFailurePoints) {
             SCOPED_TRACE(std::string(command.name) + ", failing at the " + point.name);
             FailingFileOps ops(point.at, 500);
-            const Outcome outcome = Run(command.arguments(level, palette, out), ops);
+            const Outcome outcome = Lvx(command.arguments(level, palette, out), ops);
             EXPECT_EQ(outcome.status, tool::kFailed);
             EXPECT_EQ(outcome.err, command.headline + out + " (" + ops.Reason() + ")\n");
             EXPECT_EQ(ReadFileBytes(out), old);
@@ -99,7 +85,7 @@ TEST_F(LvxSafetyTest, TilesThatFailPartWaySayWhichFilesWereWrittenAndWhichNot) {
     const std::vector<uint8_t> old(10, 0x33);
     const QString second = WriteFile(dir, "tiles/tile_002.bmp", old);
     FailingFileOps ops(FailAt::InsideTheData, 100000);
-    const Outcome outcome = Run({"tiles", level, folder}, ops);
+    const Outcome outcome = Lvx({"tiles", level, folder}, ops);
     EXPECT_EQ(outcome.status, tool::kFailed);
     EXPECT_EQ(outcome.err,
               "Error Saving File: " + second + " (" + ops.Reason() +
@@ -108,7 +94,7 @@ TEST_F(LvxSafetyTest, TilesThatFailPartWaySayWhichFilesWereWrittenAndWhichNot) {
     EXPECT_EQ(AllEntries(folder), (QStringList{"tile_001.bmp", "tile_002.bmp"}));
 
     FailingFileOps first(FailAt::FirstByte);
-    EXPECT_TRUE(Run({"tiles", level, folder}, first)
+    EXPECT_TRUE(Lvx({"tiles", level, folder}, first)
                     .err.endsWith("No tile file was written; tile_001.bmp to tile_003.bmp not written\n"));
 }
 
@@ -120,7 +106,7 @@ TEST_F(LvxSafetyTest, FifosDevicesAndFoldersAreRefusedAsInputsWithoutWaiting) {
              {QStringList{"info", input}, QStringList{"copy", input, dir.filePath("o")},
               QStringList{"tiles", input, dir.filePath("t")},
               QStringList{"palette", level, "--set", input, dir.filePath("o")}}) {
-            const Outcome outcome = Run(arguments);
+            const Outcome outcome = Lvx(arguments);
             EXPECT_EQ(outcome.status, tool::kFailed) << arguments.join(' ').toStdString();
             EXPECT_TRUE(outcome.err.contains("not a")) << outcome.err.toStdString();
         }
@@ -132,7 +118,7 @@ TEST_F(LvxSafetyTest, AFifoIsNeverReplacedByAnOutput) {
     const QString fifo = Fifo("fifo");
     for (const QStringList& arguments :
          {QStringList{"copy", level, fifo}, QStringList{"palette", level, fifo}}) {
-        const Outcome outcome = Run(arguments);
+        const Outcome outcome = Lvx(arguments);
         EXPECT_EQ(outcome.status, tool::kFailed);
         EXPECT_TRUE(outcome.err.contains("it is a FIFO, not a regular file")) << outcome.err.toStdString();
         struct stat st;
@@ -150,7 +136,7 @@ TEST_F(LvxSafetyTest, CopyIsByteIdenticalWithTrailingBytesAndANegativeTileCount)
     const QString inputs[] = {level, WriteLevelFile(dir, "minus-one.lvx", noPages)};
     for (const QString& input : inputs) {
         const QString out = dir.filePath("copy.lvx");
-        ASSERT_EQ(Run({"copy", input, out}).status, tool::kOk);
+        ASSERT_EQ(Lvx({"copy", input, out}).status, tool::kOk);
         EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(input)) << input.toStdString();
     }
 }

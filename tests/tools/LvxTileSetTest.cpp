@@ -2,6 +2,7 @@
 // whole set refused when any file is bad.
 #include "LevelBuilder.h"
 #include "LevelFile.h"
+#include "LvxRun.h"
 #include "LvxTiles.h"
 #include "LvxTool.h"
 #include "TileImage.h"
@@ -13,22 +14,6 @@
 
 namespace dov::test {
 namespace {
-
-struct Result {
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-Result RunTool(const QStringList& arguments) {
-    Result result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = tool::Run(arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
 
 class LvxTileSetTest : public ::testing::Test {
   protected:
@@ -59,8 +44,8 @@ class LvxTileSetTest : public ::testing::Test {
 TEST_F(LvxTileSetTest, ExportedTilesPutBackGiveTheSameLevel) {
     for (const QString format : {"bmp", "png"}) {
         const QString folder = dir.filePath(format);
-        ASSERT_EQ(RunTool({"tiles", level, folder, "--format", format}).status, tool::kOk);
-        const Result result = RunTool({"tiles", level, "--set", folder, output()});
+        ASSERT_EQ(Lvx({"tiles", level, folder, "--format", format}).status, tool::kOk);
+        const Outcome result = Lvx({"tiles", level, "--set", folder, output()});
         ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
         EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(output()), Build(desc))) << format.toStdString();
         EXPECT_EQ(result.out.count("every pixel exact"), 3) << result.out.toStdString();
@@ -81,7 +66,7 @@ TEST_F(LvxTileSetTest, ReplacesOnlyThePagesTheFolderHolds) {
     WriteFile(dir, "images/notes.txt", {'h', 'i'});                       // not a tile: left alone
     WriteFile(dir, "images/tile_003.gif", {'G'});                         // not a tile format: left alone
 
-    const Result result = RunTool({"tiles", level, "--set", images(), output()});
+    const Outcome result = Lvx({"tiles", level, "--set", images(), output()});
     ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
     EXPECT_TRUE(result.out.contains(image("tile_2.PNG") + ": 3 pixels had no exact colour"))
         << result.out.toStdString();
@@ -127,7 +112,7 @@ TEST_F(LvxTileSetTest, ABadFileRefusesTheWholeSetAndNothingIsWritten) {
             ASSERT_TRUE(
                 WriteImageFile(c.picture, image(c.name), QFileInfo(c.name).suffix().toUpper().toLatin1()));
 
-        const Result result = RunTool({"tiles", level, "--set", images(), output()});
+        const Outcome result = Lvx({"tiles", level, "--set", images(), output()});
         EXPECT_EQ(result.status, tool::kFailed) << c.name;
         EXPECT_TRUE(result.err.contains(image(c.name) + ": ")) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains(c.reason)) << result.err.toStdString();
@@ -137,11 +122,11 @@ TEST_F(LvxTileSetTest, ABadFileRefusesTheWholeSetAndNothingIsWritten) {
 }
 
 TEST_F(LvxTileSetTest, AFolderWithoutTilesAndMisuseAreRefused) {
-    Result result = RunTool({"tiles", level, "--set", images(), output()});
+    Outcome result = Lvx({"tiles", level, "--set", images(), output()});
     EXPECT_EQ(result.status, tool::kFailed);
     EXPECT_TRUE(result.err.contains("no tile_NNN.bmp or tile_NNN.png in " + images()))
         << result.err.toStdString();
-    result = RunTool({"tiles", level, "--set", dir.filePath("none"), output()});
+    result = Lvx({"tiles", level, "--set", dir.filePath("none"), output()});
     EXPECT_EQ(result.status, tool::kFailed);
     EXPECT_TRUE(result.err.contains("does not exist")) << result.err.toStdString();
     EXPECT_FALSE(QFile::exists(output()));
@@ -150,7 +135,7 @@ TEST_F(LvxTileSetTest, AFolderWithoutTilesAndMisuseAreRefused) {
          {QStringList{"tiles", level, "--set", images()},
           QStringList{"tiles", level, "--set", images(), output(), "--format", "png"},
           QStringList{"tiles", level, output(), "--set"}}) {
-        result = RunTool(arguments);
+        result = Lvx(arguments);
         EXPECT_EQ(result.status, tool::kUsage) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains("lvxtool tiles FILE --set DIR OUT.lvx")) << result.err.toStdString();
     }

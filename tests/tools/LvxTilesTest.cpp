@@ -3,6 +3,7 @@
 #include "LvxTiles.h"
 
 #include "LevelBuilder.h"
+#include "LvxRun.h"
 #include "LvxTool.h"
 #include "TileImage.h"
 
@@ -13,22 +14,6 @@
 
 namespace dov::test {
 namespace {
-
-struct Result {
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-Result RunTool(const QStringList& arguments) {
-    Result result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = tool::Run(arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
 
 LevelDesc ThreeTiles() {
     LevelDesc desc = MinimalLevel();
@@ -74,7 +59,7 @@ TEST(TileFileName, SortsInTileOrder) {
 
 TEST_F(LvxTilesTest, WritesEveryTileAsAnEightBitBitmapWithTheLevelPalette) {
     const QString out = dir.filePath("out/deeper"); // made when missing
-    const Result result = RunTool({"tiles", level, out});
+    const Outcome result = Lvx({"tiles", level, out});
     ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
     EXPECT_EQ(result.out, "3 tiles written to " + out + "\n");
     EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name),
@@ -97,7 +82,7 @@ TEST_F(LvxTilesTest, WritesEveryTileAsAnEightBitBitmapWithTheLevelPalette) {
 
 TEST_F(LvxTilesTest, PngFilesAreIndexedToo) {
     const QString out = dir.filePath("png");
-    const Result result = RunTool({"tiles", level, out, "--format", "png"});
+    const Outcome result = Lvx({"tiles", level, out, "--format", "png"});
     ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name),
               QStringList({"tile_001.png", "tile_002.png", "tile_003.png"}));
@@ -108,7 +93,7 @@ TEST_F(LvxTilesTest, PngFilesAreIndexedToo) {
         EXPECT_EQ(Indices(image), Page(desc, t)) << t;
     }
     // The option may also come first, and in its = form.
-    EXPECT_EQ(RunTool({"tiles", "--format=BMP", level, dir.filePath("bmp")}).status, tool::kOk);
+    EXPECT_EQ(Lvx({"tiles", "--format=BMP", level, dir.filePath("bmp")}).status, tool::kOk);
     EXPECT_TRUE(QFile::exists(dir.filePath("bmp/tile_003.bmp")));
 }
 
@@ -118,7 +103,7 @@ TEST_F(LvxTilesTest, UsageErrorsExitWithTwo) {
           QStringList{"tiles", level, dir.filePath("x"), "--format", "gif"},
           QStringList{"tiles", level, dir.filePath("x"), "--format"},
           QStringList{"tiles", level, dir.filePath("x"), "--colour", "red"}}) {
-        const Result result = RunTool(arguments);
+        const Outcome result = Lvx(arguments);
         EXPECT_EQ(result.status, tool::kUsage) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains("lvxtool tiles")) << result.err.toStdString();
     }
@@ -126,7 +111,7 @@ TEST_F(LvxTilesTest, UsageErrorsExitWithTwo) {
 }
 
 TEST_F(LvxTilesTest, FilesThatCannotBeReadOrWrittenExitWithOne) {
-    Result result = RunTool({"tiles", dir.filePath("missing.lvx"), dir.filePath("x")});
+    Outcome result = Lvx({"tiles", dir.filePath("missing.lvx"), dir.filePath("x")});
     EXPECT_EQ(result.status, tool::kFailed);
     EXPECT_TRUE(result.err.startsWith("Error Loading file: ")) << result.err.toStdString();
 
@@ -134,13 +119,13 @@ TEST_F(LvxTilesTest, FilesThatCannotBeReadOrWrittenExitWithOne) {
     QFile blocker(dir.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    result = RunTool({"tiles", level, dir.filePath("blocker")});
+    result = Lvx({"tiles", level, dir.filePath("blocker")});
     EXPECT_EQ(result.status, tool::kFailed);
     EXPECT_TRUE(result.err.startsWith("Error Saving File: ")) << result.err.toStdString();
 }
 
 TEST_F(LvxTilesTest, UsageTextNamesTheCommand) {
-    const Result result = RunTool({"--help"});
+    const Outcome result = Lvx({"--help"});
     EXPECT_EQ(result.status, tool::kOk);
     EXPECT_TRUE(result.out.contains("tiles FILE OUTDIR [--format bmp|png]"));
 }
