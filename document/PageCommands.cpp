@@ -31,7 +31,7 @@ void PagePixelsCommand::Write(const std::vector<uint8_t>& bytes) {
                     bytes.data() + static_cast<std::size_t>(y) * rect_.width(),
                     static_cast<std::size_t>(rect_.width()));
     if (doc_.Tiles().TileBitmaps.contains(page_))
-        UploadTile(level, doc_.EditTiles(), page_);
+        UploadTileRows(level, doc_.EditTiles(), page_, rect_.top(), rect_.height());
     emit doc_.PagePixelsChanged(page_, rect_);
 }
 

@@ -1,8 +1,10 @@
 #include "PaintStroke.h"
 
-#include "Gdi.h"
 #include "LevelDocument.h"
 #include "PageCommands.h"
+#include "TileStore.h"
+
+#include <cstring>
 
 namespace dov {
 
@@ -24,13 +26,9 @@ void PaintStroke::Fill(QRect rect, uint8_t index) {
     if (rect.isEmpty())
         return;
     uint8_t* page = doc_.EditLevel().TilePage(page_);
-    const HDC dc = doc_.Tiles().TileDCs(page_);
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            page[y * kTileSize + x] = index;
-            SetPixelIndex(dc, x, y, index);
-        }
-    }
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memset(page + y * kTileSize + rect.left(), index, static_cast<std::size_t>(rect.width()));
+    UploadTileRows(doc_.Level(), doc_.EditTiles(), page_, rect.top(), rect.height());
     touched_ |= rect;
 }
 

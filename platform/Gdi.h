@@ -35,6 +35,8 @@ int GetObjectA(HGDIOBJ object, int bufferSize, BITMAP* out);
 // copied.
 int GetBitmapBits(HBITMAP bitmap, int count, void* bits);
 int SetBitmapBits(HBITMAP bitmap, int count, const void* bits);
+// Like SetBitmapBits, starting at row firstRow: the rows above it keep their pixels.
+int SetBitmapRows(HBITMAP bitmap, int firstRow, int count, const void* bits);
 
 // Sets / reads entries start .. start + count - 1 of the colour table of the 8-bit bitmap selected into
 // hdc; yields the number of entries handled (0 when the bitmap is not indexed).

@@ -73,14 +73,18 @@ int GetBitmapBits(HBITMAP bitmap, int count, void* bits) {
 }
 
 int SetBitmapBits(HBITMAP bitmap, int count, const void* bits) {
+    return SetBitmapRows(bitmap, 0, count, bits);
+}
+
+int SetBitmapRows(HBITMAP bitmap, int firstRow, int count, const void* bits) {
     auto* object = gdi::Objects().Find<gdi::Bitmap>(bitmap);
-    if (!object || !bits || count <= 0)
+    if (!object || !bits || count <= 0 || firstRow < 0)
         return 0;
     QImage& image = object->image;
     const int rowBytes = RowBytes(image);
     const auto* in = static_cast<const uint8_t*>(bits);
     int used = 0;
-    for (int y = 0; y < image.height() && used < count; ++y) {
+    for (int y = firstRow; y < image.height() && used < count; ++y) {
         const int length = std::min(rowBytes, count - used);
         UnpackRow(image, y, in + used, length);
         used += length;
@@ -130,7 +134,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
     } else {
         image->setPixel(x, y, rgb);
     }
-    gdi::ContextChanged(hdc);
+    gdi::ContextChanged(hdc, QRect(x, y, 1, 1));
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 

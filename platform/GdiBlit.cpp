@@ -2,6 +2,7 @@
 #include "Gdi.h"
 #include "GdiTable.h"
 
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,7 @@ class SourcePixels {
           sameTable_(indexed_ && dest.format() == QImage::Format_Indexed8 && table_ == destTable_) {}
 
     const QImage& Image() const { return source_; }
+    bool SameTable() const { return sameTable_; }
 
     QRgb Colour(const uchar* line, int x) const {
         if (!indexed_)
@@ -78,17 +80,27 @@ bool Transfer(HDC destDc, int x, int y, int destWidth, int destHeight, HDC sourc
     for (int dx = std::max(0, x); dx < xEnd; ++dx)
         columns.push_back(SourceCoordinate(dx, x, destWidth, xSrc, srcWidth));
     const bool indexedDest = dest->format() == QImage::Format_Indexed8;
+    const int firstX = std::max(0, x);
+    const int sourceWidth = src.width();
+    const int sourceHeight = src.height();
+    // A plain copy between indexed images of one colour table moves whole rows.
+    const bool rowCopy = !paint && indexedDest && pixels.SameTable() && destWidth == srcWidth &&
+                         !columns.empty() && columns.front() >= 0 && columns.back() < sourceWidth;
     for (int dy = std::max(0, y); dy < yEnd; ++dy) {
         const int sy = SourceCoordinate(dy, y, destHeight, ySrc, srcHeight);
-        if (sy < 0 || sy >= src.height())
+        if (sy < 0 || sy >= sourceHeight)
             continue;
         const uchar* from = src.constScanLine(sy);
         uchar* to = dest->scanLine(dy);
+        if (rowCopy) {
+            std::memmove(to + firstX, from + columns.front(), columns.size());
+            continue;
+        }
         for (size_t i = 0; i < columns.size(); ++i) {
             const int sx = columns[i];
-            if (sx < 0 || sx >= src.width())
+            if (sx < 0 || sx >= sourceWidth)
                 continue;
-            const int dx = std::max(0, x) + static_cast<int>(i);
+            const int dx = firstX + static_cast<int>(i);
             if (indexedDest) {
                 const int index = pixels.Index(from, sx);
                 to[dx] = static_cast<uchar>(paint ? (to[dx] | index) : index);
@@ -99,7 +111,7 @@ bool Transfer(HDC destDc, int x, int y, int destWidth, int destHeight, HDC sourc
             }
         }
     }
-    gdi::ContextChanged(destDc);
+    gdi::ContextChanged(destDc, QRect(QPoint(firstX, std::max(0, y)), QPoint(int(xEnd) - 1, int(yEnd) - 1)));
     return true;
 }
 

@@ -4,13 +4,15 @@
 #include "GdiTypes.h"
 
 class QImage;
+class QRect;
 
 namespace dov {
 
 class DeviceSurface {
   public:
     virtual QImage& SurfaceImage() = 0;
-    virtual void SurfaceChanged() = 0;
+    // The pixels of rect (image coordinates) changed.
+    virtual void SurfaceChanged(const QRect& rect) = 0;
 
   protected:
     ~DeviceSurface() = default;

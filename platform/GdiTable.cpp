@@ -33,9 +33,9 @@ QImage* ContextImage(HDC hdc) {
     return nullptr;
 }
 
-void ContextChanged(HDC hdc) {
+void ContextChanged(HDC hdc, const QRect& rect) {
     if (const auto* dc = Objects().Find<SurfaceDC>(hdc))
-        dc->surface->SurfaceChanged();
+        dc->surface->SurfaceChanged(rect);
 }
 
 int NearestIndex(const QList<QRgb>& table, QRgb rgb) {

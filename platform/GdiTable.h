@@ -46,8 +46,8 @@ Table& Objects();
 // The image a context draws on: its selected bitmap's or its surface's; null when it has none.
 QImage* ContextImage(HDC hdc);
 
-// Tells a surface context's owner that its image changed; nothing for memory contexts.
-void ContextChanged(HDC hdc);
+// Tells a surface context's owner that the pixels of rect changed; nothing for memory contexts.
+void ContextChanged(HDC hdc, const QRect& rect);
 
 // Index of the colour-table entry nearest to rgb (lowest index among equals).
 int NearestIndex(const QList<QRgb>& table, QRgb rgb);

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -83,6 +84,7 @@ void PictureBox::SetBackColor(const QColor& colour) {
 void PictureBox::Cls() {
     FitImage();
     image_.fill(backColor_);
+    MarkDrawn(image_.rect());
     update();
 }
 
@@ -94,8 +96,9 @@ void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QCo
     FitImage();
     if (image_.isNull())
         return;
-    QPainter painter(&image_);
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
+    const QRect box(QPoint(left, top), QPoint(right, bottom));
+    QPainter(&image_).fillRect(box, colour);
+    MarkDrawn(box);
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& colour) {
@@ -111,6 +114,8 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
     int error = dx + dy;
     const QRgb rgb = colour.rgb();
     FitImage();
+    MarkDrawn(
+        QRect(QPoint(std::min(x, xEnd), std::min(y, yEnd)), QPoint(std::max(x, xEnd), std::max(y, yEnd))));
     while (x != xEnd || y != yEnd) {
         if (image_.rect().contains(x, y))
             image_.setPixel(x, y, rgb);
@@ -130,15 +135,32 @@ void PictureBox::PSet(double x, double y, const QColor& colour) {
     const int px = Pixel(x);
     const int py = Pixel(y);
     FitImage();
-    if (image_.rect().contains(px, py))
+    if (image_.rect().contains(px, py)) {
         image_.setPixel(px, py, colour.rgb());
+        MarkDrawn(QRect(px, py, 1, 1));
+    }
 }
 
 void PictureBox::Refresh() {
+    const QRect area = drawn_.isEmpty() ? rect() : WidgetArea(drawn_);
+    drawn_ = QRect();
     if (isVisible())
-        repaint();
+        repaint(area);
     else
-        update();
+        update(area);
+}
+
+void PictureBox::MarkDrawn(const QRect& rect) {
+    drawn_ |= rect & image_.rect();
+}
+
+QRect PictureBox::WidgetArea(const QRect& imageRect) const {
+    return imageRect.translated(contentsRect().topLeft());
+}
+
+void PictureBox::SurfaceChanged(const QRect& rect) {
+    MarkDrawn(rect);
+    update(WidgetArea(rect));
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
@@ -159,6 +181,7 @@ bool PictureBox::LoadPicture(const QString& path) {
         return true;
     image_.fill(backColor_);
     QPainter(&image_).drawImage(0, 0, picture);
+    MarkDrawn(image_.rect());
     update();
     return true;
 }
@@ -189,10 +212,12 @@ HDC PictureBox::hDC() {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     {
+        // Only the asked-for part is drawn: a refresh after a small change stays small.
         QPainter painter(this);
         const QRect inner = contentsRect();
-        painter.fillRect(inner, backColor_);
-        painter.drawImage(inner.topLeft(), Image());
+        const QRect area = event->rect() & inner;
+        painter.fillRect(area, backColor_);
+        painter.drawImage(area.topLeft(), Image(), area.translated(-inner.topLeft()));
     }
     QFrame::paintEvent(event);
 }

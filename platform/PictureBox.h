@@ -50,7 +50,8 @@ class PictureBox : public QFrame, private DeviceSurface {
     void Line(double x1, double y1, double x2, double y2, const QColor& colour);
     void PSet(double x, double y, const QColor& colour);
 
-    // Paints the control from its image now.
+    // Paints the control from its image now: the part drawn since the last refresh, or all of it when
+    // nothing was drawn.
     void Refresh();
 
     // With AutoSize on, loading a picture resizes the control to fit it.
@@ -81,7 +82,11 @@ class PictureBox : public QFrame, private DeviceSurface {
 
   private:
     QImage& SurfaceImage() override;
-    void SurfaceChanged() override { update(); }
+    void SurfaceChanged(const QRect& rect) override;
+    // Notes image pixels drawn since the last refresh.
+    void MarkDrawn(const QRect& rect);
+    // The widget's area showing the given image pixels.
+    QRect WidgetArea(const QRect& imageRect) const;
     void FitImage() const;
     QPointF ImagePosition(const QMouseEvent& event) const;
 
@@ -91,6 +96,7 @@ class PictureBox : public QFrame, private DeviceSurface {
     QColor backColor_{Qt::white};
     bool autoSize_ = false;
     HDC hdc_ = 0;
+    QRect drawn_; // image pixels drawn since the last refresh
 };
 
 } // namespace dov

@@ -86,6 +86,12 @@ void UploadTile(const LevelData& level, TileStore& store, int t) {
     SetBitmapBits(store.TileBitmaps(t), kTileBytes, level.TilePage(t));
 }
 
+void UploadTileRows(const LevelData& level, TileStore& store, int t, int firstRow, int rows) {
+    firstRow = std::clamp(firstRow, 0, kTileSize);
+    rows = std::clamp(rows, 0, kTileSize - firstRow);
+    SetBitmapRows(store.TileBitmaps(t), firstRow, rows * kTileSize, level.TilePage(t) + firstRow * kTileSize);
+}
+
 void AppendPage(LevelData& level, TileStore& store, const uint8_t* page) {
     HDC dc = 0;
     HBITMAP bitmap = 0;

@@ -34,6 +34,8 @@ void ApplyPaletteToTiles(const LevelData& level, TileStore& store);
 
 // Writes page t (1-based) of the level into its bitmap.
 void UploadTile(const LevelData& level, TileStore& store, int t);
+// Writes rows firstRow .. firstRow + rows - 1 of page t into its bitmap: after an edit of those rows.
+void UploadTileRows(const LevelData& level, TileStore& store, int t, int firstRow, int rows);
 
 // The page operations. Each raises GdiError when a context or bitmap cannot be made; the store and
 // level are then as before.

@@ -61,10 +61,18 @@ int TileCount(const ViewG& view) {
     return view.Doc().Tiles().TileDCs.size();
 }
 
+namespace {
+
+// The picture area's design place: (0, 0) of its frame's inner area, 3870 x 3870 twips. Places inside a
+// picture box count from its inner area, as they do in every container.
+QRect PictureAreaPlace(const ViewG& view) {
+    return QRect(view.Picture2->contentsRect().topLeft(), QSize(TwipsToPixels(3870), TwipsToPixels(3870)));
+}
+
+} // namespace
+
 void PlacePictureArea(ViewG& view) {
-    // Places inside a picture box count from its inner area, as they do in every container.
-    const QPoint origin = view.Picture2->contentsRect().topLeft();
-    const QRect place(origin, QSize(TwipsToPixels(3870), TwipsToPixels(3870)));
+    const QRect place = PictureAreaPlace(view);
     if (view.Picture1->geometry() != place)
         view.Picture1->setGeometry(place);
 }
@@ -86,6 +94,20 @@ void DrawSelectedTile(ViewG& view) {
     else
         view.Picture1->Cls();
     view.Picture1->Refresh();
+}
+
+bool RedrawTilePixels(ViewG& view, QRect rect) {
+    const int t = view.VScroll1->Value() + 1;
+    const TileStore& store = view.Doc().Tiles();
+    if (!store.TileDCs.contains(t) || view.Picture1->geometry() != PictureAreaPlace(view))
+        return false;
+    rect &= QRect(0, 0, kTileSize, kTileSize);
+    if (rect.isEmpty())
+        return true;
+    BitBlt(view.Picture1->hDC(), rect.x(), rect.y(), rect.width(), rect.height(), store.TileDCs(t), rect.x(),
+           rect.y(), SRCCOPY);
+    view.Picture1->Refresh();
+    return true;
 }
 
 void FollowStore(ViewG& view) {

@@ -9,12 +9,14 @@
 #include "Label.h"
 #include "LevelCommands.h"
 #include "OpenGLPicture.h"
+#include "PaintStroke.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "Texturewin.h"
 #include "TreeView.h"
 #include "ViewG.h"
+#include "WindowRegistry.h"
 #include "palettewin.h"
 #include "view3DRoom.h"
 
@@ -148,6 +150,54 @@ TEST_F(DocumentJourneyTest, WindowsMadeHiddenShowTheCurrentLevelWhenShown) {
             c.showAndCheck(*this, *main);
         }
     }
+}
+
+// Every picture of every open window, in a fixed order.
+std::vector<QImage> OpenPictures(const WindowRegistry& registry) {
+    std::vector<QImage> pictures;
+    for (int entry = 1; entry <= kRegistryEntries; ++entry)
+        if (const ChildWindow* window = registry.Window(static_cast<RegistryEntry>(entry)))
+            for (const PictureBox* picture : window->findChildren<PictureBox*>())
+                pictures.push_back(picture->Image());
+    return pictures;
+}
+
+// Open windows draw only what a stroke changed; what they then hold must be what drawing them whole
+// gives, after the stroke, its undo and its redo.
+TEST_F(DocumentJourneyTest, OpenWindowsRedrawingOnlyAStrokeShowWhatAWholeRedrawShows) {
+    LoadLevel("a.lvx", RichLevel());
+    for (RegistryEntry entry :
+         {RegistryEntry::Palette, RegistryEntry::Info, RegistryEntry::Texture, RegistryEntry::TextureAnim,
+          RegistryEntry::GraphicsSet, RegistryEntry::ExtentEditor})
+        ASSERT_NE(Windows().Open(entry), nullptr);
+    Texturewin* texture = Window<Texturewin>(RegistryEntry::Texture);
+    ViewG* graphics = Window<ViewG>(RegistryEntry::GraphicsSet);
+    const ExtentBoundsRecord bounds = texture->ExtentBounds;
+    ASSERT_TRUE(bounds.Valid());
+    graphics->VScroll1->SetValue(bounds.Page - 1);
+    QApplication::processEvents();
+
+    // A stroke reaching past the shown extent's right edge, in colours the page does not hold there.
+    const QRect rect(bounds.Left + bounds.Width - 4, bounds.Top + 2, 9, 5);
+    PaintStroke stroke(Doc(), bounds.Page);
+    stroke.Fill(rect, 201);
+    stroke.Fill(rect.adjusted(2, 1, -2, -1), 202);
+    stroke.Finish();
+    ASSERT_EQ(Doc().History().count(), 1);
+
+    const auto check = [&](const char* when) {
+        QApplication::processEvents();
+        const std::vector<QImage> followed = OpenPictures(Windows());
+        Windows().RefreshOpenWindows();
+        QApplication::processEvents();
+        EXPECT_EQ(followed, OpenPictures(Windows())) << when;
+    };
+    check("after the stroke");
+    EXPECT_EQ(PixelAt(graphics->Picture1, rect.left() + 3, rect.top() + 2), ScreenColour(RichLevel(), 202));
+    Choose(main->EditUndo);
+    check("after its undo");
+    Choose(main->EditRedo);
+    check("after its redo");
 }
 
 TEST_F(DocumentJourneyTest, EveryEditUndoesFromTheEditMenuBackToTheLoadedFile) {

@@ -64,6 +64,28 @@ TEST_F(GdiBitmap, ShortBufferMovesOnlyItsBytes) {
     EXPECT_EQ(GetBitmapBits(tile.bitmap, 3, three), 3);
 }
 
+// Rows from a given one on: the rows above keep their pixels, and rows past the bottom are not written.
+TEST_F(GdiBitmap, RowsFromAGivenRowLeaveTheOthersAlone) {
+    const struct {
+        int firstRow;
+        int count;
+        int written;
+        std::vector<uint8_t> after; // the 4 x 3 bitmap's indices, top row first
+    } cases[] = {
+        {1, 4, 4, {9, 9, 9, 9, 1, 2, 3, 4, 9, 9, 9, 9}}, {1, 6, 6, {9, 9, 9, 9, 1, 2, 3, 4, 5, 6, 9, 9}},
+        {2, 8, 4, {9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3, 4}}, {3, 4, 0, std::vector<uint8_t>(12, 9)},
+        {-1, 4, 0, std::vector<uint8_t>(12, 9)},
+    };
+    const uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (const auto& c : cases) {
+        const Context tile = Indexed(4, 3, 9);
+        EXPECT_EQ(SetBitmapRows(tile.bitmap, c.firstRow, c.count, bytes), c.written) << c.firstRow;
+        std::vector<uint8_t> after(12);
+        ASSERT_EQ(GetBitmapBits(tile.bitmap, 12, after.data()), 12);
+        EXPECT_EQ(after, c.after) << "from row " << c.firstRow << ", " << c.count << " bytes";
+    }
+}
+
 TEST_F(GdiBitmap, ColourTableChangesTheColoursNotTheIndices) {
     const Context tile = Indexed(2, 1, 7);
     const RGBQUAD entries[2] = {{10, 20, 30, 0}, {1, 2, 3, 0}}; // blue, green, red, unused
