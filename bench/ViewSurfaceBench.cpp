@@ -42,6 +42,7 @@
 #include <QOpenGLWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -243,7 +244,7 @@ HoldResult HoldKey(view3DRoom& view) {
     for (int i = 0; i < kKeyEvents; ++i) {
         const char key = i % 2 == 0 ? '8' : '2';
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
-        QApplication::sendEvent(view.Picture1, &press);
+        QApplication::sendEvent(view.Picture1->Surface(), &press);
         QCoreApplication::processEvents();
     }
     // The frame asked for by the last key.

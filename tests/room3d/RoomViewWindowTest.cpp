@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace dov::test {
 namespace {
@@ -273,7 +274,11 @@ TEST_F(RoomViewWindowTest, OpeningFocusesThePictureAndTheBoxesShowTheStartOfThei
     Load(ThreeRoomLevel());
     view3DRoom* view = OpenView();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->focusWidget(), view->Picture1);
+    // The keyboard goes to the picture's OpenGL window, not into a position box.
+    // (Within an active main window the picture's container hands the focus on to the window itself.)
+    QWidget* focus = view->focusWidget();
+    EXPECT_TRUE(QGuiApplication::focusWindow() == view->Picture1->Surface() ||
+                (focus && view->Picture1->isAncestorOf(focus)));
     view->Form_KeyPress('7');
     view->Form_KeyPress('8');
     EXPECT_GT(view->Text1->Text().size(), 8);
@@ -312,6 +317,34 @@ TEST_F(RoomViewWindowTest, TheWheelMovesAheadAndTheMiddleButtonLooksAround) {
     Mouse(picture, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, {240, 1000});
     Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, {0, 0});
     EXPECT_EQ(RoomViewState().ViewAngle, 350);
+}
+
+// Input as the window system delivers it: to the picture's OpenGL window, which passes it on.
+TEST_F(RoomViewWindowTest, KeysAndDragsOnThePicturesWindowReachTheView) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    QWindow* surface = view->Picture1->Surface();
+    int paints = view->PaintCount();
+
+    QTest::keyClick(surface, '8');
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512);
+    QTest::keyClick(surface, Qt::Key_Up, Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 5 * 512);
+    QTest::keyClick(surface, 'a');
+    EXPECT_EQ(view->PaintCount(), paints += 2);
+
+    // A left drag straight up: one step forward per move.
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseMove(surface, QPoint(200, 100));
+    QTest::mouseMove(surface, QPoint(200, 50));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(200, 50));
+    EXPECT_FALSE(RoomViewState().MouseHeld);
+    EXPECT_EQ(view->PaintCount(), paints + 2);
+    // A click takes the keyboard back from a position box.
+    view->Text1->setFocus();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_NE(view->focusWidget(), view->Text1);
 }
 
 TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {
