@@ -1,6 +1,6 @@
 #pragma once
 // A level document, a stand-in main window and the 3D view driven as the main window's commands drive
-// it. GL tests need a real X server: they skip themselves on any other platform, where an OpenGL widget
+// it. GL tests need a real X server: they skip themselves on any other platform, where an OpenGL surface
 // cannot be shown.
 #include "CheckBox.h"
 #include "CommandButton.h"
