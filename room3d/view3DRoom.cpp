@@ -17,6 +17,7 @@
 #include "view3DRoombas.h"
 
 #include <QKeyEvent>
+#include <QOpenGLContext>
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
@@ -190,7 +191,14 @@ void view3DRoom::Form_Unload() {
 
 void view3DRoom::Picture1_ContextReady() {
     HandleInFrame([&] {
-        state_.RenderContext = Picture1->context();
+        QOpenGLContext* context = Picture1->context();
+        state_.RenderContext = context;
+        // The window makes a new context if its own goes (its native window made again); the textures
+        // and buffers stay in the loading context.
+        connect(context, &QOpenGLContext::aboutToBeDestroyed, this, [this, context] {
+            if (state_.RenderContext == context)
+                state_.RenderContext = nullptr;
+        });
         const qreal ratio = Picture1->devicePixelRatioF();
         view3DRoombas::SetUpDrawingState(qRound(Picture1->width() * ratio),
                                          qRound(Picture1->height() * ratio));
