@@ -5,11 +5,13 @@
 #include "RoomViewFixture.h"
 #include "Twips.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -398,6 +400,29 @@ TEST_F(RoomViewWindowTest, ThePictureStacksMovesAndClosesWithItsChildWindow) {
     EXPECT_NE(
         QColor(QGuiApplication::primaryScreen()->grabWindow(0, was.x(), was.y(), 1, 1).toImage().pixel(0, 0)),
         Shown(kTopRight));
+}
+
+TEST_F(RoomViewWindowTest, TheMainWindowsShortcutsWorkWhileThePictureHasTheKeyboard) {
+    SKIP_WITHOUT_DISPLAY();
+    QAction undo("Undo");
+    undo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    host->Area()->addAction(&undo);
+    QSignalSpy triggered(&undo, &QAction::triggered);
+    Load(ThreeRoomLevel());
+    host->Area()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->Area()));
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    QWindow* surface = view->Picture1->Surface();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == surface; }));
+
+    const ViewState before = RoomViewState();
+    QTest::keyClick(surface, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(RoomViewState().ViewZ, before.ViewZ);
+    QTest::keyClick(surface, '8');
+    EXPECT_EQ(RoomViewState().ViewZ, before.ViewZ + 512);
+    EXPECT_EQ(triggered.count(), 1);
 }
 
 TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {
