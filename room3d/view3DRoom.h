@@ -89,8 +89,8 @@ class view3DRoom : public ChildWindow {
     void Reload(bool newLevel);
     // Makes the textures and the first frame's vertex buffer in the loading context; nothing without one.
     void UploadResources();
-    // Runs work(resources, level) with the surface's context current, then asks for a frame; without a
-    // context there is nothing to update (it is set up from the level when made).
+    // Runs work(resources, level) with the picture's loading context current, then asks for a frame;
+    // without an OpenGL context there is nothing to update.
     template <typename Work> void InContext(Work work);
 
     LevelDocument& doc_;
