@@ -7,9 +7,11 @@
 //     frame is asked for (as a held movement key does), and the processor time spent per second while
 //     the surface is idle and the focus is in the text box (its cursor blinking).
 //  2. The editor: the main window with the large level and the 3D view open, the camera inside the
-//     level; a held movement key is played as events "8" and "2" in turn, each followed by one pass of
-//     the event loop. Reports frames per key event and frames per second in whole-level and single-room
-//     mode, measured in one run, and the idle cost of the blinking cursor in a position box.
+//     level; a held movement key is played as events "8" and "2" in turn, sent to the picture's window as
+//     the window system sends them, each followed by the event loop until the frame it asked for has
+//     been drawn or no frame came within a second (the next key of a held key comes no sooner). Reports
+//     frames per key event and frames per second in whole-level and single-room mode, measured in one
+//     run, and the idle cost of the blinking cursor in a position box.
 //
 // Usage: bench_view_surface [x server pid]   (the X server's processor time is added when given)
 #include "DriveRoot.h"
@@ -42,6 +44,7 @@
 #include <QOpenGLWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -234,7 +237,8 @@ struct HoldResult {
     double framesPerSecond;
 };
 
-// Plays a held movement key on the picture: "8" and "2" in turn, one pass of the event loop after each.
+// Plays a held movement key on the picture: "8" and "2" in turn, each followed by the event loop until
+// its frame has been drawn (a second at most).
 HoldResult HoldKey(view3DRoom& view) {
     RunEventsFor(200);
     const int before = view.Picture1->FramesPainted();
@@ -242,12 +246,14 @@ HoldResult HoldKey(view3DRoom& view) {
     clock.start();
     for (int i = 0; i < kKeyEvents; ++i) {
         const char key = i % 2 == 0 ? '8' : '2';
+        const int drawn = view.Picture1->FramesPainted();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
-        QApplication::sendEvent(view.Picture1, &press);
-        QCoreApplication::processEvents();
+        QApplication::sendEvent(view.Picture1->Surface(), &press);
+        QElapsedTimer wait;
+        wait.start();
+        while (view.Picture1->FramesPainted() == drawn && wait.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    // The frame asked for by the last key.
-    QCoreApplication::processEvents();
     const double seconds = clock.nsecsElapsed() / 1e9;
     const int frames = view.Picture1->FramesPainted() - before;
     return {double(frames) / kKeyEvents, frames / seconds};

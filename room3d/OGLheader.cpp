@@ -1,9 +1,9 @@
 #include "OGLheader.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QSet>
 #include <QSurfaceFormat>
+#include <QWindow>
 
 namespace dov::OGLheader {
 
@@ -30,7 +30,7 @@ QSurfaceFormat PixelFormat() {
     return format;
 }
 
-void SetupPixelFormat(QOpenGLWidget& surface) {
+void SetupPixelFormat(QWindow& surface) {
     surface.setFormat(PixelFormat());
 }
 

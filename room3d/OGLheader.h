@@ -1,12 +1,12 @@
 #pragma once
 // The OpenGL 1.1 and GLU entry points of the 3D view, the pixel format its drawing surface asks for, and
-// the count of rendering contexts that the view's surfaces hold.
+// the count of rendering contexts that the view's surfaces hold (drawing and loading contexts alike).
 #include <GL/glu.h>
 #include <QtGui/qopengl.h>
 
 class QOpenGLContext;
-class QOpenGLWidget;
 class QSurfaceFormat;
+class QWindow;
 
 namespace dov::OGLheader {
 
@@ -15,7 +15,7 @@ namespace dov::OGLheader {
 QSurfaceFormat PixelFormat();
 
 // Asks the surface for PixelFormat before its context is made.
-void SetupPixelFormat(QOpenGLWidget& surface);
+void SetupPixelFormat(QWindow& surface);
 
 // Counts context as alive until it is destroyed; counting the same context twice has no effect.
 void TrackRenderContext(QOpenGLContext* context);

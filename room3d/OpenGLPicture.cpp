@@ -3,10 +3,15 @@
 #include "OGLheader.h"
 #include "view3DRoombas.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLWindow>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWheelEvent>
+#include <memory>
 
 namespace dov {
 
@@ -23,50 +28,159 @@ int ButtonValue(Qt::MouseButtons buttons) {
     return value;
 }
 
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
-OpenGLPicture::OpenGLPicture(QWidget* parent) : QOpenGLWidget(parent) {
+// The OpenGL window inside the picture's container. It fills the picture, so its mouse positions are the
+// picture's; its input goes to the picture as the picture's own, where the view's handlers and key
+// previews see it as they see every other widget's.
+class PictureSurface : public QOpenGLWindow {
+  public:
+    PictureSurface(OpenGLPicture& picture, QOpenGLContext* share)
+        : QOpenGLWindow(share, QOpenGLWindow::NoPartialUpdate), picture_(picture) {
+        setFormat(OGLheader::PixelFormat());
+    }
+
+    // Draws a frame into the back buffer without showing it and reads it back.
+    QImage Grab() {
+        if (!isValid())
+            return {};
+        makeCurrent();
+        picture_.DrawFrame();
+        return grabFramebuffer();
+    }
+
+  protected:
+    void initializeGL() override { picture_.SurfaceInitialized(); }
+    void paintGL() override { picture_.SurfacePainted(); }
+    void resizeGL(int, int) override {
+        // The window may resize with no context current.
+        if (!isValid())
+            return;
+        makeCurrent();
+        emit picture_.Resized();
+    }
+    bool event(QEvent* event) override {
+        if (!IsInput(event->type()))
+            return QOpenGLWindow::event(event);
+        const std::unique_ptr<QEvent> copy(event->clone());
+        QApplication::sendEvent(&picture_, copy.get());
+        event->setAccepted(copy->isAccepted());
+        return true;
+    }
+
+  private:
+    OpenGLPicture& picture_;
+};
+
+OpenGLPicture::OpenGLPicture(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::ClickFocus);
-    // Every frame the view draws starts with its own clear; the frame before is kept until then.
-    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
-    // Colour without alpha, as the pixel format asks: the cleared frame is opaque black wherever it is shown.
-    setTextureFormat(GL_RGB8);
+    MakeLoadingContext();
+    surface_ = new PictureSurface(*this, loading_);
+    container_ = QWidget::createWindowContainer(surface_, this);
+    container_->setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(container_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(container_);
     clock_.start();
 }
 
 OpenGLPicture::~OpenGLPicture() {
-    // The base class destroys the context after this object is gone: tidy up while it still exists.
-    disconnect(contextGone_);
+    // The contexts go with the children, after this object: tidy up while they still exist.
     ReleaseResources();
+}
+
+void OpenGLPicture::MakeLoadingContext() {
+    auto* context = new QOpenGLContext(this);
+    context->setFormat(OGLheader::PixelFormat());
+    context->setShareContext(QOpenGLContext::globalShareContext());
+    auto* offscreen = new QOffscreenSurface(nullptr, this);
+    if (!context->create()) {
+        delete context;
+        delete offscreen;
+        return;
+    }
+    offscreen->setFormat(context->format());
+    offscreen->create();
+    loading_ = context;
+    offscreen_ = offscreen;
+    OGLheader::TrackRenderContext(loading_);
+}
+
+QWindow* OpenGLPicture::Surface() const {
+    return surface_;
+}
+
+QOpenGLContext* OpenGLPicture::context() const {
+    return surface_->context();
+}
+
+void OpenGLPicture::makeCurrent() {
+    if (surface_->isValid())
+        surface_->makeCurrent();
+}
+
+void OpenGLPicture::doneCurrent() {
+    if (surface_->isValid())
+        surface_->doneCurrent();
+}
+
+bool OpenGLPicture::MakeLoadingCurrent() {
+    return loading_ && loading_->makeCurrent(offscreen_);
+}
+
+void OpenGLPicture::DoneLoading() {
+    // Objects changed in one context are seen complete in another only after the first has flushed.
+    glFlush();
+    loading_->doneCurrent();
+}
+
+void OpenGLPicture::RequestFrame() {
+    surface_->update();
+}
+
+QImage OpenGLPicture::grabFramebuffer() {
+    return surface_->Grab();
 }
 
 void OpenGLPicture::ReleaseResources() {
     if (resources_.Textures.empty() && resources_.Meshes.empty())
         return;
-    if (!context()) {
+    if (!MakeLoadingCurrent()) {
         resources_ = {};
         return;
     }
-    makeCurrent();
     view3DRoombas::ReleaseResources(resources_);
-    doneCurrent();
+    DoneLoading();
 }
 
-void OpenGLPicture::ContextAboutToGo() {
-    ReleaseResources();
-}
-
-void OpenGLPicture::initializeGL() {
+void OpenGLPicture::SurfaceInitialized() {
     OGLheader::TrackRenderContext(context());
-    disconnect(contextGone_);
-    contextGone_ =
-        connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &OpenGLPicture::ContextAboutToGo);
     emit ContextReady();
 }
 
-void OpenGLPicture::paintGL() {
+void OpenGLPicture::SurfacePainted() {
     ++frames_;
     rate_.Frame(clock_.elapsed());
+    DrawFrame();
+}
+
+void OpenGLPicture::DrawFrame() {
     emit Paint();
     if (!overlay_.isEmpty())
         DrawOverlay();
@@ -78,7 +192,7 @@ void OpenGLPicture::DrawOverlay() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
     {
-        QPainter painter(this);
+        QPainter painter(surface_);
         const QRect text = painter.fontMetrics().boundingRect(overlay_).adjusted(-4, -2, 4, 2);
         const QRect box(QPoint(4, 4), text.size());
         painter.fillRect(box, QColor(0, 0, 0, 160));
@@ -87,10 +201,6 @@ void OpenGLPicture::DrawOverlay() {
     }
     glPopClientAttrib();
     glPopAttrib();
-}
-
-void OpenGLPicture::resizeGL(int, int) {
-    emit Resized();
 }
 
 void OpenGLPicture::wheelEvent(QWheelEvent* event) {
@@ -103,6 +213,10 @@ void OpenGLPicture::wheelEvent(QWheelEvent* event) {
 }
 
 void OpenGLPicture::mousePressEvent(QMouseEvent* event) {
+    // A click in the window reaches no widget on its way: take the focus as a clicked widget does, which
+    // also brings the view's child window forward.
+    if (!container_->hasFocus())
+        setFocus(Qt::MouseFocusReason);
     emit MouseDown(ButtonValue(event->button()), event->position().x(), event->position().y());
 }
 

@@ -1,6 +1,7 @@
 // Opening and closing the rendering context: its fixed state, the textures of the texture extents, the
 // viewport and the projection; and deleting what the view made.
 #include "ExtentImage.h"
+#include "RoomGeometry.h"
 #include "view3DRoombas.h"
 
 namespace dov::view3DRoombas {
@@ -84,15 +85,30 @@ std::vector<int> ExtentsMeeting(const LevelData& level, int page, const QRect& r
 }
 
 void SetUpRenderContext(ViewResources& resources, const LevelData& level, int width, int height) {
+    UploadTextures(resources, level);
+    SetUpDrawingState(width, height);
+}
+
+void SetUpDrawingState(int width, int height) {
     glClearColor(0, 0, 0, 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    UploadTextures(resources, level);
     glEnable(GL_TEXTURE_2D);
+    // Decal texturing is state of the context, not of a texture: set where the faces are drawn.
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_DECAL));
     glShadeModel(GL_FLAT);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     glEnable(GL_CULL_FACE);
     SetProjection(width, height);
+}
+
+void UploadMesh(ViewResources& resources, const LevelData& level, int key) {
+    if (resources.Meshes.contains(key))
+        return;
+    if (key == kLevelMesh)
+        resources.Meshes[key].Upload(BuildLevelMesh(level));
+    else if (level.Rooms.contains(key))
+        resources.Meshes[key].Upload(BuildRoomMesh(level.Rooms(key)));
 }
 
 void SetProjection(int width, int height) {

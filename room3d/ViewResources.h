@@ -1,8 +1,8 @@
 #pragma once
-// What one opening of the 3D view has made in its rendering context: a texture per texture extent and
-// the vertex buffers of the rooms and of the whole level drawn so far. The context shares its objects
-// with the program's other contexts, so the view deletes exactly these when it closes and every opening
-// starts empty.
+// What one opening of the 3D view has made in its contexts: a texture per texture extent and the vertex
+// buffers of the rooms and of the whole level made so far. The contexts share their objects with each
+// other and with the program's other contexts, so the view deletes exactly these when it closes and every
+// opening starts empty.
 #include "OGLheader.h"
 #include "RoomMesh.h"
 

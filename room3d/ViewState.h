@@ -24,7 +24,7 @@ struct ViewState {
     bool BothSides = false;                  // faces turning clockwise on screen are drawn too, not culled
     bool Wireframe = false;                  // faces drawn as their outlines
     bool Overlay = false;                    // frames per second and the camera drawn over the picture
-    QOpenGLContext* RenderContext = nullptr; // the view's rendering context; null while none exists
+    QOpenGLContext* RenderContext = nullptr; // the picture's drawing context; null while none exists
 };
 
 } // namespace dov

@@ -17,6 +17,7 @@
 #include "view3DRoombas.h"
 
 #include <QKeyEvent>
+#include <QOpenGLContext>
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
@@ -135,13 +136,22 @@ void view3DRoom::ConnectHandlers() {
 
 template <typename Work> void view3DRoom::InContext(Work work) {
     HandleInFrame([&] {
-        if (Picture1->context()) {
-            Picture1->makeCurrent();
+        if (Picture1->MakeLoadingCurrent()) {
             work(Picture1->Resources(), doc_.Level());
-            Picture1->doneCurrent();
+            Picture1->DoneLoading();
         }
-        Picture1->update();
+        Picture1->RequestFrame();
     });
+}
+
+void view3DRoom::UploadResources() {
+    if (!Picture1->MakeLoadingCurrent())
+        return;
+    view3DRoombas::UploadTextures(Picture1->Resources(), doc_.Level());
+    // The buffer of the first frame's mode; the other mode's is made at its first frame.
+    view3DRoombas::UploadMesh(Picture1->Resources(), doc_.Level(),
+                              Host().DrawLevelChecked() ? kLevelMesh : state_.CurrentRoom);
+    Picture1->DoneLoading();
 }
 
 void view3DRoom::Reload(bool newLevel) {
@@ -150,26 +160,21 @@ void view3DRoom::Reload(bool newLevel) {
             view3DRoombas::InitialiseView(state_, doc_.Level());
             TreeView1->Clear();
         }
-        if (Picture1->context()) {
-            Picture1->ReleaseResources();
-            Picture1->makeCurrent();
-            const qreal ratio = Picture1->devicePixelRatioF();
-            view3DRoombas::SetUpRenderContext(Picture1->Resources(), doc_.Level(),
-                                              qRound(Picture1->width() * ratio),
-                                              qRound(Picture1->height() * ratio));
-            Picture1->doneCurrent();
-        }
+        Picture1->ReleaseResources();
+        UploadResources();
         Form_Paint();
         if (newLevel)
             updateinfowin();
     });
 }
 
-// Opening: the camera over room 1, the surface's pixel format (its context and textures follow when it
-// is first shown), the first paint and the room's contents.
+// Opening: the camera over room 1, the surface's pixel format, the textures and the first frame's vertex
+// buffer (the drawing context, made when the surface is first shown, finds them made), the first paint and
+// the room's contents.
 void view3DRoom::Form_Load() {
     view3DRoombas::InitialiseView(state_, doc_.Level());
-    OGLheader::SetupPixelFormat(*Picture1);
+    OGLheader::SetupPixelFormat(*Picture1->Surface());
+    HandleInFrame([&] { UploadResources(); });
     BothSidesBox->SetValue(state_.BothSides ? 1 : 0);
     WireframeBox->SetValue(state_.Wireframe ? 1 : 0);
     OverlayBox->SetValue(state_.Overlay ? 1 : 0);
@@ -186,11 +191,17 @@ void view3DRoom::Form_Unload() {
 
 void view3DRoom::Picture1_ContextReady() {
     HandleInFrame([&] {
-        state_.RenderContext = Picture1->context();
+        QOpenGLContext* context = Picture1->context();
+        state_.RenderContext = context;
+        // The window makes a new context if its own goes (its native window made again); the textures
+        // and buffers stay in the loading context.
+        connect(context, &QOpenGLContext::aboutToBeDestroyed, this, [this, context] {
+            if (state_.RenderContext == context)
+                state_.RenderContext = nullptr;
+        });
         const qreal ratio = Picture1->devicePixelRatioF();
-        view3DRoombas::SetUpRenderContext(Picture1->Resources(), doc_.Level(),
-                                          qRound(Picture1->width() * ratio),
-                                          qRound(Picture1->height() * ratio));
+        view3DRoombas::SetUpDrawingState(qRound(Picture1->width() * ratio),
+                                         qRound(Picture1->height() * ratio));
     });
 }
 
@@ -238,7 +249,7 @@ void view3DRoom::Form_Paint() {
         const ViewState& state = state_;
         if (!Host().DrawLevelChecked())
             view3DRoombas::ShowRoomStatus(Host(), doc_.Level(), state.CurrentRoom);
-        Picture1->update();
+        Picture1->RequestFrame();
         Text1->SetText(view3DRoombas::PositionText(state.ViewX));
         Text2->SetText(view3DRoombas::PositionText(state.ViewZ));
         // The height box shows the camera height as the other two show their axes.
@@ -384,7 +395,7 @@ void view3DRoom::DrawingOptions_Click() {
     state_.BothSides = BothSidesBox->Value() == 1;
     state_.Wireframe = WireframeBox->Value() == 1;
     state_.Overlay = OverlayBox->Value() == 1;
-    Picture1->update();
+    Picture1->RequestFrame();
 }
 
 void view3DRoom::TreeView1_NodeClick(const QString& key, const QString&) {

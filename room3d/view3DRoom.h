@@ -87,8 +87,10 @@ class view3DRoom : public ChildWindow {
     // The document changed under the view: textures and lists are made again from the level; a new
     // level also puts the camera back where opening puts it.
     void Reload(bool newLevel);
-    // Runs work(resources, level) with the surface's context current, then asks for a frame; without a
-    // context there is nothing to update (it is set up from the level when made).
+    // Makes the textures and the first frame's vertex buffer in the loading context; nothing without one.
+    void UploadResources();
+    // Runs work(resources, level) with the picture's loading context current, then asks for a frame;
+    // without an OpenGL context there is nothing to update.
     template <typename Work> void InContext(Work work);
 
     LevelDocument& doc_;

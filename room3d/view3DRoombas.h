@@ -25,6 +25,12 @@ namespace view3DRoombas {
 // The fixed state, one texture per texture extent, the viewport and the projection for a surface of
 // width x height pixels.
 void SetUpRenderContext(ViewResources& resources, const LevelData& level, int width, int height);
+// The same without the textures: the state of a context that draws with textures made in another context
+// of its share group.
+void SetUpDrawingState(int width, int height);
+// Builds and uploads the vertex buffer of key (a room number or kLevelMesh) unless it has been made; a
+// room the level does not have makes nothing.
+void UploadMesh(ViewResources& resources, const LevelData& level, int key);
 // The viewport and the perspective for a surface of width x height pixels: the picture keeps its aspect
 // whatever the surface's size.
 void SetProjection(int width, int height);

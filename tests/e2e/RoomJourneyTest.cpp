@@ -54,10 +54,9 @@ class RoomJourneyTest : public JourneyFixture {
     // Asks for a frame and lets events run until it has been drawn; false when none came.
     static bool WaitForFrame(view3DRoom& view) {
         const int before = view.Picture1->FramesPainted();
-        view.Picture1->update();
-        for (int i = 0; i < 500 && view.Picture1->FramesPainted() == before; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return view.Picture1->FramesPainted() > before;
+        view.Picture1->RequestFrame();
+        // The picture's window is shown by the X server: wait for it, not only for queued events.
+        return QTest::qWaitFor([&] { return view.Picture1->FramesPainted() > before; }, 5000);
     }
 
     // The camera position as the view's three boxes show it.

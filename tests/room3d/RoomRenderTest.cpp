@@ -229,13 +229,16 @@ TEST_F(RoomRenderTest, TheWholeLevelShowsEveryRoomAtItsPlace) {
     EXPECT_EQ(MeshKeys(*view), (std::vector<int>{kLevelMesh, 1, 2}));
 }
 
+// An open, shown view holds two contexts: the loading context made at opening and the drawing context.
+constexpr int kViewContexts = 2;
+
 TEST_F(RoomRenderTest, ReopeningStartsAFreshContextWithNewTexturesAndBuffers) {
     SKIP_WITHOUT_DISPLAY();
     Load(SquareLevel());
     view3DRoom* view = OpenView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
-    EXPECT_EQ(OGLheader::LiveRenderContexts(), 1);
+    EXPECT_EQ(OGLheader::LiveRenderContexts(), kViewContexts);
 
     view->Unload();
     ProcessDeletes();
@@ -249,7 +252,7 @@ TEST_F(RoomRenderTest, ReopeningStartsAFreshContextWithNewTexturesAndBuffers) {
     view = OpenView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, QColor(0, 252, 252)));
-    EXPECT_EQ(OGLheader::LiveRenderContexts(), 1);
+    EXPECT_EQ(OGLheader::LiveRenderContexts(), kViewContexts);
     EXPECT_EQ(RoomViewState().RenderContext, view->Picture1->context());
 }
 
@@ -264,8 +267,45 @@ TEST_F(RoomRenderTest, ClosingTheMainWindowEndsTheViewAndItsContext) {
     EXPECT_EQ(RoomViewState().RenderContext, nullptr);
 }
 
-// Sets whether OpenGL widgets share their contexts for the life of this object. Without sharing, a
-// surface that moves to another top-level window gets a new context.
+TEST_F(RoomRenderTest, OpeningUploadsTexturesAndTheFirstBufferBeforeAnyFrame) {
+    SKIP_WITHOUT_DISPLAY();
+    for (bool wholeLevel : {false, true}) {
+        SCOPED_TRACE(wholeLevel ? "whole level" : "single room");
+        Load(SquareLevel());
+        SetDrawLevel(wholeLevel);
+        // "Draw Level" opens the view without showing it: no drawing context, no frame.
+        view3DRoom* view = rooms->Ensure();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(view->Picture1->context(), nullptr);
+        EXPECT_EQ(view->Picture1->FramesPainted(), 0);
+        EXPECT_EQ(OGLheader::LiveRenderContexts(), 1);
+        EXPECT_EQ(MeshKeys(*view), (std::vector<int>{wholeLevel ? kLevelMesh : 1}));
+
+        const std::vector<GLuint> textures = view->Picture1->Resources().Textures;
+        ASSERT_EQ(textures.size(), 2u);
+        ASSERT_TRUE(view->Picture1->MakeLoadingCurrent());
+        for (GLuint name : textures) {
+            EXPECT_TRUE(glIsTexture(name));
+            GLint width = 0;
+            glBindTexture(GL_TEXTURE_2D, name);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+            EXPECT_GT(width, 0);
+        }
+        view->Picture1->DoneLoading();
+
+        // The drawing context made at the first showing draws with them, making nothing again.
+        rooms->DrawRoomCommand();
+        EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+        EXPECT_EQ(view->Picture1->Resources().Textures, textures);
+        EXPECT_EQ(OGLheader::LiveRenderContexts(), kViewContexts);
+        view->Unload();
+        ProcessDeletes();
+        EXPECT_EQ(OGLheader::LiveRenderContexts(), 0);
+    }
+}
+
+// Sets whether the program's contexts share their objects for the life of this object.
 class ContextSharing {
   public:
     explicit ContextSharing(bool shared)
@@ -278,7 +318,7 @@ class ContextSharing {
     bool before_;
 };
 
-TEST_F(RoomRenderTest, ASurfaceMovedToAnotherWindowKeepsDrawingWithOneContext) {
+TEST_F(RoomRenderTest, ASurfaceMovedToAnotherWindowKeepsDrawingWithItsTextures) {
     SKIP_WITHOUT_DISPLAY();
     for (bool shared : {true, false}) {
         SCOPED_TRACE(shared ? "shared contexts" : "contexts of their own");
@@ -287,7 +327,7 @@ TEST_F(RoomRenderTest, ASurfaceMovedToAnotherWindowKeepsDrawingWithOneContext) {
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(WaitForFrame(*view));
         const ContextSharing sharing(shared);
-        QSignalSpy contexts(view->Picture1, &OpenGLPicture::ContextReady);
+        const std::vector<GLuint> textures = view->Picture1->Resources().Textures;
 
         QWidget elsewhere;
         elsewhere.resize(600, 400);
@@ -296,17 +336,17 @@ TEST_F(RoomRenderTest, ASurfaceMovedToAnotherWindowKeepsDrawingWithOneContext) {
         view->Picture1->show();
         ProcessDeletes();
         EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
-        EXPECT_EQ(OGLheader::LiveRenderContexts(), 1);
-        EXPECT_EQ(view->Picture1->Resources().Textures.size(), 2u);
+        EXPECT_EQ(OGLheader::LiveRenderContexts(), kViewContexts);
+        EXPECT_EQ(view->Picture1->Resources().Textures, textures);
 
         view->Picture1->setParent(view);
         view->Picture1->move(TwipsToPixels(4320), TwipsToPixels(120));
         view->Picture1->show();
         ProcessDeletes();
         EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
-        EXPECT_EQ(OGLheader::LiveRenderContexts(), 1);
+        EXPECT_EQ(OGLheader::LiveRenderContexts(), kViewContexts);
         EXPECT_EQ(RoomViewState().RenderContext, view->Picture1->context());
-        EXPECT_EQ(contexts.count(), shared ? 0 : 2);
+        EXPECT_EQ(view->Picture1->Resources().Textures, textures);
 
         view->Unload();
         ProcessDeletes();

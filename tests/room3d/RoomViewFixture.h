@@ -1,6 +1,6 @@
 #pragma once
 // A level document, a stand-in main window and the 3D view driven as the main window's commands drive
-// it. GL tests need a real X server: they skip themselves on any other platform, where an OpenGL widget
+// it. GL tests need a real X server: they skip themselves on any other platform, where an OpenGL surface
 // cannot be shown.
 #include "CheckBox.h"
 #include "CommandButton.h"
@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -90,10 +91,9 @@ class RoomViewFixture : public ::testing::Test {
     // Asks for a frame and lets events run until it has been drawn; false when none came.
     static bool WaitForFrame(view3DRoom& view) {
         const int before = view.Picture1->FramesPainted();
-        view.Picture1->update();
-        for (int i = 0; i < 500 && view.Picture1->FramesPainted() == before; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return view.Picture1->FramesPainted() > before;
+        view.Picture1->RequestFrame();
+        // The picture's window is shown by the X server: wait for it, not only for queued events.
+        return QTest::qWaitFor([&] { return view.Picture1->FramesPainted() > before; }, 5000);
     }
 
     // The picture as drawn now.

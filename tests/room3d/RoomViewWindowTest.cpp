@@ -5,10 +5,16 @@
 #include "RoomViewFixture.h"
 #include "Twips.h"
 
+#include <QAction>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace dov::test {
 namespace {
@@ -271,9 +277,13 @@ TEST_F(RoomViewWindowTest, ThePictureGrowsWithTheWindowAndKeepsItsAspect) {
 TEST_F(RoomViewWindowTest, OpeningFocusesThePictureAndTheBoxesShowTheStartOfTheirNumbers) {
     SKIP_WITHOUT_DISPLAY();
     Load(ThreeRoomLevel());
+    host->Area()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->Area()));
     view3DRoom* view = OpenView();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->focusWidget(), view->Picture1);
+    // The window system sends the keys to the picture's OpenGL window, not into a position box.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == view->Picture1->Surface(); }));
+    EXPECT_NE(QApplication::focusWidget(), view->Text1);
     view->Form_KeyPress('7');
     view->Form_KeyPress('8');
     EXPECT_GT(view->Text1->Text().size(), 8);
@@ -312,6 +322,107 @@ TEST_F(RoomViewWindowTest, TheWheelMovesAheadAndTheMiddleButtonLooksAround) {
     Mouse(picture, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, {240, 1000});
     Mouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, {0, 0});
     EXPECT_EQ(RoomViewState().ViewAngle, 350);
+}
+
+// Input as the window system delivers it: to the picture's OpenGL window, which passes it on.
+TEST_F(RoomViewWindowTest, KeysAndDragsOnThePicturesWindowReachTheView) {
+    SKIP_WITHOUT_DISPLAY();
+    view3DRoom* view = OpenThreeRooms();
+    ASSERT_NE(view, nullptr);
+    QWindow* surface = view->Picture1->Surface();
+    int paints = view->PaintCount();
+
+    QTest::keyClick(surface, '8');
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 512);
+    QTest::keyClick(surface, Qt::Key_Up, Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_EQ(RoomViewState().ViewZ, 2048 + 5 * 512);
+    QTest::keyClick(surface, 'a');
+    EXPECT_EQ(view->PaintCount(), paints += 2);
+
+    // A left drag straight up: one step forward per move.
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseMove(surface, QPoint(200, 100));
+    QTest::mouseMove(surface, QPoint(200, 50));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(200, 50));
+    EXPECT_FALSE(RoomViewState().MouseHeld);
+    EXPECT_EQ(view->PaintCount(), paints + 2);
+    // A click takes the keyboard back from a position box.
+    view->Text1->setFocus();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_NE(view->focusWidget(), view->Text1);
+}
+
+// What the screen shows at spot of the picture: the picture's window is a native window of its own, so
+// only the X server's image tells whether it stacks below other child windows as its child window does.
+QColor OnScreen(QWidget* picture, Spot spot) {
+    QTest::qWait(150);
+    const QPoint at = picture->mapToGlobal(QPoint(spot.x, spot.y));
+    return QColor(
+        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0));
+}
+
+TEST_F(RoomViewWindowTest, ThePictureStacksMovesAndClosesWithItsChildWindow) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(SquareLevel());
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    QMdiSubWindow* viewFrame = view->Frame();
+    EXPECT_EQ(OnScreen(view->Picture1, kTopRightSpot), Shown(kTopRight));
+
+    // Another child window over the picture hides it; bringing the view forward shows it again.
+    auto* cover = new QWidget;
+    cover->setAutoFillBackground(true);
+    cover->setPalette(QPalette(QColor(0, 200, 0)));
+    QMdiSubWindow* coverFrame = host->Area()->addSubWindow(cover);
+    coverFrame->setGeometry(viewFrame->geometry().adjusted(200, 40, 0, 0));
+    coverFrame->show();
+    host->Area()->setActiveSubWindow(coverFrame);
+    EXPECT_EQ(OnScreen(view->Picture1, kTopRightSpot), QColor(0, 200, 0));
+    // A click into the picture's window brings the view forward, as a click into any child window does.
+    host->Area()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(host->Area()));
+    QTest::mouseClick(view->Picture1->Surface(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(host->Area()->activeSubWindow(), viewFrame);
+    // The keyboard follows: the window system sends the keys to the picture's window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == view->Picture1->Surface(); }));
+    EXPECT_EQ(OnScreen(view->Picture1, kTopRightSpot), Shown(kTopRight));
+
+    // Moved, the picture goes with its child window.
+    viewFrame->move(viewFrame->pos() + QPoint(60, 30));
+    EXPECT_EQ(OnScreen(view->Picture1, kTopRightSpot), Shown(kTopRight));
+
+    // Closed, nothing of the picture stays on the screen.
+    const QPoint was = view->Picture1->mapToGlobal(QPoint(kTopRightSpot.x, kTopRightSpot.y));
+    view->Unload();
+    ProcessDeletes();
+    EXPECT_EQ(RoomViewWindow(), nullptr);
+    QTest::qWait(150);
+    EXPECT_NE(
+        QColor(QGuiApplication::primaryScreen()->grabWindow(0, was.x(), was.y(), 1, 1).toImage().pixel(0, 0)),
+        Shown(kTopRight));
+}
+
+TEST_F(RoomViewWindowTest, TheMainWindowsShortcutsWorkWhileThePictureHasTheKeyboard) {
+    SKIP_WITHOUT_DISPLAY();
+    QAction undo("Undo");
+    undo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    host->Area()->addAction(&undo);
+    QSignalSpy triggered(&undo, &QAction::triggered);
+    Load(ThreeRoomLevel());
+    host->Area()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->Area()));
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    QWindow* surface = view->Picture1->Surface();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == surface; }));
+
+    const ViewState before = RoomViewState();
+    QTest::keyClick(surface, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(RoomViewState().ViewZ, before.ViewZ);
+    QTest::keyClick(surface, '8');
+    EXPECT_EQ(RoomViewState().ViewZ, before.ViewZ + 512);
+    EXPECT_EQ(triggered.count(), 1);
 }
 
 TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -43,9 +44,17 @@ bool Save(const QPixmap& picture, const QString& path) {
     return ok;
 }
 
+// The window as shown. The 3D picture is a window of its own that grabbing widgets does not see: its
+// frame is read back and put in its place.
 bool Shot(QWidget& window, const QString& path) {
     Settle();
-    return Save(window.grab(), path);
+    QPixmap shot = window.grab();
+    QPainter painter(&shot);
+    for (dov::OpenGLPicture* picture : window.findChildren<dov::OpenGLPicture*>())
+        if (picture->isVisible())
+            painter.drawImage(picture->mapTo(&window, QPoint(0, 0)), picture->grabFramebuffer());
+    painter.end();
+    return Save(shot, path);
 }
 
 // The walk for the animation, one frame of the 3D picture per key: a few steps into the first room and a
@@ -57,7 +66,8 @@ bool WalkFrames(dov::view3DRoom& view, const QString& dir) {
     bool ok = true;
     auto take = [&] {
         Settle(4);
-        ok &= view.Picture1->grab().save(QString("%1/frame_%2.png").arg(dir).arg(frame++, 3, 10, QChar('0')));
+        ok &= view.Picture1->grabFramebuffer().save(
+            QString("%1/frame_%2.png").arg(dir).arg(frame++, 3, 10, QChar('0')));
     };
     auto keys = [&](QChar key, int times) {
         for (int i = 0; i < times; ++i) {
