@@ -21,9 +21,6 @@ struct Candidate {
 constexpr GLfloat kMarginUnits = 16;
 constexpr double kMarginPerDepth = 1.0 / 64;
 
-// Rooms that may show are drawn together, without a further test, when there are no more than these.
-constexpr std::size_t kFewRooms = 4;
-
 MeshBounds Enlarged(const MeshBounds& box, double depth) {
     const GLfloat margin = kMarginUnits + GLfloat(kMarginPerDepth * std::max(depth, 0.0));
     MeshBounds grown = box;
@@ -108,9 +105,8 @@ int DrawUnhiddenParts(const std::vector<MeshBounds>& bounds, const ViewFrustum& 
     int drawn = draw(shown);
     while (!further.empty()) {
         DropHidden(*gl, further);
-        // The nearer half of the rooms that may still show is drawn and the rest tested again behind
-        // them; a few are drawn together.
-        const std::size_t now = further.size() <= kFewRooms ? further.size() : (further.size() + 1) / 2;
+        // The nearer half of the rooms that may still show is drawn; the rest are tested again behind them.
+        const std::size_t now = (further.size() + 1) / 2;
         std::fill(shown.begin(), shown.end(), 0);
         for (std::size_t i = 0; i < now; ++i)
             shown[std::size_t(further[i].Part)] = 1;
