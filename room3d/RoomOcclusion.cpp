@@ -38,7 +38,7 @@ QOpenGLExtraFunctions* QueryFunctions() {
     return context->extraFunctions();
 }
 
-// The six sides of the box as quads.
+// The six sides of the box as quads, counter-clockwise as seen from outside.
 void SendBox(const MeshBounds& box) {
     static constexpr int kSides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
                                          {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
@@ -59,7 +59,10 @@ void DropHidden(QOpenGLExtraFunctions& gl, std::vector<Candidate>& candidates) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
     glDisable(GL_TEXTURE_2D);
-    glDisable(GL_CULL_FACE);
+    // The camera is outside every box tested: the sides facing it lie before everything in the box.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         gl.glBeginQuery(GL_SAMPLES_PASSED, queries[i]);
