@@ -37,16 +37,13 @@ class RoomMaker {
     explicit RoomMaker(int r) : r_(r) {}
 
     Room Make() {
-        const int step = 2 * kHalf / kCells;
+        // Cell edges rounded one by one, so that the cells tile each side whole and the box is closed.
+        const auto edge = [](int i) { return -kHalf + i * 2 * kHalf / kCells; };
         for (int i = 0; i < kCells; ++i)
             for (int j = 0; j < kCells; ++j) {
-                const int x0 = -kHalf + i * step, z0 = -kHalf + j * step;
-                Cell({{{x0, 0, z0}, {x0 + step, 0, z0}, {x0 + step, 0, z0 + step}, {x0, 0, z0 + step}}},
-                     {0, 1, 0}, false);
-                Cell({{{x0, -kHeight, z0},
-                       {x0 + step, -kHeight, z0},
-                       {x0 + step, -kHeight, z0 + step},
-                       {x0, -kHeight, z0 + step}}},
+                const int x0 = edge(i), x1 = edge(i + 1), z0 = edge(j), z1 = edge(j + 1);
+                Cell({{{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}}}, {0, 1, 0}, false);
+                Cell({{{x0, -kHeight, z0}, {x1, -kHeight, z0}, {x1, -kHeight, z1}, {x0, -kHeight, z1}}},
                      {0, -1, 0}, false);
             }
         const int rise = kHeight / kWallRows;
@@ -54,7 +51,7 @@ class RoomMaker {
         for (int side = 0; side < 4; ++side)
             for (int i = 0; i < kCells; ++i)
                 for (int j = 0; j < kWallRows; ++j) {
-                    const int a0 = -kHalf + i * step, a1 = a0 + step;
+                    const int a0 = edge(i), a1 = edge(i + 1);
                     const int y0 = -j * rise, y1 = y0 - rise;
                     const int s = side % 2 == 0 ? kHalf : -kHalf;
                     std::array<P, 4> p;

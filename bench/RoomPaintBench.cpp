@@ -2,16 +2,22 @@
 // picture from a camera inside a room in the middle of the level. Reported in one run:
 //   - the whole level walked face by face, each face with its own bind and begin/end pair;
 //   - the whole level replayed from one display list of that walk (how the view drew before buffers);
-//   - the whole level from the view's vertex buffer (runs per texture and primitive type);
+//   - the whole level as the view draws it: from its vertex buffer (runs per texture and primitive type),
+//     leaving out rooms out of sight and rooms hidden behind nearer walls;
 //   - a plain floor written here: one vertex buffer of triangles per texture, one draw each;
-//   - the whole level from the view's buffer with every room drawn, none left out as out of sight;
-//   - one room from the view's buffer.
+//   - the whole level from the view's buffer with every room drawn, none left out;
+//   - the same leaving out only the rooms out of sight (how the view drew before hidden rooms were left
+//     out);
+//   - one room from the view's buffer;
+//   - from a camera outside the level, before its first row, where many rooms show: the view's drawing
+//     and the buffer with every room drawn.
 // Each paint ends with glFinish, so the drawing itself is timed, and the last frame of every benchmark
 // must not be black. Needs an X server with OpenGL (for example Xvfb with Mesa). At the end the ratios
 // are printed.
 #include "LargeLevel.h"
 #include "RatioReporter.h"
 #include "RoomGeometry.h"
+#include "ViewFrustum.h"
 #include "ViewResources.h"
 #include "ViewState.h"
 #include "view3DRoombas.h"
@@ -100,6 +106,7 @@ struct Scene {
     std::unique_ptr<QOpenGLFramebufferObject> target;
     ViewResources resources;
     ViewState camera;
+    ViewState outside; // before the level's first row, looking along a column
     GLuint walkList = 0;
     PlainBuffers plain;
     bool ready = false;
@@ -118,6 +125,10 @@ struct Scene {
         camera.ViewZ = room.y;
         camera.ViewY = (room.floor + room.ceiling) / 2;
         camera.ViewAngle = 30;
+        outside = camera;
+        outside.ViewZ = level.Rooms(8).y - 9000;
+        outside.ViewX = level.Rooms(8).x + 1500;
+        outside.ViewAngle = 10;
         plain.Build(level);
         ready = true;
     }
@@ -148,23 +159,25 @@ struct Scene {
 // Made by main once the application exists, ended before it.
 std::unique_ptr<Scene> g_scene;
 
-template <typename Paint> void PaintLoop(benchmark::State& state, Paint paint) {
+// Paints from the camera inside the level, or from the one outside it.
+template <typename Paint> void PaintLoop(benchmark::State& state, Paint paint, bool fromOutside = false) {
     Scene& s = *g_scene;
     if (!s.ready) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    view3DRoombas::SetCamera(s.camera);
+    const ViewState& camera = fromOutside ? s.outside : s.camera;
+    view3DRoombas::SetCamera(camera);
     paint(s); // makes buffers or lists on first use, as the view's first paint does
     glFinish();
     for (auto _ : state) {
-        view3DRoombas::SetCamera(s.camera);
+        view3DRoombas::SetCamera(camera);
         paint(s);
         glFinish();
     }
     const int covered = s.Covered();
     state.counters["covered_pixels"] = covered;
-    if (covered < kWidth * kHeight / 2)
+    if (covered < kWidth * kHeight / (fromOutside ? 4 : 2))
         state.SkipWithError("the frame is mostly black: nothing was drawn");
 }
 
@@ -189,18 +202,41 @@ void BM_LevelBuffers(benchmark::State& state) {
     PaintLoop(state, [](Scene& s) { view3DRoombas::RenderLevel(s.resources, s.level); });
 }
 
-// The same buffers with every room drawn, none left out as out of sight.
+// The view's buffer with the rooms that shown(frustum, box) keeps; the buffer is made on first use.
+template <typename Shown> void DrawLevelMesh(Scene& s, Shown shown) {
+    if (!s.resources.Meshes.contains(kLevelMesh)) {
+        view3DRoombas::RenderLevel(s.resources, s.level); // makes the buffer
+        return;
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const MeshBuffer& mesh = s.resources.Meshes.at(kLevelMesh);
+    const ViewFrustum frustum = ViewFrustum::FromCurrentMatrices();
+    mesh.Draw([&](uint16_t texture) { return FaceTexture(s.resources, texture); },
+              [&](int part) { return shown(frustum, mesh.Bounds()[std::size_t(part)]); });
+}
+
+void DrawEveryRoom(Scene& s) {
+    DrawLevelMesh(s, [](const ViewFrustum&, const MeshBounds&) { return true; });
+}
+
 void BM_LevelBuffersEveryRoom(benchmark::State& state) {
+    PaintLoop(state, DrawEveryRoom);
+}
+
+void BM_LevelBuffersFrustumOnly(benchmark::State& state) {
     PaintLoop(state, [](Scene& s) {
-        if (!s.resources.Meshes.contains(kLevelMesh)) {
-            view3DRoombas::RenderLevel(s.resources, s.level); // makes the buffer
-            return;
-        }
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        s.resources.Meshes.at(kLevelMesh).Draw([&](uint16_t texture) {
-            return FaceTexture(s.resources, texture);
-        });
+        DrawLevelMesh(s,
+                      [](const ViewFrustum& frustum, const MeshBounds& box) { return frustum.MayShow(box); });
     });
+}
+
+void BM_LevelBuffersFromOutside(benchmark::State& state) {
+    PaintLoop(
+        state, [](Scene& s) { view3DRoombas::RenderLevel(s.resources, s.level); }, true);
+}
+
+void BM_LevelBuffersEveryRoomFromOutside(benchmark::State& state) {
+    PaintLoop(state, DrawEveryRoom, true);
 }
 
 void BM_LevelPlainFloor(benchmark::State& state) {
@@ -215,8 +251,11 @@ BENCHMARK(BM_LevelFaceByFace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelDisplayList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelBuffers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelBuffersEveryRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelBuffersFrustumOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelPlainFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomBuffers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelBuffersFromOutside)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelBuffersEveryRoomFromOutside)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -238,9 +277,14 @@ int main(int argc, char** argv) {
         std::printf("level buffers / plain floor:  %.2f (goal at most 1.5)\n",
                     t["BM_LevelBuffers"] / t["BM_LevelPlainFloor"]);
         std::printf("level buffers / room buffers: %.2f\n", t["BM_LevelBuffers"] / t["BM_RoomBuffers"]);
-        if (t.count("BM_LevelBuffersEveryRoom"))
-            std::printf("level buffers / every room:   %.2f\n",
-                        t["BM_LevelBuffers"] / t["BM_LevelBuffersEveryRoom"]);
+        auto ratio = [&](const char* label, const char* a, const char* b) {
+            if (t.count(a) && t.count(b))
+                std::printf("%s %.2f\n", label, t[a] / t[b]);
+        };
+        ratio("level buffers / every room:   ", "BM_LevelBuffers", "BM_LevelBuffersEveryRoom");
+        ratio("frustum only / room buffers:  ", "BM_LevelBuffersFrustumOnly", "BM_RoomBuffers");
+        ratio("from outside, level buffers / every room:", "BM_LevelBuffersFromOutside",
+              "BM_LevelBuffersEveryRoomFromOutside");
     }
     g_scene.reset();
     benchmark::Shutdown();

@@ -1,7 +1,7 @@
 // Drawing one room or the whole level from vertex buffers made at their first paint, and the face by
 // face drawing that they reproduce.
 #include "RoomGeometry.h"
-#include "ViewFrustum.h"
+#include "RoomOcclusion.h"
 #include "view3DRoombas.h"
 
 namespace dov::view3DRoombas {
@@ -57,15 +57,13 @@ int RenderLevel(ViewResources& resources, const LevelData& level) {
     glPushMatrix();
     ClearFrame();
     const MeshBuffer& mesh = EnsureMesh(resources, kLevelMesh, [&] { return BuildLevelMesh(level); });
-    // Rooms wholly out of sight are left out; the rooms drawn keep their order, so the frame is the
-    // one that drawing every room gives.
-    const ViewFrustum frustum = ViewFrustum::FromCurrentMatrices();
-    std::vector<char> shown;
-    shown.reserve(mesh.Bounds().size());
-    for (const MeshBounds& box : mesh.Bounds())
-        shown.push_back(frustum.MayShow(box) ? 1 : 0);
-    const int drawn = mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); },
-                                [&](int part) { return shown[std::size_t(part)] != 0; });
+    // Rooms out of sight or hidden behind nearer walls are left out; within each texture the rooms drawn
+    // keep the file's order, so the frame is the one that drawing every room gives.
+    const int drawn = DrawUnhiddenParts(
+        mesh.Bounds(), ViewFrustum::FromCurrentMatrices(), [&](const std::vector<char>& shown) {
+            return mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); },
+                             [&](int part) { return shown[std::size_t(part)] != 0; });
+        });
     glPopMatrix();
     return drawn;
 }

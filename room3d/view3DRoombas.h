@@ -54,7 +54,8 @@ void SetCamera(const ViewState& state);
 // shows an empty frame and makes nothing.
 void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r);
 // Every room from one vertex buffer of the whole level, made at the first whole-level paint. Rooms
-// certainly outside the picture are left out. Returns the number of vertices drawn.
+// certainly outside the picture or hidden behind nearer walls are left out. Returns the number of
+// vertices drawn.
 int RenderLevel(ViewResources& resources, const LevelData& level);
 // The same frames drawn face by face in immediate mode, each face with its own bind and begin/end pair:
 // the drawing that the buffers reproduce wherever no two faces overlap at equal depth.

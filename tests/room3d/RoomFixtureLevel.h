@@ -4,6 +4,8 @@
 // middle of the 480 x 360 picture, columns 84..396 and rows 24..336.
 #include "LevelBuilder.h"
 
+#include <array>
+
 namespace dov::test {
 
 // Palette entries of the test page and the colours they show (components x 4).
@@ -65,6 +67,69 @@ inline LevelDesc SquareLevel() {
     AddTestPage(level);
     level.Rooms.Items = {RoomWith({FrontQuad()})};
     return level;
+}
+
+// A point of a room in room axes (heights point down).
+struct BoxPoint {
+    int x, y, z;
+};
+
+// Corner order that the view shows from inside the box: the face's normal (right hand, room axes)
+// points out of the box, away from a camera inside.
+inline std::array<int, 4> SeenFromInside(const std::array<BoxPoint, 4>& p, const BoxPoint& outward) {
+    const BoxPoint a{p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z};
+    const BoxPoint b{p[2].x - p[1].x, p[2].y - p[1].y, p[2].z - p[1].z};
+    const long long nx = 1LL * a.y * b.z - 1LL * a.z * b.y;
+    const long long ny = 1LL * a.z * b.x - 1LL * a.x * b.z;
+    const long long nz = 1LL * a.x * b.y - 1LL * a.y * b.x;
+    const bool out = nx * outward.x + ny * outward.y + nz * outward.z > 0;
+    return out ? std::array<int, 4>{0, 1, 2, 3} : std::array<int, 4>{0, 3, 2, 1};
+}
+
+// A box room of size x height x size at origin (ox, oz): each wall split in two halves, one a quad and
+// one two triangles; textures cycle through both extents, numbers past the extents (white) and one face
+// with a vertex the room does not have. With openAhead the wall on the far side along the second
+// horizontal axis (+z) leaves out its quad: an opening of half the wall, from one side up to the middle.
+inline RoomDesc BoxRoom(int32_t ox, int32_t oz, int16_t size, int16_t height, bool openAhead = false) {
+    RoomDesc room;
+    room.x = ox;
+    room.y = oz;
+    uint16_t texture = 0;
+    auto nextTexture = [&] { return uint16_t(texture++ % 5); }; // 0, 1: extents; 2..4: white
+    auto addWall = [&](std::array<BoxPoint, 4> corners, BoxPoint outward, bool open = false) {
+        const std::array<int, 4> order = SeenFromInside(corners, outward);
+        const int16_t base = int16_t(room.Vertices.Items.size());
+        for (int i : order)
+            room.Vertices.Items.push_back(
+                {int16_t(corners[i].x), int16_t(corners[i].y), int16_t(corners[i].z), 0});
+        // The wall's first half (corners 0, 1 and the middles) as a quad, the second as two triangles.
+        const auto mid = [&](int from, int to) {
+            const RoomVertex& a = room.Vertices.Items[std::size_t(base + from)];
+            const RoomVertex& b = room.Vertices.Items[std::size_t(base + to)];
+            room.Vertices.Items.push_back(
+                {int16_t((a.x + b.x) / 2), int16_t((a.y + b.y) / 2), int16_t((a.z + b.z) / 2), 0});
+            return uint16_t(room.Vertices.Items.size() - 1);
+        };
+        const uint16_t v0 = uint16_t(base), v1 = uint16_t(base + 1), v2 = uint16_t(base + 2),
+                       v3 = uint16_t(base + 3);
+        const uint16_t m12 = mid(1, 2), m30 = mid(3, 0);
+        const Face4 quad{v0, v1, m12, m30, nextTexture()};
+        if (!open)
+            room.Rectangles.Items.push_back(quad);
+        room.Triangles.Items.push_back({m30, m12, v2, nextTexture()});
+        room.Triangles.Items.push_back({m30, v2, v3, nextTexture()});
+    };
+    const int s = size / 2;
+    const int h = -height;
+    addWall({{{-s, 0, s}, {s, 0, s}, {s, h, s}, {-s, h, s}}}, {0, 0, 1}, openAhead);
+    addWall({{{-s, 0, -s}, {s, 0, -s}, {s, h, -s}, {-s, h, -s}}}, {0, 0, -1});
+    addWall({{{s, 0, -s}, {s, 0, s}, {s, h, s}, {s, h, -s}}}, {1, 0, 0});
+    addWall({{{-s, 0, -s}, {-s, 0, s}, {-s, h, s}, {-s, h, -s}}}, {-1, 0, 0});
+    addWall({{{-s, 0, -s}, {s, 0, -s}, {s, 0, s}, {-s, 0, s}}}, {0, 1, 0});
+    addWall({{{-s, h, -s}, {s, h, -s}, {s, h, s}, {-s, h, s}}}, {0, -1, 0});
+    // A face naming a vertex past the room's list: left out by both drawings.
+    room.Rectangles.Items.push_back({0, 1, 2, uint16_t(room.Vertices.Items.size()), 0});
+    return room;
 }
 
 } // namespace dov::test

@@ -59,5 +59,47 @@ TEST(ViewFrustumTest, FollowsTheModelView) {
     EXPECT_FALSE(moved.MayShow({{-100, -100, 1010}, {100, 100, 1500}}));
 }
 
+struct NearCase {
+    const char* what;
+    MeshBounds box;
+    bool reaches;
+};
+
+// The near plane lies 1 ahead of the camera and its corners about 1.2 from it.
+const NearCase kNearBoxes[] = {
+    {"around the camera", {{-100, -100, -100}, {100, 100, 100}}, true},
+    {"across the near plane", {{-100, -100, -1.1f}, {100, 100, -0.9f}}, true},
+    {"a wall 2 units beside the camera", {{2, -100, -100}, {3, 100, 100}}, false},
+    {"ahead", {{-100, -100, -600}, {100, 100, -500}}, false},
+    {"beside the camera, reaching behind it", {{500, -100, -3000}, {900, 100, 3000}}, false},
+    {"behind the camera", {{-100, -100, 10}, {100, 100, 500}}, false},
+};
+
+TEST(ViewFrustumTest, BoxesReachTheNearPlaneOnlyCloseToTheCamera) {
+    const ViewFrustum frustum = ViewFrustum::FromMatrices(Perspective(), Translation(0, 0, 0));
+    for (const NearCase& c : kNearBoxes)
+        EXPECT_EQ(frustum.MayReachNearPlane(c.box), c.reaches) << c.what;
+    // The world moved 550 along +z: the camera now stands inside the box ahead.
+    const ViewFrustum moved = ViewFrustum::FromMatrices(Perspective(), Translation(0, 0, 550));
+    EXPECT_TRUE(moved.MayReachNearPlane({{-100, -100, -600}, {100, 100, -500}}));
+}
+
+TEST(ViewFrustumTest, WithoutAPerspectiveEveryBoxMayReachTheNearPlane) {
+    const std::array<double, 16> identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const ViewFrustum frustum = ViewFrustum::FromMatrices(identity, Translation(0, 0, 0));
+    EXPECT_TRUE(frustum.MayReachNearPlane({{-100, -100, -600}, {100, 100, -500}}));
+    // A scaled model-view is not a turned and moved camera.
+    std::array<double, 16> scaled = Translation(0, 0, 0);
+    scaled[0] = 2;
+    EXPECT_TRUE(ViewFrustum::FromMatrices(Perspective(), scaled)
+                    .MayReachNearPlane({{-100, -100, -600}, {100, 100, -500}}));
+}
+
+TEST(ViewFrustumTest, NearestDepthIsTheDistanceAheadOfTheNearestCorner) {
+    const ViewFrustum frustum = ViewFrustum::FromMatrices(Perspective(), Translation(0, 0, -1000));
+    EXPECT_NEAR(frustum.NearestDepth({{-100, -100, -600}, {100, 100, -500}}), 1500, 1e-6);
+    EXPECT_NEAR(frustum.NearestDepth({{-100, -100, 800}, {100, 100, 1200}}), -200, 1e-6);
+}
+
 } // namespace
 } // namespace dov::test

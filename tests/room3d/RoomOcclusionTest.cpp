@@ -1,0 +1,114 @@
+// Rooms hidden behind nearer walls are left out of the whole-level frame, and the frame stays the one
+// that drawing every face gives, pixel for pixel. Three box rooms in a row ahead of the camera, each
+// wholly behind the one before as the camera sees them: the camera's room, closed or with an opening in
+// its wall ahead, then a middle room and a far room that the middle room's far wall covers.
+#include "LevelBuilder.h"
+#include "OffscreenViewFixture.h"
+#include "RoomFixtureLevel.h"
+#include "RoomGeometry.h"
+#include "ViewFrustum.h"
+
+namespace dov::test {
+namespace {
+
+LevelData RowOfRooms(bool openAhead) {
+    LevelDesc desc;
+    AddTestPage(desc);
+    desc.Rooms.Items = {BoxRoom(0, 0, 4096, 2048, openAhead), BoxRoom(0, 6000, 3000, 1500),
+                        BoxRoom(0, 11000, 2048, 1000)};
+    return ParseDesc(desc);
+}
+
+class RoomOcclusionTest : public OffscreenViewFixture {
+  protected:
+    RoomOcclusionTest() : OffscreenViewFixture(RowOfRooms(false)) {}
+
+    int VerticesOf(int16_t r) const { return int(BuildRoomMesh(level.Rooms(r)).Vertices.size()); }
+
+    // Whether the frustum of the camera leaves room r in the picture.
+    bool InFrustum(const ViewState& camera, int16_t r) {
+        view3DRoombas::SetCamera(camera);
+        const MeshData mesh = BuildRoomMesh(level.Rooms(r));
+        return ViewFrustum::FromCurrentMatrices().MayShow(mesh.Bounds.front());
+    }
+
+    // Every room of the whole level's buffer, made by an earlier RenderLevel, none left out.
+    void DrawEveryRoom() {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        resources.Meshes.at(kLevelMesh).Draw([&](uint16_t texture) {
+            return FaceTexture(resources, texture);
+        });
+    }
+};
+
+// In the middle of room 1, looking along the row.
+ViewState CameraInFirstRoom(bool bothSides = false, bool wireframe = false) {
+    ViewState camera;
+    camera.ViewY = -1024;
+    camera.BothSides = bothSides;
+    camera.Wireframe = wireframe;
+    return camera;
+}
+
+struct RowCase {
+    const char* what;
+    bool openAhead;
+    bool bothSides;
+    bool wireframe;
+    bool middleDrawn; // room 2 seen through the opening
+    bool farDrawn;    // room 3 seen past room 2
+};
+
+const RowCase kRows[] = {
+    {"closed room: the rooms behind its wall are left out", false, false, false, false, false},
+    {"closed room, both sides drawn", false, true, false, false, false},
+    {"an opening shows part of the middle room, whose far wall hides the far room", true, false, false, true,
+     false},
+    {"an opening, both sides drawn", true, true, false, true, false},
+    // Outlines hide nothing behind them: every room in sight is drawn.
+    {"closed room in outline", false, false, true, true, true},
+};
+
+TEST_F(RoomOcclusionTest, HiddenRoomsAreLeftOutAndTheFrameIsTheFaceByFaceFrame) {
+    for (const RowCase& c : kRows) {
+        SCOPED_TRACE(c.what);
+        Use(RowOfRooms(c.openAhead));
+        const ViewState camera = CameraInFirstRoom(c.bothSides, c.wireframe);
+        // Not merely out of sight: every room lies inside the frustum.
+        for (int16_t r : {1, 2, 3})
+            EXPECT_TRUE(InFrustum(camera, r)) << "room " << r;
+
+        int drawn = 0;
+        const QImage culled = Frame(camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level); });
+        // In outline the edges that neighbouring faces share overlap at equal depth, and the order of the
+        // faces decides which shows: there the frame is that of the buffer with every room drawn.
+        const QImage every = Frame(camera, [&] {
+            if (c.wireframe)
+                DrawEveryRoom();
+            else
+                view3DRoombas::RenderLevelImmediate(resources, level);
+        });
+        EXPECT_TRUE(culled == every);
+        EXPECT_EQ(drawn,
+                  VerticesOf(1) + (c.middleDrawn ? VerticesOf(2) : 0) + (c.farDrawn ? VerticesOf(3) : 0));
+
+        // What the opening shows of the rooms behind is in the frame: it differs from room 1 alone.
+        const QImage alone = Frame(camera, [&] { view3DRoombas::RenderRoomImmediate(resources, level, 1); });
+        EXPECT_EQ(culled != alone, c.middleDrawn);
+    }
+}
+
+TEST_F(RoomOcclusionTest, FromOutsideTheNearestRoomIsDrawnFirstAndHidesTheOthers) {
+    // Behind room 1, outside it, looking along the row: room 1's far wall covers the rooms beyond it.
+    ViewState camera = CameraInFirstRoom();
+    camera.ViewZ = -8000;
+    int drawn = 0;
+    const QImage culled = Frame(camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level); });
+    const QImage faces = Frame(camera, [&] { view3DRoombas::RenderLevelImmediate(resources, level); });
+    EXPECT_GT(Covered(faces), 1000);
+    EXPECT_TRUE(culled == faces);
+    EXPECT_EQ(drawn, VerticesOf(1));
+}
+
+} // namespace
+} // namespace dov::test
