@@ -25,10 +25,11 @@ void PaintStroke::Fill(QRect rect, uint8_t index) {
         return;
     uint8_t* page = doc_.EditLevel().TilePage(page_);
     const HDC dc = doc_.Tiles().TileDCs(page_);
+    Gdi& gdi = doc_.Graphics();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
             page[y * kTileSize + x] = index;
-            SetPixelIndex(dc, x, y, index);
+            gdi.SetPixelIndex(dc, x, y, index);
         }
     }
     touched_ |= rect;
