@@ -4,6 +4,7 @@
 #include "TileImage.h"
 
 #include <QFile>
+#include <stdexcept>
 
 namespace dov::test {
 namespace {
@@ -62,6 +63,22 @@ TEST_F(TileStoreTest, BuildMakesOneContextAndBitmapPerTileAndReleasesThemAll) {
     Use(TilesLevel(2));
     EXPECT_TRUE(StoreMatchesLevel(*doc));
     EXPECT_EQ(ExtraHandles(), 0);
+}
+
+// The windows draw tiles through the document's table: bitmaps built in another table would be unknown
+// there, so the document refuses them and keeps its level.
+TEST_F(TileStoreTest, BitmapsOfAnotherTableAreRefusedAndTheLevelKept) {
+    Use(TilesLevel(2));
+    PlatformServices other(drive.path());
+    LevelData level = ParseDesc(TilesLevel(3));
+    TileStore elsewhere;
+    BuildTileBitmaps(level, other.Graphics(), other.Drive().TemplateBitmapPath(), elsewhere);
+    EXPECT_EQ(gdi.LiveGdiHandles() - handlesBefore, 2 + 2 * 2) << "the other table's handles are not here";
+    EXPECT_THROW(doc->ReplaceLevel(std::move(level), std::move(elsewhere), QString()), std::invalid_argument);
+    EXPECT_EQ(Tiles().TileDCs.size(), 2);
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    elsewhere.Release();
+    EXPECT_EQ(other.Graphics().LiveGdiHandles(), 0);
 }
 
 TEST_F(TileStoreTest, BlankTileIsColour255InTilesAndInItsBitmap) {
