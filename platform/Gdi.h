@@ -98,6 +98,7 @@ class Gdi {
     const QImage* ContextImage(HDC hdc) const;
     // Tells a surface context's owner that its image changed; nothing for memory contexts.
     void ContextChanged(HDC hdc);
+    // The block transfer behind BitBlt and StretchBlt.
     bool Transfer(HDC destDc, int x, int y, int destWidth, int destHeight, HDC sourceDc, int xSrc, int ySrc,
                   int srcWidth, int srcHeight, uint32_t rop);
 
