@@ -1,6 +1,7 @@
 // The editor's entry point: the command line read, the main window shown, a named level or the demo
 // level loaded.
 #include "Mainform.h"
+#include "PlatformServices.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
         return options.exitCode;
     }
     QApplication app(argc, argv);
-    dov::Mainform window;
+    // The services outlive the window that runs on them.
+    dov::PlatformServices services;
+    dov::Mainform window(services);
     window.show();
     // Loaded once the window is up, so that its messages appear over it.
     if (!options.file.isEmpty())

@@ -5,12 +5,12 @@
 //  - a 200-event stroke across a 256 x 256 extent at zoom 10 with brush 20, joining successive pointer
 //    positions against painting one square per event.
 // Needs an X server (for example xvfb-run). At the end the ratios are printed.
-#include "DriveRoot.h"
 #include "Gdi.h"
 #include "LargeLevel.h"
 #include "LevelDocument.h"
 #include "Mainform.h"
 #include "PictureBox.h"
+#include "PlatformServices.h"
 #include "RatioReporter.h"
 #include "ScrollBar.h"
 #include "Texturewin.h"
@@ -36,14 +36,14 @@ constexpr int16_t kZoom = 10;
 // extent over a whole page.
 struct Scene {
     QTemporaryDir drive;
+    PlatformServices services{drive.path()};
     std::unique_ptr<Mainform> main;
     Texturewin* texture = nullptr;
     int wholePageExtent = 0;
 
     Scene() {
-        SetDriveRoot(drive.path());
-        EnsureDriveRoot();
-        main = std::make_unique<Mainform>();
+        services.Drive().EnsureDriveRoot();
+        main = std::make_unique<Mainform>(services);
         main->show();
         LevelData level = bench::LargeLevel();
         TextureExtent whole;
@@ -56,7 +56,7 @@ struct Scene {
         level.NumTextureExtents = static_cast<uint32_t>(level.TextureExtents.size());
         wholePageExtent = static_cast<int>(level.TextureExtents.size());
         TileStore store;
-        BuildTileBitmaps(level, store);
+        BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
         main->Document().ReplaceLevel(std::move(level), std::move(store), QString());
         for (RegistryEntry entry :
              {RegistryEntry::Palette, RegistryEntry::Info, RegistryEntry::Texture, RegistryEntry::TextureAnim,
@@ -68,7 +68,6 @@ struct Scene {
     ~Scene() {
         main->Registry().DestroyWindows();
         main.reset();
-        SetDriveRoot(QString());
     }
 
     void ShowExtent(int n, int16_t zoom) {
@@ -111,10 +110,12 @@ void BM_DrawChangedRegionOnce(benchmark::State& state) {
     for (auto _ : state) {
         const int x = rect.left() - b.Left;
         const int y = rect.top() - b.Top;
-        BitBlt(s.texture->Picture1->hDC(), x, y, rect.width(), rect.height(),
-               s.main->Document().Tiles().TileDCs(b.Page), rect.left(), rect.top(), SRCCOPY);
-        StretchBlt(s.texture->Picture3->hDC(), zoom * x, zoom * y, zoom * rect.width(), zoom * rect.height(),
-                   s.texture->Picture1->hDC(), x, y, rect.width(), rect.height(), SRCCOPY);
+        s.services.Graphics().BitBlt(s.texture->Picture1->hDC(), x, y, rect.width(), rect.height(),
+                                     s.main->Document().Tiles().TileDCs(b.Page), rect.left(), rect.top(),
+                                     SRCCOPY);
+        s.services.Graphics().StretchBlt(s.texture->Picture3->hDC(), zoom * x, zoom * y, zoom * rect.width(),
+                                         zoom * rect.height(), s.texture->Picture1->hDC(), x, y, rect.width(),
+                                         rect.height(), SRCCOPY);
         s.texture->Picture1->Refresh();
         s.texture->Picture3->Refresh();
         QApplication::processEvents();

@@ -14,12 +14,12 @@
 //     run, and the idle cost of the blinking cursor in a position box.
 //
 // Usage: bench_view_surface [x server pid]   (the X server's processor time is added when given)
-#include "DriveRoot.h"
 #include "LargeLevel.h"
 #include "LevelDocument.h"
 #include "Mainform.h"
 #include "OGLheader.h"
 #include "OpenGLPicture.h"
+#include "PlatformServices.h"
 #include "RoomGeometry.h"
 #include "RoomView.h"
 #include "TextBox.h"
@@ -261,15 +261,15 @@ HoldResult HoldKey(view3DRoom& view) {
 
 void MeasureEditor(long serverPid) {
     QTemporaryDir drive;
-    SetDriveRoot(drive.path());
-    EnsureDriveRoot();
+    PlatformServices services(drive.path());
+    services.Drive().EnsureDriveRoot();
     {
-        Mainform main;
+        Mainform main(services);
         main.resize(1400, 900);
         main.show();
         LevelData level = bench::LargeLevel();
         TileStore store;
-        BuildTileBitmaps(level, store);
+        BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
         main.Document().ReplaceLevel(std::move(level), std::move(store), QString());
         main.Room3D().DrawRoomCommand();
         view3DRoom* view = main.Room3D().Window();
@@ -313,7 +313,6 @@ void MeasureEditor(long serverPid) {
                     idle.ownMsPerSecond, idle.serverMsPerSecond);
         main.Registry().DestroyWindows();
     }
-    SetDriveRoot(QString());
 }
 
 } // namespace

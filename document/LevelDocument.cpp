@@ -1,10 +1,12 @@
 #include "LevelDocument.h"
 
 #include <QFileInfo>
+#include <stdexcept>
 
 namespace dov {
 
-LevelDocument::LevelDocument(QObject* parent) : QObject(parent) {
+LevelDocument::LevelDocument(Gdi& gdi, QObject* parent) : QObject(parent), gdi_(gdi) {
+    store_.Table = &gdi_;
     connect(&history_, &EditHistory::cleanChanged, this, &LevelDocument::TitleChanged);
 }
 
@@ -31,10 +33,14 @@ QString LevelDocument::DisplayName() const {
 }
 
 void LevelDocument::ReplaceLevel(LevelData&& level, TileStore&& store, const QString& path) {
+    // Windows draw the tiles through the document's table; handles of another table would be unknown.
+    if (store.Table && store.Table != &gdi_)
+        throw std::invalid_argument("the tile bitmaps were built in another handle table");
     history_.clear();
     level_ = std::move(level);
     store_.Release();
     store_ = std::move(store);
+    store_.Table = &gdi_;
     colours_ = PaintColours{};
     path_ = path;
     loaded_ = true;

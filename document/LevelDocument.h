@@ -22,11 +22,14 @@ struct PaintColours {
 class LevelDocument : public QObject {
     Q_OBJECT
   public:
-    explicit LevelDocument(QObject* parent = nullptr);
+    // A document whose tile bitmaps live in gdi, which must outlive it.
+    explicit LevelDocument(Gdi& gdi, QObject* parent = nullptr);
     ~LevelDocument() override;
 
     const LevelData& Level() const { return level_; }
     const TileStore& Tiles() const { return store_; }
+    // The handle table of the tile bitmaps: pictures that tiles are drawn into take their contexts here.
+    Gdi& Graphics() const { return gdi_; }
     // The graphics set window's selected page lives with the bitmaps; only it and the tile commands
     // change it.
     int SelectedTile() const { return store_.SelectedTile; }
@@ -49,8 +52,8 @@ class LevelDocument : public QObject {
     // Runs the command and keeps it for undo.
     void Push(LevelCommand* command) { history_.push(command); }
 
-    // Makes level (with the bitmaps built for it aside) the document's level, from the file at path
-    // (empty for an unnamed level). The history is cleared, the colours start again.
+    // Makes level (with the bitmaps built for it aside in the document's table) the document's level, from
+    // the file at path (empty for an unnamed level). The history is cleared, the colours start again.
     void ReplaceLevel(LevelData&& level, TileStore&& store, const QString& path);
     // A save wrote the level to path: it becomes the document's file, and the state is clean.
     void MarkSaved(const QString& path);
@@ -81,6 +84,7 @@ class LevelDocument : public QObject {
     void TitleChanged();
 
   private:
+    Gdi& gdi_;
     LevelData level_;
     TileStore store_;
     PaintColours colours_;

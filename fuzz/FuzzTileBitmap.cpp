@@ -1,7 +1,6 @@
 // Fuzz target: reading a new tile from a bitmap file (Load New Tile) on arbitrary file contents. A file
 // is either refused, or its page becomes the last tile, whose bitmap then equals the page bytes.
-#include "DriveRoot.h"
-#include "Gdi.h"
+#include "PlatformServices.h"
 #include "TileStore.h"
 
 #include <QFile>
@@ -13,16 +12,16 @@ namespace {
 
 struct Setup {
     QTemporaryDir drive;
+    dov::PlatformServices services{drive.path()};
     QString path;
     dov::LevelData level;
     dov::TileStore store;
     Setup() {
-        dov::SetDriveRoot(drive.path());
-        dov::EnsureDriveRoot();
+        services.Drive().EnsureDriveRoot();
         path = drive.filePath("tile.bmp");
         level.NumTiles = 1;
         level.Tiles.assign(dov::kTileBytes, 7);
-        dov::BuildTileBitmaps(level, store);
+        dov::BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
     }
 };
 
@@ -53,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (level.NumTiles != 2 || store.TileBitmaps.size() != 2)
         std::abort();
     std::vector<uint8_t> bits(dov::kTileBytes);
-    dov::GetBitmapBits(store.TileBitmaps(2), dov::kTileBytes, bits.data());
+    setup.services.Graphics().GetBitmapBits(store.TileBitmaps(2), dov::kTileBytes, bits.data());
     if (std::memcmp(bits.data(), level.TilePage(2), dov::kTileBytes) != 0 ||
         std::memcmp(bits.data(), page.data(), dov::kTileBytes) != 0)
         std::abort();

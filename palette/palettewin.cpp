@@ -1,6 +1,5 @@
 #include "palettewin.h"
 
-#include "DriveRoot.h"
 #include "FollowDocument.h"
 #include "PictureBox.h"
 #include "Twips.h"
@@ -10,8 +9,9 @@ namespace dov {
 
 namespace {
 
-PictureBox* MakePicture(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* picture = new PictureBox(parent);
+PictureBox* MakePicture(Gdi& gdi, QWidget* parent, const char* name, int left, int top, int width,
+                        int height) {
+    auto* picture = new PictureBox(gdi, parent);
     picture->setObjectName(name);
     PlaceTwips(*picture, left, top, width, height);
     return picture;
@@ -24,14 +24,14 @@ palettewin::palettewin(LevelDocument& doc, ShellHost& host)
     setWindowTitle("KZ Palette");
     setObjectName("palettewin");
     // The grid has no border, so that its 320 x 80 pixels lie inside the picture's inner area.
-    Picture1 = MakePicture(this, "Picture1", 120, 120, 4815, 1215);
-    Picture2 = MakePicture(this, "Picture2", 5040, 120, 525, 525);
-    Picture3 = MakePicture(this, "Picture3", 5040, 720, 525, 525);
+    Picture1 = MakePicture(doc_.Graphics(), this, "Picture1", 120, 120, 4815, 1215);
+    Picture2 = MakePicture(doc_.Graphics(), this, "Picture2", 5040, 120, 525, 525);
+    Picture3 = MakePicture(doc_.Graphics(), this, "Picture3", 5040, 720, 525, 525);
     Picture2->SetBorderStyle(1);
     Picture3->SetBorderStyle(1);
     CommonDialog1.DefaultExt = ".pal";
     CommonDialog1.Filter = "Palette|*.pal";
-    CommonDialog1.InitDir = MapDrivePath("c:\\");
+    CommonDialog1.InitDir = Services().Drive().MapDrivePath("c:\\");
     CommonDialog1.FolderKind = "Palette";
     setMinimumSize(TwipsToPixels(5685), TwipsToPixels(1365));
     connect(Picture1, &PictureBox::MouseDown, this, &palettewin::Picture1_MouseDown);

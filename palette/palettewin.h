@@ -19,10 +19,10 @@ class palettewin : public ChildWindow {
     // Redraws the grid and both swatches from the current palette.
     void do_dirty() override;
 
-    PictureBox* Picture1 = nullptr; // the colour grid, 10 x 10 pixels a colour
-    PictureBox* Picture2 = nullptr; // swatch of the left painting colour
-    PictureBox* Picture3 = nullptr; // swatch of the right painting colour
-    CommonDialog CommonDialog1;     // the palette file dialog
+    PictureBox* Picture1 = nullptr;         // the colour grid, 10 x 10 pixels a colour
+    PictureBox* Picture2 = nullptr;         // swatch of the left painting colour
+    PictureBox* Picture3 = nullptr;         // swatch of the right painting colour
+    CommonDialog CommonDialog1{Services()}; // the palette file dialog
 
   private:
     void Picture1_MouseDown(int button, double x, double y);

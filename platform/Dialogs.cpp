@@ -1,47 +1,27 @@
 #include "Dialogs.h"
 
-#include "QtDialogs.h"
+#include "PlatformServices.h"
 #include "UserSettings.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 namespace dov {
-namespace {
-
-Dialogs* installed = nullptr;
-
-} // namespace
-
-Dialogs& ActiveDialogs() {
-    static QtDialogs real;
-    return installed ? *installed : real;
-}
-
-Dialogs* InstallDialogs(Dialogs* dialogs) {
-    Dialogs* previous = installed;
-    installed = dialogs;
-    return previous;
-}
-
-void MsgBox(const QString& text) {
-    ActiveDialogs().ShowMessage(text);
-}
 
 QString CommonDialog::Show(bool save) {
     QString folder = InitDir;
     const QString key = "Folders/" + FolderKind;
     if (!FolderKind.isEmpty()) {
-        const QString last = OpenUserSettings()->value(key).toString();
+        const QString last = OpenUserSettings(services_->Drive())->value(key).toString();
         if (!last.isEmpty() && QFileInfo(last).isDir())
             folder = last;
     }
     const QString chosen =
-        ActiveDialogs().ChooseFile({DialogTitle, Filter, DefaultExt, folder, FileName, save});
+        services_->UserDialogs().ChooseFile({DialogTitle, Filter, DefaultExt, folder, FileName, save});
     if (!chosen.isEmpty()) {
         FileName = chosen;
         if (!FolderKind.isEmpty())
-            OpenUserSettings()->setValue(key, QFileInfo(chosen).absolutePath());
+            OpenUserSettings(services_->Drive())->setValue(key, QFileInfo(chosen).absolutePath());
     }
     return chosen;
 }

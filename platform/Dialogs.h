@@ -1,6 +1,7 @@
 #pragma once
-// File dialogs and message boxes, all through one replaceable implementation: the real one shows Qt
-// dialogs, tests install a scripted one (ScriptedDialogs.h) so that nothing modal ever waits for a user.
+// File dialogs and message boxes, all through one interface: the real implementation shows Qt dialogs
+// (QtDialogs.h), tests give a scripted one (ScriptedDialogs.h) to the services they make, so that nothing
+// modal ever waits for a user.
 #include <QString>
 #include <QStringList>
 
@@ -30,19 +31,15 @@ class Dialogs {
     virtual SaveChoice AskSaveChanges(const QString& name) = 0;
 };
 
-// The implementation in use.
-Dialogs& ActiveDialogs();
+class PlatformServices;
 
-// Puts an implementation in use (null: the real one again); yields the one used before (null when that
-// was the real one). The caller keeps ownership.
-Dialogs* InstallDialogs(Dialogs* dialogs);
-
-// A message box with the text and an OK button.
-void MsgBox(const QString& text);
-
-// The file dialog control: its properties, then ShowOpen or ShowSave.
+// The file dialog control: its properties, then ShowOpen or ShowSave. It asks through the dialogs of the
+// services it is given and keeps its last folders in their drive's user settings.
 class CommonDialog {
   public:
+    // services must outlive the control.
+    explicit CommonDialog(PlatformServices& services) : services_(&services) {}
+
     QString FileName;    // proposed name before, chosen name after a dialog (kept when cancelled)
     QString DialogTitle; // window title
     QString Filter;      // "Description|*.ext|..."
@@ -58,6 +55,8 @@ class CommonDialog {
 
   private:
     QString Show(bool save);
+
+    PlatformServices* services_;
 };
 
 // A classic filter ("Bitmap|*.bmp|All Files|*.*") as Qt name filters ("Bitmap (*.bmp)", "All Files (*.*)").

@@ -8,47 +8,34 @@
 #include <QStandardPaths>
 
 namespace dov {
-namespace {
 
-QString& OverriddenRoot() {
-    static QString root;
-    return root;
-}
+DriveRoot::DriveRoot(const QString& folder)
+    : root_(folder.isEmpty()
+                ? QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/c")
+                : QDir::cleanPath(folder)) {}
 
-} // namespace
-
-void SetDriveRoot(const QString& folder) {
-    OverriddenRoot() = QDir::cleanPath(folder);
-}
-
-QString RootPath() {
-    if (!OverriddenRoot().isEmpty())
-        return OverriddenRoot();
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/c");
-}
-
-QString MapDrivePath(const QString& drivePath) {
+QString DriveRoot::MapDrivePath(const QString& drivePath) const {
     QString relative = drivePath;
     relative.replace(u'\\', u'/');
     if (relative.size() >= 2 && relative[1] == u':' && relative[0].isLetter())
         relative.remove(0, 2);
     while (relative.startsWith(u'/'))
         relative.remove(0, 1);
-    return relative.isEmpty() ? RootPath() : QDir::cleanPath(RootPath() + u'/' + relative);
+    return relative.isEmpty() ? root_ : QDir::cleanPath(root_ + u'/' + relative);
 }
 
-QString SettingsFilePath() {
+QString DriveRoot::SettingsFilePath() const {
     return MapDrivePath(QStringLiteral("c:\\windows\\system\\vazudu.ini"));
 }
-QString TemplateBitmapPath() {
+QString DriveRoot::TemplateBitmapPath() const {
     return MapDrivePath(QStringLiteral("c:\\template.bmp"));
 }
-QString LevelFolderPath() {
+QString DriveRoot::LevelFolderPath() const {
     return MapDrivePath(QStringLiteral("c:\\vale\\data"));
 }
 
-bool EnsureDriveRoot(FileSystemOps& ops) {
-    const QDir root(RootPath());
+bool DriveRoot::EnsureDriveRoot(FileSystemOps& ops) const {
+    const QDir root(root_);
     for (const QString& folder : {QFileInfo(SettingsFilePath()).absolutePath(), LevelFolderPath()})
         if (!root.mkpath(folder))
             return false;

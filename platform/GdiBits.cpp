@@ -1,6 +1,5 @@
 // Pixels and colour tables of bitmaps: whole-bitmap transfers, single pixels, colour tables.
 #include "Gdi.h"
-#include "GdiTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,9 +42,8 @@ void UnpackRow(QImage& image, int y, const uint8_t* row, int length) {
         pixels[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
 }
 
-// The indexed image selected into a memory context, or null.
-QImage* IndexedContextImage(HDC hdc) {
-    QImage* image = gdi::ContextImage(hdc);
+// The image if it is indexed, or null.
+template <class Image> Image* Indexed(Image* image) {
     return image && image->format() == QImage::Format_Indexed8 ? image : nullptr;
 }
 
@@ -55,8 +53,8 @@ bool Inside(const QImage& image, int x, int y) {
 
 } // namespace
 
-int GetBitmapBits(HBITMAP bitmap, int count, void* bits) {
-    const auto* object = gdi::Objects().Find<gdi::Bitmap>(bitmap);
+int Gdi::GetBitmapBits(HBITMAP bitmap, int count, void* bits) const {
+    const auto* object = table_.Find<gdi::Bitmap>(bitmap);
     if (!object || !bits || count <= 0)
         return 0;
     const QImage& image = object->image;
@@ -72,12 +70,12 @@ int GetBitmapBits(HBITMAP bitmap, int count, void* bits) {
     return copied;
 }
 
-int SetBitmapBits(HBITMAP bitmap, int count, const void* bits) {
+int Gdi::SetBitmapBits(HBITMAP bitmap, int count, const void* bits) {
     return SetBitmapRows(bitmap, 0, count, bits);
 }
 
-int SetBitmapRows(HBITMAP bitmap, int firstRow, int count, const void* bits) {
-    auto* object = gdi::Objects().Find<gdi::Bitmap>(bitmap);
+int Gdi::SetBitmapRows(HBITMAP bitmap, int firstRow, int count, const void* bits) {
+    auto* object = table_.Find<gdi::Bitmap>(bitmap);
     if (!object || !bits || count <= 0 || firstRow < 0)
         return 0;
     QImage& image = object->image;
@@ -92,8 +90,8 @@ int SetBitmapRows(HBITMAP bitmap, int firstRow, int count, const void* bits) {
     return used;
 }
 
-int SetDIBColorTable(HDC hdc, int start, int count, const RGBQUAD* colours) {
-    QImage* image = IndexedContextImage(hdc);
+int Gdi::SetDIBColorTable(HDC hdc, int start, int count, const RGBQUAD* colours) {
+    QImage* image = Indexed(ContextImage(hdc));
     if (!image || !colours || start < 0 || count <= 0)
         return 0;
     QList<QRgb> table = image->colorTable();
@@ -106,8 +104,8 @@ int SetDIBColorTable(HDC hdc, int start, int count, const RGBQUAD* colours) {
     return std::max(0, end - start);
 }
 
-int GetDIBColorTable(HDC hdc, int start, int count, RGBQUAD* colours) {
-    const QImage* image = IndexedContextImage(hdc);
+int Gdi::GetDIBColorTable(HDC hdc, int start, int count, RGBQUAD* colours) const {
+    const QImage* image = Indexed(ContextImage(hdc));
     if (!image || !colours || start < 0 || count <= 0)
         return 0;
     const QList<QRgb> table = image->colorTable();
@@ -122,8 +120,8 @@ int GetDIBColorTable(HDC hdc, int start, int count, RGBQUAD* colours) {
     return std::max(0, end - start);
 }
 
-COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
-    QImage* image = gdi::ContextImage(hdc);
+COLORREF Gdi::SetPixel(HDC hdc, int x, int y, COLORREF colour) {
+    QImage* image = ContextImage(hdc);
     if (!image || !Inside(*image, x, y))
         return CLR_INVALID;
     QRgb rgb = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
@@ -134,20 +132,20 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
     } else {
         image->setPixel(x, y, rgb);
     }
-    gdi::ContextChanged(hdc, QRect(x, y, 1, 1));
+    ContextChanged(hdc, QRect(x, y, 1, 1));
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-COLORREF GetPixel(HDC hdc, int x, int y) {
-    const QImage* image = gdi::ContextImage(hdc);
+COLORREF Gdi::GetPixel(HDC hdc, int x, int y) const {
+    const QImage* image = ContextImage(hdc);
     if (!image || !Inside(*image, x, y))
         return CLR_INVALID;
     const QRgb rgb = image->pixel(x, y);
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-bool SetPixelIndex(HDC hdc, int x, int y, int index) {
-    QImage* image = IndexedContextImage(hdc);
+bool Gdi::SetPixelIndex(HDC hdc, int x, int y, int index) {
+    QImage* image = Indexed(ContextImage(hdc));
     if (!image || !Inside(*image, x, y) || index < 0 || index >= image->colorCount())
         return false;
     image->setPixel(x, y, static_cast<uint>(index));

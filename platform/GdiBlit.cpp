@@ -1,6 +1,5 @@
 // Block transfers between contexts: plain copies and stretched copies, with the two raster operations.
 #include "Gdi.h"
-#include "GdiTable.h"
 
 #include <cstring>
 #include <unordered_map>
@@ -59,10 +58,12 @@ int SourceCoordinate(int d, int start, int destSize, int srcStart, int srcSize) 
     return srcStart + static_cast<int>(static_cast<int64_t>(d - start) * srcSize / destSize);
 }
 
-bool Transfer(HDC destDc, int x, int y, int destWidth, int destHeight, HDC sourceDc, int xSrc, int ySrc,
-              int srcWidth, int srcHeight, uint32_t rop) {
-    QImage* dest = gdi::ContextImage(destDc);
-    const QImage* source = gdi::ContextImage(sourceDc);
+} // namespace
+
+bool Gdi::Transfer(HDC destDc, int x, int y, int destWidth, int destHeight, HDC sourceDc, int xSrc, int ySrc,
+                   int srcWidth, int srcHeight, uint32_t rop) {
+    QImage* dest = ContextImage(destDc);
+    const QImage* source = ContextImage(sourceDc);
     if (!dest || !source || !Writable(*dest) || (rop != SRCCOPY && rop != SRCPAINT))
         return false;
     if (destWidth < 0 || destHeight < 0 || srcWidth < 0 || srcHeight < 0)
@@ -111,18 +112,17 @@ bool Transfer(HDC destDc, int x, int y, int destWidth, int destHeight, HDC sourc
             }
         }
     }
-    gdi::ContextChanged(destDc, QRect(QPoint(firstX, std::max(0, y)), QPoint(int(xEnd) - 1, int(yEnd) - 1)));
+    ContextChanged(destDc, QRect(QPoint(firstX, std::max(0, y)), QPoint(int(xEnd) - 1, int(yEnd) - 1)));
     return true;
 }
 
-} // namespace
-
-bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSrc, int ySrc, uint32_t rop) {
+bool Gdi::BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSrc, int ySrc,
+                 uint32_t rop) {
     return Transfer(dest, x, y, width, height, source, xSrc, ySrc, width, height, rop);
 }
 
-bool StretchBlt(HDC dest, int x, int y, int destWidth, int destHeight, HDC source, int xSrc, int ySrc,
-                int srcWidth, int srcHeight, uint32_t rop) {
+bool Gdi::StretchBlt(HDC dest, int x, int y, int destWidth, int destHeight, HDC source, int xSrc, int ySrc,
+                     int srcWidth, int srcHeight, uint32_t rop) {
     return Transfer(dest, x, y, destWidth, destHeight, source, xSrc, ySrc, srcWidth, srcHeight, rop);
 }
 

@@ -1,7 +1,6 @@
 // Reading bitmap files into bitmaps: 8-bit files stay indexed, so tiles keep their palette indices.
 #include "BmpHeader.h"
 #include "Gdi.h"
-#include "GdiTable.h"
 
 namespace dov {
 namespace {
@@ -11,8 +10,8 @@ constexpr int kTableSize = 256;
 
 } // namespace
 
-HBITMAP LoadImageA(int /*instance*/, const QString& path, uint32_t type, int /*width*/, int /*height*/,
-                   uint32_t flags) {
+HBITMAP Gdi::LoadImageA(int /*instance*/, const QString& path, uint32_t type, int /*width*/, int /*height*/,
+                        uint32_t flags) {
     if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0)
         return 0;
     // Only a regular file of bounded size, holding every pixel its header promises: the decoder would
@@ -32,7 +31,7 @@ HBITMAP LoadImageA(int /*instance*/, const QString& path, uint32_t type, int /*w
     }
     if (image.isNull())
         return 0;
-    return gdi::Objects().Add(gdi::Bitmap{std::move(image), 0});
+    return table_.Add(gdi::Bitmap{std::move(image), 0});
 }
 
 } // namespace dov

@@ -1,6 +1,7 @@
-// Creating, selecting, describing and deleting contexts and bitmaps.
+// Creating, selecting, describing and deleting contexts and bitmaps, and the images behind contexts.
 #include "Gdi.h"
-#include "GdiTable.h"
+
+#include <utility>
 
 namespace dov {
 namespace {
@@ -14,19 +15,19 @@ int BitsPerPixel(const QImage& image) {
 
 } // namespace
 
-HDC CreateCompatibleDC(HDC hdc) {
-    if (hdc != 0 && !gdi::Objects().Find<gdi::MemoryDC>(hdc) && !gdi::Objects().Find<gdi::SurfaceDC>(hdc))
+HDC Gdi::CreateCompatibleDC(HDC hdc) {
+    if (hdc != 0 && !table_.Find<gdi::MemoryDC>(hdc) && !table_.Find<gdi::SurfaceDC>(hdc))
         return 0;
-    return gdi::Objects().Add(gdi::MemoryDC{});
+    return table_.Add(gdi::MemoryDC{});
 }
 
-HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
+HBITMAP Gdi::CreateCompatibleBitmap(HDC hdc, int width, int height) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         return 0;
     const bool screen = hdc == 0;
-    if (!screen && !gdi::Objects().Find<gdi::MemoryDC>(hdc) && !gdi::Objects().Find<gdi::SurfaceDC>(hdc))
+    if (!screen && !table_.Find<gdi::MemoryDC>(hdc) && !table_.Find<gdi::SurfaceDC>(hdc))
         return 0;
-    const QImage* model = screen ? nullptr : gdi::ContextImage(hdc);
+    const QImage* model = screen ? nullptr : ContextImage(hdc);
     QImage image;
     if (model && model->format() == QImage::Format_Indexed8) {
         image = QImage(width, height, QImage::Format_Indexed8);
@@ -38,40 +39,40 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     }
     if (image.isNull())
         return 0;
-    return gdi::Objects().Add(gdi::Bitmap{std::move(image), 0});
+    return table_.Add(gdi::Bitmap{std::move(image), 0});
 }
 
-HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
-    auto* dc = gdi::Objects().Find<gdi::MemoryDC>(hdc);
-    auto* bitmap = gdi::Objects().Find<gdi::Bitmap>(object);
+HGDIOBJ Gdi::SelectObject(HDC hdc, HGDIOBJ object) {
+    auto* dc = table_.Find<gdi::MemoryDC>(hdc);
+    auto* bitmap = table_.Find<gdi::Bitmap>(object);
     if (!dc || !bitmap || (bitmap->selectedInto != 0 && bitmap->selectedInto != hdc))
         return 0;
     const HBITMAP previous = dc->selected;
-    if (auto* old = gdi::Objects().Find<gdi::Bitmap>(previous))
+    if (auto* old = table_.Find<gdi::Bitmap>(previous))
         old->selectedInto = 0;
     dc->selected = object;
     bitmap->selectedInto = hdc;
     return previous;
 }
 
-bool DeleteDC(HDC hdc) {
-    const auto* dc = gdi::Objects().Find<gdi::MemoryDC>(hdc);
+bool Gdi::DeleteDC(HDC hdc) {
+    const auto* dc = table_.Find<gdi::MemoryDC>(hdc);
     if (!dc)
         return false;
-    if (auto* bitmap = gdi::Objects().Find<gdi::Bitmap>(dc->selected))
+    if (auto* bitmap = table_.Find<gdi::Bitmap>(dc->selected))
         bitmap->selectedInto = 0;
-    return gdi::Objects().Remove(hdc);
+    return table_.Remove(hdc);
 }
 
-bool DeleteObject(HGDIOBJ object) {
-    const auto* bitmap = gdi::Objects().Find<gdi::Bitmap>(object);
+bool Gdi::DeleteObject(HGDIOBJ object) {
+    const auto* bitmap = table_.Find<gdi::Bitmap>(object);
     if (!bitmap || bitmap->selectedInto != 0)
         return false;
-    return gdi::Objects().Remove(object);
+    return table_.Remove(object);
 }
 
-int GetObjectA(HGDIOBJ object, int bufferSize, BITMAP* out) {
-    const auto* bitmap = gdi::Objects().Find<gdi::Bitmap>(object);
+int Gdi::GetObjectA(HGDIOBJ object, int bufferSize, BITMAP* out) const {
+    const auto* bitmap = table_.Find<gdi::Bitmap>(object);
     if (!bitmap || !out || bufferSize < static_cast<int>(sizeof(BITMAP)))
         return 0;
     BITMAP description;
@@ -83,12 +84,40 @@ int GetObjectA(HGDIOBJ object, int bufferSize, BITMAP* out) {
     return static_cast<int>(sizeof(BITMAP));
 }
 
-QImage BitmapImage(HGDIOBJ object) {
-    if (const auto* bitmap = gdi::Objects().Find<gdi::Bitmap>(object))
+QImage Gdi::BitmapImage(HGDIOBJ object) const {
+    if (const auto* bitmap = table_.Find<gdi::Bitmap>(object))
         return bitmap->image;
-    if (const QImage* image = gdi::ContextImage(object))
+    if (const QImage* image = ContextImage(object))
         return *image;
     return {};
+}
+
+HDC Gdi::RegisterSurfaceDC(DeviceSurface& surface) {
+    return table_.Add(gdi::SurfaceDC{&surface});
+}
+
+void Gdi::ReleaseSurfaceDC(HDC hdc) {
+    if (table_.Find<gdi::SurfaceDC>(hdc))
+        table_.Remove(hdc);
+}
+
+QImage* Gdi::ContextImage(HDC hdc) {
+    return const_cast<QImage*>(std::as_const(*this).ContextImage(hdc));
+}
+
+const QImage* Gdi::ContextImage(HDC hdc) const {
+    if (const auto* dc = table_.Find<gdi::MemoryDC>(hdc)) {
+        const auto* bitmap = table_.Find<gdi::Bitmap>(dc->selected);
+        return bitmap ? &bitmap->image : nullptr;
+    }
+    if (const auto* dc = table_.Find<gdi::SurfaceDC>(hdc))
+        return &dc->surface->SurfaceImage();
+    return nullptr;
+}
+
+void Gdi::ContextChanged(HDC hdc, const QRect& rect) {
+    if (const auto* dc = table_.Find<gdi::SurfaceDC>(hdc))
+        dc->surface->SurfaceChanged(rect);
 }
 
 } // namespace dov

@@ -1,8 +1,6 @@
 #pragma once
 // An image owned by something else (a picture box) offered as a device context, so that block
 // transfers draw into it; the owner hears of every change and repaints.
-#include "GdiTypes.h"
-
 class QImage;
 class QRect;
 
@@ -17,11 +15,5 @@ class DeviceSurface {
   protected:
     ~DeviceSurface() = default;
 };
-
-// A context handle for the surface; the surface must outlive it or release it first.
-HDC RegisterSurfaceDC(DeviceSurface& surface);
-
-// Ends a surface's context handle.
-void ReleaseSurfaceDC(HDC hdc);
 
 } // namespace dov

@@ -18,26 +18,6 @@ bool Table::Remove(HGDIOBJ handle) {
     return objects_.erase(handle) != 0;
 }
 
-Table& Objects() {
-    static Table table;
-    return table;
-}
-
-QImage* ContextImage(HDC hdc) {
-    if (const auto* dc = Objects().Find<MemoryDC>(hdc)) {
-        auto* bitmap = Objects().Find<Bitmap>(dc->selected);
-        return bitmap ? &bitmap->image : nullptr;
-    }
-    if (const auto* dc = Objects().Find<SurfaceDC>(hdc))
-        return &dc->surface->SurfaceImage();
-    return nullptr;
-}
-
-void ContextChanged(HDC hdc, const QRect& rect) {
-    if (const auto* dc = Objects().Find<SurfaceDC>(hdc))
-        dc->surface->SurfaceChanged(rect);
-}
-
 int NearestIndex(const QList<QRgb>& table, QRgb rgb) {
     int best = 0;
     int bestDistance = std::numeric_limits<int>::max();
@@ -57,20 +37,3 @@ int NearestIndex(const QList<QRgb>& table, QRgb rgb) {
 }
 
 } // namespace dov::gdi
-
-namespace dov {
-
-HDC RegisterSurfaceDC(DeviceSurface& surface) {
-    return gdi::Objects().Add(gdi::SurfaceDC{&surface});
-}
-
-void ReleaseSurfaceDC(HDC hdc) {
-    if (gdi::Objects().Find<gdi::SurfaceDC>(hdc))
-        gdi::Objects().Remove(hdc);
-}
-
-int LiveGdiHandles() {
-    return gdi::Objects().Count();
-}
-
-} // namespace dov

@@ -1,11 +1,14 @@
 #pragma once
 // The handle table behind Gdi.h: every context and bitmap alive, under its handle. Internal to the layer.
-#include "GdiSurface.h"
 #include "GdiTypes.h"
 
 #include <QImage>
 #include <unordered_map>
 #include <variant>
+
+namespace dov {
+class DeviceSurface;
+}
 
 namespace dov::gdi {
 
@@ -34,20 +37,15 @@ class Table {
         const auto it = objects_.find(handle);
         return it == objects_.end() ? nullptr : std::get_if<T>(&it->second);
     }
+    template <class T> const T* Find(HGDIOBJ handle) const {
+        const auto it = objects_.find(handle);
+        return it == objects_.end() ? nullptr : std::get_if<T>(&it->second);
+    }
 
   private:
     std::unordered_map<HGDIOBJ, Object> objects_;
     HGDIOBJ next_ = 1;
 };
-
-// The one table of the program (the handles are global, as contexts are).
-Table& Objects();
-
-// The image a context draws on: its selected bitmap's or its surface's; null when it has none.
-QImage* ContextImage(HDC hdc);
-
-// Tells a surface context's owner that the pixels of rect changed; nothing for memory contexts.
-void ContextChanged(HDC hdc, const QRect& rect);
 
 // Index of the colour-table entry nearest to rgb (lowest index among equals).
 int NearestIndex(const QList<QRgb>& table, QRgb rgb);

@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include "BmpHeader.h"
+#include "Gdi.h"
 #include "NumberText.h"
 
 #include <QBuffer>
@@ -43,14 +44,14 @@ int ClassicButtons(Qt::MouseButtons buttons) {
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+PictureBox::PictureBox(Gdi& gdi, QWidget* parent) : QFrame(parent), gdi_(gdi) {
     setFrameStyle(QFrame::NoFrame);
     setMouseTracking(true);
     FitImage();
 }
 
 PictureBox::~PictureBox() {
-    ReleaseSurfaceDC(hdc_);
+    gdi_.ReleaseSurfaceDC(hdc_);
 }
 
 void PictureBox::SetLeft(int pixels) {
@@ -206,7 +207,7 @@ QImage& PictureBox::SurfaceImage() {
 
 HDC PictureBox::hDC() {
     if (hdc_ == 0)
-        hdc_ = RegisterSurfaceDC(*this);
+        hdc_ = gdi_.RegisterSurfaceDC(*this);
     return hdc_;
 }
 

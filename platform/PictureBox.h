@@ -1,14 +1,18 @@
 #pragma once
 // A picture box: a control that keeps what is drawn on it in a persistent image and paints itself from
 // that image. Drawing units are pixels of the image, which covers the control's inner area (inside its
-// border). The image is also a device context (hDC) for the block transfers of Gdi.h.
+// border). The image is also a device context (hDC) in the handle table the box is given, for the block
+// transfers of Gdi.h.
 #include "GdiSurface.h"
+#include "GdiTypes.h"
 
 #include <QColor>
 #include <QFrame>
 #include <QImage>
 
 namespace dov {
+
+class Gdi;
 
 class PictureBox : public QFrame, private DeviceSurface {
     Q_OBJECT
@@ -19,7 +23,8 @@ class PictureBox : public QFrame, private DeviceSurface {
     static constexpr int kRightButton = 2;
     static constexpr int kMiddleButton = 4;
 
-    explicit PictureBox(QWidget* parent = nullptr);
+    // A picture box whose context lives in gdi, which must outlive it.
+    explicit PictureBox(Gdi& gdi, QWidget* parent = nullptr);
     ~PictureBox() override;
 
     // Outer place and size in pixels, inside the parent.
@@ -65,7 +70,7 @@ class PictureBox : public QFrame, private DeviceSurface {
 
     const QImage& Image() const;
 
-    // The image as a device context; valid while the picture box lives.
+    // The image as a device context of the box's table; valid while the picture box lives.
     HDC hDC();
 
   signals:
@@ -95,6 +100,7 @@ class PictureBox : public QFrame, private DeviceSurface {
     mutable QImage image_;
     QColor backColor_{Qt::white};
     bool autoSize_ = false;
+    Gdi& gdi_;
     HDC hdc_ = 0;
     QRect drawn_; // image pixels drawn since the last refresh
 };

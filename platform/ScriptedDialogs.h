@@ -1,6 +1,7 @@
 #pragma once
 // Dialogs for tests: file dialogs answer with queued names (an empty name, or an empty queue, is a
-// cancel), and every request and message is recorded for the test to check. Nothing ever waits.
+// cancel), and every request and message is recorded for the test to check. Nothing ever waits. A test
+// gives them to the services it makes (PlatformServices.h).
 #include "Dialogs.h"
 
 #include <QStringList>
@@ -33,23 +34,6 @@ class ScriptedDialogs : public Dialogs {
     QStringList messages_;
     std::deque<SaveChoice> saveChoices_;
     QStringList saveQuestions_;
-};
-
-// Scripted dialogs in use for the lifetime of this object; the implementation used before comes back
-// when it ends.
-class ScopedScriptedDialogs {
-  public:
-    ScopedScriptedDialogs() : previous_(InstallDialogs(&dialogs_)) {}
-    ~ScopedScriptedDialogs() { InstallDialogs(previous_); }
-    ScopedScriptedDialogs(const ScopedScriptedDialogs&) = delete;
-    ScopedScriptedDialogs& operator=(const ScopedScriptedDialogs&) = delete;
-
-    ScriptedDialogs& operator*() { return dialogs_; }
-    ScriptedDialogs* operator->() { return &dialogs_; }
-
-  private:
-    ScriptedDialogs dialogs_;
-    Dialogs* previous_;
 };
 
 } // namespace dov

@@ -6,8 +6,8 @@
 
 namespace dov {
 
-std::unique_ptr<QSettings> OpenUserSettings() {
-    const QString path = QFileInfo(SettingsFilePath()).absolutePath() + "/dovurered.conf";
+std::unique_ptr<QSettings> OpenUserSettings(const DriveRoot& drive) {
+    const QString path = QFileInfo(drive.SettingsFilePath()).absolutePath() + "/dovurered.conf";
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 

@@ -6,6 +6,8 @@
 
 namespace dov {
 
-std::unique_ptr<QSettings> OpenUserSettings();
+class DriveRoot;
+
+std::unique_ptr<QSettings> OpenUserSettings(const DriveRoot& drive);
 
 } // namespace dov

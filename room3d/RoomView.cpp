@@ -20,11 +20,11 @@ view3DRoom* RoomView::Ensure() {
 }
 
 void RoomView::DrawRoomCommand() {
-    Guarded([this] { Ensure()->ShowChild(); })();
+    Guarded(host_.Services().UserDialogs(), [this] { Ensure()->ShowChild(); })();
 }
 
 void RoomView::DrawLevelCommand() {
-    Guarded([this] { Ensure()->Form_Paint(); })();
+    Guarded(host_.Services().UserDialogs(), [this] { Ensure()->Form_Paint(); })();
 }
 
 } // namespace dov

@@ -33,8 +33,8 @@ template <typename T> T* Place(T* control, const char* name, int left, int top, 
 }
 
 // Runs the work of a handler the person started; a failure leaves the view as it was and is shown.
-template <typename Work> void Handle(Work work) {
-    Guarded(std::move(work))();
+template <typename Work> void Handle(Dialogs& dialogs, Work work) {
+    Guarded(dialogs, std::move(work))();
 }
 
 // Runs work inside a frame or a change of the drawing context, where no dialog may open: a failure
@@ -155,7 +155,7 @@ void view3DRoom::UploadResources() {
 }
 
 void view3DRoom::Reload(bool newLevel) {
-    Handle([&] {
+    Handle(Services().UserDialogs(), [&] {
         if (newLevel) {
             view3DRoombas::InitialiseView(state_, doc_.Level());
             TreeView1->Clear();
@@ -183,7 +183,7 @@ void view3DRoom::Form_Load() {
 }
 
 void view3DRoom::Form_Unload() {
-    Handle([&] {
+    Handle(Services().UserDialogs(), [&] {
         Picture1->ReleaseResources();
         state_.RenderContext = nullptr;
     });
@@ -244,7 +244,7 @@ void view3DRoom::Picture1_Paint() {
 }
 
 void view3DRoom::Form_Paint() {
-    Handle([&] {
+    Handle(Services().UserDialogs(), [&] {
         ++paintCount_;
         const ViewState& state = state_;
         if (!Host().DrawLevelChecked())
@@ -261,7 +261,7 @@ void view3DRoom::Form_Paint() {
 }
 
 void view3DRoom::updateinfowin() {
-    Handle([&] {
+    Handle(Services().UserDialogs(), [&] {
         const LevelData& level = doc_.Level();
         const int16_t room = state_.CurrentRoom;
         Check1->setEnabled(level.Rooms.contains(room));
@@ -330,7 +330,7 @@ void view3DRoom::Picture1_Wheel(int notches, bool shift) {
 }
 
 void view3DRoom::Picture1_DoubleClick(double x, double y) {
-    Handle([&] {
+    Handle(Services().UserDialogs(), [&] {
         const LevelData& level = doc_.Level();
         const int16_t only = Host().DrawLevelChecked() ? int16_t(0) : state_.CurrentRoom;
         const std::optional<PickedFace> face =
@@ -381,7 +381,7 @@ void view3DRoom::RoomChanged() {
 }
 
 void view3DRoom::Check1_Click() {
-    Handle([&] {
+    Handle(Services().UserDialogs(), [&] {
         const int16_t room = state_.CurrentRoom;
         const LevelData& level = doc_.Level();
         const bool filled = Check1->Value() == 1;
@@ -399,7 +399,7 @@ void view3DRoom::DrawingOptions_Click() {
 }
 
 void view3DRoom::TreeView1_NodeClick(const QString& key, const QString&) {
-    Handle([&] {
+    Handle(Services().UserDialogs(), [&] {
         if (const std::optional<QString> caption = view3DRoombas::NodeCaption(*TreeView1, key))
             setWindowTitle(*caption);
     });

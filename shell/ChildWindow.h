@@ -1,6 +1,7 @@
 #pragma once
 // A child window of the main window. Registered windows record their place and open flag as they
 // unload (the user closes them); every child window redraws itself from the level in do_dirty.
+#include "PlatformServices.h"
 #include "ShellHost.h"
 #include "WindowRegistry.h"
 
@@ -20,6 +21,7 @@ class ChildWindow : public QWidget {
 
     ShellHost& Host() const { return host_; }
     WindowRegistry& Registry() const { return host_.Registry(); }
+    PlatformServices& Services() const { return host_.Services(); }
 
     // Redraws everything from the current level data.
     virtual void do_dirty() {}

@@ -2,7 +2,6 @@
 
 #include "ChildWindow.h"
 #include "Dialogs.h"
-#include "DriveRoot.h"
 #include "GuardedHandler.h"
 #include "Infowin.h"
 #include "LevelFile.h"
@@ -23,8 +22,9 @@ namespace {
 const char* const kProgramName = "DOVurered";
 } // namespace
 
-Mainform::Mainform() {
+Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), services_(services) {
     setObjectName("Mainform");
+    Dialogs& dialogs = services_.UserDialogs();
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");
     mdi_->setBackground(QBrush(QColor(128, 128, 128)));
@@ -41,14 +41,14 @@ Mainform::Mainform() {
     SetUpTextureCommands();
     SetUpRoomCommands();
     SetUpDemoCommands();
-    connect(EditUndo, &QAction::triggered, this, Guarded([this] { doc_.History().undo(); }));
-    connect(EditRedo, &QAction::triggered, this, Guarded([this] { doc_.History().redo(); }));
+    connect(EditUndo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.History().undo(); }));
+    connect(EditRedo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.History().redo(); }));
     connect(&doc_.History(), &EditHistory::changed, this, [this] { UpdateEditMenu(); });
     connect(&doc_, &LevelDocument::TitleChanged, this, [this] { UpdateTitle(); });
     UpdateEditMenu();
     UpdateTitle();
-    EnsureDriveRoot();
-    ReadSettings(registry_);
+    services_.Drive().EnsureDriveRoot();
+    ReadSettings(registry_, services_.Drive().SettingsFilePath());
     setAcceptDrops(true);
     UpdateRecentMenu();
     RestoreMainGeometry();
@@ -137,7 +137,7 @@ void Mainform::Shutdown() {
         return;
     shutDown_ = true;
     // The window is going away: a record that cannot be written leaves the old file as it was.
-    WriteSettings(registry_, SettingsFilePath(), FileOps());
+    WriteSettings(registry_, services_.Drive().SettingsFilePath(), FileOps());
     SaveMainGeometry();
     doc_.ReleaseTiles();
 }

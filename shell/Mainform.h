@@ -3,6 +3,7 @@
 // and the one file dialog that loading and saving a level share.
 #include "Dialogs.h"
 #include "LevelDocument.h"
+#include "PlatformServices.h"
 #include "RoomView.h"
 #include "ShellHost.h"
 #include "WindowRegistry.h"
@@ -27,10 +28,12 @@ QString AboutText();
 class Mainform : public QMainWindow, public ShellHost {
     Q_OBJECT
   public:
-    Mainform();
+    // A main window running on services (its dialogs, drive root and handle table), which must outlive it.
+    explicit Mainform(PlatformServices& services);
     ~Mainform() override;
 
     // ShellHost
+    PlatformServices& Services() override { return services_; }
     WindowRegistry& Registry() override { return registry_; }
     QMdiSubWindow* AddChildWindow(QWidget* window) override;
     void SetZoomMenuEnabled(bool enabled) override;
@@ -198,9 +201,10 @@ class Mainform : public QMainWindow, public ShellHost {
     // Releases what the level holds outside its data (tile bitmaps) and writes the settings record.
     void Shutdown();
 
-    // The document and the registry come first: the windows made below use them, and are deleted (with
-    // the child area) before them.
-    LevelDocument doc_;
+    // The services, the document and the registry come first: the windows made below use them, and are
+    // deleted (with the child area) before them.
+    PlatformServices& services_;
+    LevelDocument doc_{services_.Graphics()};
     WindowRegistry registry_;
     RoomView roomView_{doc_, *this};
     QMdiArea* mdi_ = nullptr;

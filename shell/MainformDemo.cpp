@@ -15,7 +15,8 @@
 namespace dov {
 
 void Mainform::SetUpDemoCommands() {
-    connect(FileDemo, &QAction::triggered, this, Guarded([this] { OpenDemoLevel(); }));
+    connect(FileDemo, &QAction::triggered, this,
+            Guarded(services_.UserDialogs(), [this] { OpenDemoLevel(); }));
 }
 
 bool Mainform::OpenDemoLevel() {

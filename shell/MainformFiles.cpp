@@ -40,23 +40,24 @@ QString DroppedLevel(const QMimeData* mime) {
 
 // Builds the tile bitmaps; a template bitmap that cannot serve is first replaced by the built-in one.
 // False (after its message) when the bitmaps cannot be made.
-bool BuildTiles(const LevelData& level, TileStore& built) {
-    const QString templatePath = TemplateBitmapPath();
+bool BuildTiles(PlatformServices& services, const LevelData& level, TileStore& built) {
+    const QString templatePath = services.Drive().TemplateBitmapPath();
     if (!TemplateFileServes(templatePath)) {
         if (!WriteBuiltInTemplate(templatePath)) {
-            MsgBox(QString("The template bitmap %1 cannot be used and could not be replaced with the "
-                           "built-in one.")
-                       .arg(QDir::toNativeSeparators(templatePath)));
+            services.MsgBox(
+                QString("The template bitmap %1 cannot be used and could not be replaced with the "
+                        "built-in one.")
+                    .arg(QDir::toNativeSeparators(templatePath)));
             return false;
         }
-        MsgBox(QString("The template bitmap %1 is not a bitmap of 8 bits per pixel; it has been "
-                       "replaced with the built-in one.")
-                   .arg(QDir::toNativeSeparators(templatePath)));
+        services.MsgBox(QString("The template bitmap %1 is not a bitmap of 8 bits per pixel; it has been "
+                                "replaced with the built-in one.")
+                            .arg(QDir::toNativeSeparators(templatePath)));
     }
     try {
-        BuildTileBitmaps(level, built);
+        BuildTileBitmaps(level, services.Graphics(), templatePath, built);
     } catch (const GdiError& error) {
-        ReportGdiError(error);
+        ReportGdiError(services.UserDialogs(), error);
         return false;
     }
     return true;
@@ -67,7 +68,7 @@ bool BuildTiles(const LevelData& level, TileStore& built) {
 bool Mainform::MaybeSave() {
     if (!doc_.IsLoaded() || !doc_.IsModified())
         return true;
-    switch (ActiveDialogs().AskSaveChanges(doc_.DisplayName())) {
+    switch (services_.UserDialogs().AskSaveChanges(doc_.DisplayName())) {
     case SaveChoice::Discard:
         return true;
     case SaveChoice::Cancel:
@@ -102,7 +103,7 @@ bool Mainform::LoadLevelFile(const QString& path) {
     LevelError error;
     if (!ReadLevelFile(path, fresh, &error, FileOps())) {
         const QString why = QString::fromStdString(error.message);
-        MsgBox(FileFailureText(
+        services_.MsgBox(FileFailureText(
             "Error Loading file", path,
             FileResult::Failed(error.unreadable ? why
                                                 : QString("%1 (at byte %2)").arg(why).arg(error.offset))));
@@ -116,8 +117,8 @@ bool Mainform::LoadLevelFile(const QString& path) {
 
 bool Mainform::InstallLevel(LevelData&& level, const QString& path, const QString& name) {
     TileStore built;
-    if (!BuildTiles(level, built)) {
-        MsgBox(QString("Error Loading file\n%1: the tile bitmaps could not be made").arg(name));
+    if (!BuildTiles(services_, level, built)) {
+        services_.MsgBox(QString("Error Loading file\n%1: the tile bitmaps could not be made").arg(name));
         return false;
     }
     doc_.ReplaceLevel(std::move(level), std::move(built), path);
@@ -199,12 +200,12 @@ bool Mainform::SaveTo(const QString& path) {
     // The level is written to a temporary file that replaces the target only when whole.
     const FileResult saved = WriteLevelFile(path, doc_.Level(), FileOps());
     if (!saved) {
-        MsgBox(FileFailureText("Error Saving File", path, saved));
+        services_.MsgBox(FileFailureText("Error Saving File", path, saved));
         return false;
     }
     doc_.MarkSaved(path);
     AddRecentFile(path);
-    MsgBox("File Saved Succesfully");
+    services_.MsgBox("File Saved Succesfully");
     return true;
 }
 
@@ -213,16 +214,16 @@ void Mainform::PrepareLevelDialog(const QString& title, bool save) {
     CommonDialog1.DialogTitle = title;
     CommonDialog1.Filter = kLevelFilter;
     CommonDialog1.DefaultExt = save ? ".lvx" : QString();
-    CommonDialog1.InitDir = MapDrivePath("c:\\vale\\data");
+    CommonDialog1.InitDir = services_.Drive().MapDrivePath("c:\\vale\\data");
     CommonDialog1.FolderKind = "Level";
 }
 
 QStringList Mainform::RecentFiles() const {
-    return OpenUserSettings()->value(kRecentKey).toStringList();
+    return OpenUserSettings(services_.Drive())->value(kRecentKey).toStringList();
 }
 
 void Mainform::SetRecentFiles(const QStringList& files) {
-    OpenUserSettings()->setValue(kRecentKey, files);
+    OpenUserSettings(services_.Drive())->setValue(kRecentKey, files);
     UpdateRecentMenu();
 }
 
@@ -256,8 +257,8 @@ void Mainform::OpenRecent(const QString& path) {
         QStringList files = RecentFiles();
         files.removeAll(path);
         SetRecentFiles(files);
-        MsgBox(QString("The file %1 no longer exists; it has been removed from the recent files.")
-                   .arg(QDir::toNativeSeparators(path)));
+        services_.MsgBox(QString("The file %1 no longer exists; it has been removed from the recent files.")
+                             .arg(QDir::toNativeSeparators(path)));
         return;
     }
     LoadPath(path);
@@ -281,13 +282,14 @@ bool Mainform::LoadDropped(const QMimeData* mime) {
 }
 
 void Mainform::RestoreMainGeometry() {
-    const QByteArray geometry = OpenUserSettings()->value("MainWindow/Geometry").toByteArray();
+    const QByteArray geometry =
+        OpenUserSettings(services_.Drive())->value("MainWindow/Geometry").toByteArray();
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
 }
 
 void Mainform::SaveMainGeometry() {
-    OpenUserSettings()->setValue("MainWindow/Geometry", saveGeometry());
+    OpenUserSettings(services_.Drive())->setValue("MainWindow/Geometry", saveGeometry());
 }
 
 } // namespace dov

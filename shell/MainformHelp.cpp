@@ -70,7 +70,7 @@ void Mainform::HelpKeys_Click() {
 }
 
 void Mainform::HelpAbout_Click() {
-    MsgBox(AboutText());
+    services_.MsgBox(AboutText());
 }
 
 } // namespace dov

@@ -36,7 +36,7 @@ QString FailureMessage(const char* headline, const FileResult& result) {
     return result.reason.isEmpty() ? QString(headline) : QString(headline) + "\n" + result.reason;
 }
 
-void SavePalette(WindowRegistry& registry) {
+void SavePalette(WindowRegistry& registry, PlatformServices& services) {
     FileResult saved = FileResult::Failed({});
     try {
         if (palettewin* palette = PaletteWindow(registry))
@@ -46,10 +46,10 @@ void SavePalette(WindowRegistry& registry) {
     } catch (...) {
         saved = FileResult::Failed({});
     }
-    MsgBox(saved ? QString("Palette Saved") : FailureMessage("Error Saving Palette", saved));
+    services.MsgBox(saved ? QString("Palette Saved") : FailureMessage("Error Saving Palette", saved));
 }
 
-void LoadPalette(WindowRegistry& registry) {
+void LoadPalette(WindowRegistry& registry, PlatformServices& services) {
     FileResult loaded = FileResult::Failed({});
     try {
         if (palettewin* palette = PaletteWindow(registry))
@@ -60,7 +60,7 @@ void LoadPalette(WindowRegistry& registry) {
         loaded = FileResult::Failed({});
     }
     if (!loaded)
-        MsgBox(FailureMessage("Error loading Palette", loaded));
+        services.MsgBox(FailureMessage("Error loading Palette", loaded));
 }
 
 } // namespace
@@ -78,11 +78,11 @@ void Mainform::SetUpPaletteCommands() {
     });
     connect(M_savePal, &QAction::triggered, this, [this] {
         if (LevelLoaded())
-            SavePalette(registry_);
+            SavePalette(registry_, services_);
     });
     connect(M_loadPalette, &QAction::triggered, this, [this] {
         if (LevelLoaded())
-            LoadPalette(registry_);
+            LoadPalette(registry_, services_);
     });
 }
 

@@ -23,7 +23,7 @@ void Mainform::SetUpTextureCommands() {
     registry_.SetFactory(RegistryEntry::ExtentEditor, [this] { return new EditTextExtents(doc_, *this); });
     registry_.SetFactory(RegistryEntry::TextureAnim, [this] { return new TextureAnimView(doc_, *this); });
 
-    connect(ViewTextures, &QAction::triggered, this, Guarded([this] {
+    connect(ViewTextures, &QAction::triggered, this, Guarded(services_.UserDialogs(), [this] {
                 if (!LevelLoaded())
                     return;
                 // A window that was made unshown (by a zoom entry) was not refreshed by later loads.
@@ -40,7 +40,7 @@ void Mainform::SetUpTextureCommands() {
     const std::pair<QAction*, int16_t> zooms[] = {
         {VZ200, 2}, {vz300, 3}, {vz400, 4}, {VZ500, 5}, {vz1000, 10}};
     for (const auto& [action, zoom] : zooms) {
-        connect(action, &QAction::triggered, this, Guarded([this, zoom = zoom] {
+        connect(action, &QAction::triggered, this, Guarded(services_.UserDialogs(), [this, zoom = zoom] {
                     if (!LevelLoaded())
                         return;
                     if (Texturewin* window = EnsureTexturewin(registry_)) {
@@ -50,19 +50,19 @@ void Mainform::SetUpTextureCommands() {
                 }));
     }
 
-    connect(M_editTextExtent, &QAction::triggered, this, Guarded([this] {
+    connect(M_editTextExtent, &QAction::triggered, this, Guarded(services_.UserDialogs(), [this] {
                 if (LevelLoaded())
                     registry_.Open(RegistryEntry::ExtentEditor);
             }));
 
-    connect(M_TextAnim, &QAction::triggered, this, Guarded([this] {
+    connect(M_TextAnim, &QAction::triggered, this, Guarded(services_.UserDialogs(), [this] {
                 if (LevelLoaded())
                     registry_.Open(RegistryEntry::TextureAnim);
             }));
 
     // The action flips its own check mark as it triggers; the texture window's command flips it, so the
     // action's flip is taken back first and the mark changes once per use.
-    connect(M_TextExtent, &QAction::triggered, this, Guarded([this](bool checked) {
+    connect(M_TextExtent, &QAction::triggered, this, Guarded(services_.UserDialogs(), [this](bool checked) {
                 SetDrawTextureExtentsChecked(!checked);
                 if (!LevelLoaded())
                     return;

@@ -16,7 +16,7 @@ void Mainform::SetUpTileCommands() {
     // first load there is no template to make tiles from and no level to take them from, so the
     // commands do nothing then.
     const auto wire = [this](QAction* action, void (*command)(ViewG&)) {
-        connect(action, &QAction::triggered, this, Guarded([this, command] {
+        connect(action, &QAction::triggered, this, Guarded(services_.UserDialogs(), [this, command] {
                     if (!LevelLoaded())
                         return;
                     if (auto* view = qobject_cast<ViewG*>(registry_.Ensure(RegistryEntry::GraphicsSet)))

@@ -23,10 +23,10 @@ constexpr qint64 kMaxSettingsFileBytes = 1 << 20;
 
 // Reads the record into the registry; a missing file is created empty. Errors are ignored: the record
 // then keeps what it held.
-void ReadSettings(WindowRegistry& registry, const QString& path = SettingsFilePath());
+void ReadSettings(WindowRegistry& registry, const QString& path);
 // Writes the registry's record over the first 36 bytes of the file, keeping any later bytes. On failure
 // the old file is untouched and the result says why.
-FileResult WriteSettings(const WindowRegistry& registry, const QString& path = SettingsFilePath(),
+FileResult WriteSettings(const WindowRegistry& registry, const QString& path,
                          FileSystemOps& ops = SystemFileOps());
 
 } // namespace dov

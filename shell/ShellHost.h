@@ -1,6 +1,7 @@
 #pragma once
-// What child windows may ask of the main window: a place among its child windows and the few menu
-// states they touch. The main window implements it; tests install a small stand-in.
+// What child windows may ask of the main window: a place among its child windows, the few menu states
+// they touch and the platform services of the program (dialogs, drive root). The main window implements it;
+// tests install a small stand-in.
 #include "FileIO.h"
 
 #include <QString>
@@ -10,12 +11,15 @@ class QWidget;
 
 namespace dov {
 
+class PlatformServices;
 class WindowRegistry;
 
 class ShellHost {
   public:
     virtual ~ShellHost() = default;
 
+    // The dialogs, the drive root and the handle table the program runs with.
+    virtual PlatformServices& Services() = 0;
     // The registry of the child windows whose places the settings record keeps.
     virtual WindowRegistry& Registry() = 0;
     // Puts a window into the main window's child area, unshown; returns its frame.

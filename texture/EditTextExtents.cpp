@@ -63,11 +63,11 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     BuildCornerGroups();
     BuildSizeGroup();
     BuildCommandStrip();
-    Picture2 = new PictureBox(this);
+    Picture2 = new PictureBox(doc_.Graphics(), this);
     Picture2->setObjectName("Picture2");
     PlaceTwips(*Picture2, 5160, 240, 2775, 3375);
     Picture2->SetBackColor(palette().color(QPalette::Mid));
-    Picture1 = new PictureBox(Picture2);
+    Picture1 = new PictureBox(doc_.Graphics(), Picture2);
     Picture1->setObjectName("Picture1");
     Preview = new PreviewView(*Picture1, *Picture2);
     ConnectControls();
@@ -152,20 +152,23 @@ void EditTextExtents::BuildCommandStrip() {
 }
 
 void EditTextExtents::ConnectControls() {
+    Dialogs& dialogs = Services().UserDialogs();
     for (int i = 0; i < static_cast<int>(FieldBoxes.size()); ++i)
         connect(FieldBoxes[static_cast<std::size_t>(i)].Box, &TextBox::Change, this,
-                Guarded([this, i] { TextExtentInfo::ApplyBoxRule(*this, i); }));
-    connect(Command1, &CommandButton::Click, this, Guarded([this] { Command1_Click(); }));
-    connect(Command2, &CommandButton::Click, this, Guarded([this] { Command2_Click(); }));
-    connect(Command3, &CommandButton::Click, this, Guarded([this] { Command3_Click(); }));
-    connect(Command4, &CommandButton::Click, this, Guarded([this] { Command4_Click(); }));
-    connect(Command5, &CommandButton::Click, this, Guarded([this] { TextExtentInfo::AddExtent(*this); }));
+                Guarded(dialogs, [this, i] { TextExtentInfo::ApplyBoxRule(*this, i); }));
+    connect(Command1, &CommandButton::Click, this, Guarded(dialogs, [this] { Command1_Click(); }));
+    connect(Command2, &CommandButton::Click, this, Guarded(dialogs, [this] { Command2_Click(); }));
+    connect(Command3, &CommandButton::Click, this, Guarded(dialogs, [this] { Command3_Click(); }));
+    connect(Command4, &CommandButton::Click, this, Guarded(dialogs, [this] { Command4_Click(); }));
+    connect(Command5, &CommandButton::Click, this,
+            Guarded(dialogs, [this] { TextExtentInfo::AddExtent(*this); }));
     connect(Command6, &CommandButton::Click, this,
-            Guarded([this] { TextExtentInfo::ShowExtentInEditor(*this, EditExtent); }));
-    connect(Command7, &CommandButton::Click, this, Guarded([this] { TextExtentInfo::UndoChange(*this); }));
-    connect(Command8, &CommandButton::Click, this, Guarded([this] { Command8_Click(); }));
+            Guarded(dialogs, [this] { TextExtentInfo::ShowExtentInEditor(*this, EditExtent); }));
+    connect(Command7, &CommandButton::Click, this,
+            Guarded(dialogs, [this] { TextExtentInfo::UndoChange(*this); }));
+    connect(Command8, &CommandButton::Click, this, Guarded(dialogs, [this] { Command8_Click(); }));
     // Enter in the extent-number box acts as "Go to" does.
-    connect(Text21, &QLineEdit::returnPressed, this, Guarded([this] { Command8_Click(); }));
+    connect(Text21, &QLineEdit::returnPressed, this, Guarded(dialogs, [this] { Command8_Click(); }));
 }
 
 void EditTextExtents::do_dirty() {

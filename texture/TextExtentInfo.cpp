@@ -68,8 +68,9 @@ void DrawEditorPreview(EditTextExtents& window) {
     preview.SetTop((frame.Height() - bounds.Height) / 2);
     preview.SetLeft((frame.Width() - bounds.Width) / 2);
     if (bounds.Valid())
-        BitBlt(preview.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page),
-               bounds.Left, bounds.Top, SRCCOPY);
+        window.Doc().Graphics().BitBlt(preview.hDC(), 0, 0, bounds.Width, bounds.Height,
+                                       window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top,
+                                       SRCCOPY);
     preview.Refresh();
 }
 
@@ -79,8 +80,9 @@ void RedrawPreviewPixels(EditTextExtents& window, int page, QRect rect) {
     if (!bounds.Valid() || page != bounds.Page || !shown.intersects(rect))
         return;
     const QRect part = shown & rect;
-    BitBlt(window.Picture1->hDC(), part.left() - bounds.Left, part.top() - bounds.Top, part.width(),
-           part.height(), window.Doc().Tiles().TileDCs(bounds.Page), part.left(), part.top(), SRCCOPY);
+    window.Doc().Graphics().BitBlt(window.Picture1->hDC(), part.left() - bounds.Left, part.top() - bounds.Top,
+                                   part.width(), part.height(), window.Doc().Tiles().TileDCs(bounds.Page),
+                                   part.left(), part.top(), SRCCOPY);
     const LevelData& level = window.Doc().Level();
     if (level.TextureExtents.contains(window.EditExtent))
         OutlineExtent(level.TextureExtents(window.EditExtent), bounds, *window.Picture1);

@@ -50,22 +50,22 @@ Texturewin::Texturewin(LevelDocument& doc, ShellHost& host)
 
 void Texturewin::BuildControls() {
     // Picture1 grows with the extent; the controls around it make room (Column).
-    Picture1 = MakeControl<PictureBox>(this, "Picture1", 600, 1080, 30, 30);
+    Picture1 = MakeControl<PictureBox>(this, "Picture1", 600, 1080, 30, 30, doc_.Graphics());
     GiveThinBorder(*Picture1);
     Picture1->setCursor(MagnifierCursor());
     Command1 = MakeControl<CommandButton>(this, "Command1", 240, 360, 855, 375, "Texture :");
     Text1 = MakeControl<TextBox>(this, "Text1", 1200, 360, 615, 405);
     VScroll1 = MakeControl<ScrollBar>(this, "VScroll1", 240, 1080, 255, 975, Qt::Vertical);
     Label1 = MakeControl<Label>(this, "Label1", 600, 2760, 855, 255, "Brush Size");
-    Picture4 = MakeControl<PictureBox>(this, "Picture4", 600, 3120, 735, 735);
+    Picture4 = MakeControl<PictureBox>(this, "Picture4", 600, 3120, 735, 735, doc_.Graphics());
     GiveThinBorder(*Picture4);
     HScroll2 = MakeControl<ScrollBar>(this, "HScroll2", 600, 3960, 735, 255, Qt::Horizontal);
     HScroll2->SetMin(1);
     HScroll2->SetMax(texturewinbas::kLargestBrush);
     HScroll2->SetValue(1);
-    Picture2 = MakeControl<PictureBox>(this, "Picture2", 2040, 360, 4095, 3975);
+    Picture2 = MakeControl<PictureBox>(this, "Picture2", 2040, 360, 4095, 3975, doc_.Graphics());
     Picture2->SetBackColor(palette().color(QPalette::Mid));
-    Picture3 = new PictureBox(Picture2);
+    Picture3 = new PictureBox(doc_.Graphics(), Picture2);
     Picture3->setObjectName("Picture3");
     Picture3->SetBackColor(Qt::white);
     Picture3->setCursor(PencilCursor());
@@ -74,10 +74,10 @@ void Texturewin::BuildControls() {
     VScroll2 = MakeControl<ScrollBar>(this, "VScroll2", 6120, 360, 255, 3975, Qt::Vertical);
     VScroll2->SetLargeChange(kViewLargeChange);
     VScroll1->SetMin(0);
-    LeftSwatch = MakeControl<PictureBox>(this, "LeftSwatch", 1440, 3120, 495, 345);
+    LeftSwatch = MakeControl<PictureBox>(this, "LeftSwatch", 1440, 3120, 495, 345, doc_.Graphics());
     GiveThinBorder(*LeftSwatch);
     LeftSwatch->setToolTip("Left button colour");
-    RightSwatch = MakeControl<PictureBox>(this, "RightSwatch", 1440, 3510, 495, 345);
+    RightSwatch = MakeControl<PictureBox>(this, "RightSwatch", 1440, 3510, 495, 345, doc_.Graphics());
     GiveThinBorder(*RightSwatch);
     RightSwatch->setToolTip("Right button colour");
     Readout = MakeControl<Label>(this, "Readout", 240, 4680, 6135, 255, "");
@@ -91,34 +91,36 @@ void Texturewin::BuildControls() {
 }
 
 void Texturewin::ConnectControls() {
-    connect(Command1, &CommandButton::Click, this, Guarded([this] { Command1_Click(); }));
+    Dialogs& dialogs = Services().UserDialogs();
+    connect(Command1, &CommandButton::Click, this, Guarded(dialogs, [this] { Command1_Click(); }));
     // Enter in the number box acts as the button does.
-    connect(Text1, &QLineEdit::returnPressed, this, Guarded([this] { Command1_Click(); }));
-    connect(VScroll1, &ScrollBar::Change, this, Guarded([this] { VScroll1_Change(); }));
-    connect(HScroll1, &ScrollBar::Change, this, Guarded([this] { HScroll1_Change(); }));
-    connect(VScroll2, &ScrollBar::Change, this, Guarded([this] { VScroll2_Change(); }));
-    connect(GridCheck, &CheckBox::Click, this, Guarded([this] { Grid->SetOn(GridCheck->Value() != 0); }));
-    connect(HScroll2, &ScrollBar::Change, this, Guarded([this] { HScroll2_Change(); }));
+    connect(Text1, &QLineEdit::returnPressed, this, Guarded(dialogs, [this] { Command1_Click(); }));
+    connect(VScroll1, &ScrollBar::Change, this, Guarded(dialogs, [this] { VScroll1_Change(); }));
+    connect(HScroll1, &ScrollBar::Change, this, Guarded(dialogs, [this] { HScroll1_Change(); }));
+    connect(VScroll2, &ScrollBar::Change, this, Guarded(dialogs, [this] { VScroll2_Change(); }));
+    connect(GridCheck, &CheckBox::Click, this,
+            Guarded(dialogs, [this] { Grid->SetOn(GridCheck->Value() != 0); }));
+    connect(HScroll2, &ScrollBar::Change, this, Guarded(dialogs, [this] { HScroll2_Change(); }));
     connect(Picture1, &PictureBox::MouseDown, this,
-            Guarded([this](int button, double, double) { Picture1_MouseDown(button); }));
+            Guarded(dialogs, [this](int button, double, double) { Picture1_MouseDown(button); }));
     connect(Picture3, &PictureBox::MouseDown, this,
-            Guarded([this](int button, double x, double y) { Picture3_MouseDown(button, x, y); }));
+            Guarded(dialogs, [this](int button, double x, double y) { Picture3_MouseDown(button, x, y); }));
     connect(Picture3, &PictureBox::MouseMove, this,
-            Guarded([this](int buttons, double x, double y) { Picture3_MouseMove(buttons, x, y); }));
+            Guarded(dialogs, [this](int buttons, double x, double y) { Picture3_MouseMove(buttons, x, y); }));
     connect(Picture3, &PictureBox::MouseUp, this,
-            Guarded([this](int, double, double) { Picture3_MouseUp(); }));
+            Guarded(dialogs, [this](int, double, double) { Picture3_MouseUp(); }));
     const auto changed = [this] { LevelChanged(); };
     connect(&doc_, &LevelDocument::PagePixelsChanged, this,
-            Guarded([this](int page, QRect rect) { PagePixelsChanged(page, rect); }));
+            Guarded(dialogs, [this](int page, QRect rect) { PagePixelsChanged(page, rect); }));
     connect(&doc_, &LevelDocument::PagesChanged, this, changed);
     connect(&doc_, &LevelDocument::PaletteChanged, this, changed);
-    connect(&doc_, &LevelDocument::PaletteChanged, this, Guarded([this] { ShowColours(); }));
+    connect(&doc_, &LevelDocument::PaletteChanged, this, Guarded(dialogs, [this] { ShowColours(); }));
     // The shown extent's record decides where paint goes: a change of it is shown at once.
-    connect(&doc_, &LevelDocument::ExtentChanged, this, Guarded([this](int k) {
+    connect(&doc_, &LevelDocument::ExtentChanged, this, Guarded(dialogs, [this](int k) {
         if (k == ShownExtent)
             LevelChanged();
     }));
-    connect(&doc_, &LevelDocument::ColoursChanged, this, Guarded([this] { ShowColours(); }));
+    connect(&doc_, &LevelDocument::ColoursChanged, this, Guarded(dialogs, [this] { ShowColours(); }));
     connect(&doc_, &LevelDocument::ExtentListChanged, this, changed);
     connect(&doc_, &LevelDocument::LevelReplaced, this, changed);
 }

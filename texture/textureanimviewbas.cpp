@@ -165,8 +165,9 @@ void DrawAnimFrame(TextureAnimView& window, int n) {
     picture.SetWidth(bounds.Width + 2);
     picture.SetHeight(bounds.Height + 2);
     if (bounds.Valid())
-        BitBlt(picture.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page),
-               bounds.Left, bounds.Top, SRCCOPY);
+        window.Doc().Graphics().BitBlt(picture.hDC(), 0, 0, bounds.Width, bounds.Height,
+                                       window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top,
+                                       SRCCOPY);
     else
         picture.Cls();
     picture.Refresh();
@@ -187,8 +188,9 @@ void BuildFrameStrip(TextureAnimView& window, int r) {
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const auto& [cell, bounds] = frames[k];
         if (bounds.Valid())
-            BitBlt(strip.hDC(), cell.Left, 0, bounds.Width, bounds.Height,
-                   window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top, SRCCOPY);
+            window.Doc().Graphics().BitBlt(strip.hDC(), cell.Left, 0, bounds.Width, bounds.Height,
+                                           window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top,
+                                           SRCCOPY);
         Label& label = window.Label5->Load(static_cast<int>(k) + 1);
         label.SetCaption(PlainNumber(cell.Extent));
         label.setGeometry(cell.Left, tallest, cell.Width, kLabelRowHeight);

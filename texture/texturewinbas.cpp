@@ -101,11 +101,12 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
         zoomed.Refresh();
         return;
     }
-    BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height, window.Doc().Tiles().TileDCs(bounds.Page),
-           bounds.Left, bounds.Top, SRCCOPY);
+    window.Doc().Graphics().BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height,
+                                   window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top,
+                                   SRCCOPY);
     actual.Refresh();
-    StretchBlt(zoomed.hDC(), 0, 0, zoomedWidth, zoomedHeight, actual.hDC(), 0, 0, bounds.Width, bounds.Height,
-               SRCCOPY);
+    window.Doc().Graphics().StretchBlt(zoomed.hDC(), 0, 0, zoomedWidth, zoomedHeight, actual.hDC(), 0, 0,
+                                       bounds.Width, bounds.Height, SRCCOPY);
     zoomed.Refresh();
 }
 
@@ -116,10 +117,12 @@ void RedrawPagePixels(Texturewin& window, QRect rect) {
         return;
     const int x = rect.left() - bounds.Left;
     const int y = rect.top() - bounds.Top;
-    BitBlt(window.Picture1->hDC(), x, y, rect.width(), rect.height(),
-           window.Doc().Tiles().TileDCs(bounds.Page), rect.left(), rect.top(), SRCCOPY);
-    StretchBlt(window.Picture3->hDC(), zoom * x, zoom * y, zoom * rect.width(), zoom * rect.height(),
-               window.Picture1->hDC(), x, y, rect.width(), rect.height(), SRCCOPY);
+    window.Doc().Graphics().BitBlt(window.Picture1->hDC(), x, y, rect.width(), rect.height(),
+                                   window.Doc().Tiles().TileDCs(bounds.Page), rect.left(), rect.top(),
+                                   SRCCOPY);
+    window.Doc().Graphics().StretchBlt(window.Picture3->hDC(), zoom * x, zoom * y, zoom * rect.width(),
+                                       zoom * rect.height(), window.Picture1->hDC(), x, y, rect.width(),
+                                       rect.height(), SRCCOPY);
     const LevelData& level = window.Doc().Level();
     if (window.Host().DrawTextureExtentsChecked() && level.TextureExtents.contains(window.CurrentExtent))
         OutlineExtent(level.TextureExtents(window.CurrentExtent), bounds, *window.Picture1);
@@ -131,8 +134,9 @@ void RestretchView(Texturewin& window, int16_t zoom) {
     const ExtentBoundsRecord& bounds = window.ExtentBounds;
     if (!bounds.Valid() || zoom < 1)
         return;
-    StretchBlt(window.Picture3->hDC(), 0, 0, zoom * bounds.Width, zoom * bounds.Height,
-               window.Picture1->hDC(), 0, 0, bounds.Width, bounds.Height, SRCPAINT);
+    window.Doc().Graphics().StretchBlt(window.Picture3->hDC(), 0, 0, zoom * bounds.Width,
+                                       zoom * bounds.Height, window.Picture1->hDC(), 0, 0, bounds.Width,
+                                       bounds.Height, SRCPAINT);
     window.Picture3->Refresh();
 }
 

@@ -1,7 +1,5 @@
 #include "GDI_functions.h"
 
-#include "Dialogs.h"
-
 namespace dov {
 
 GdiError::GdiError(uint32_t number)
@@ -10,50 +8,51 @@ GdiError::GdiError(uint32_t number)
 namespace {
 
 // Puts bitmap into a new context, or cleans up and raises the error for a missing bitmap.
-HDC ContextWith(HDC hdc, HBITMAP made, HBITMAP& bitmap) {
+HDC ContextWith(Gdi& gdi, HDC hdc, HBITMAP made, HBITMAP& bitmap) {
     if (made == 0) {
-        DeleteDC(hdc);
+        gdi.DeleteDC(hdc);
         throw GdiError(kErrNoBitmap);
     }
-    SelectObject(hdc, made);
+    gdi.SelectObject(hdc, made);
     bitmap = made;
     return hdc;
 }
 
 } // namespace
 
-HDC CreateMemoryDC(HDC reference, HBITMAP& bitmap) {
-    const HDC hdc = CreateCompatibleDC(0);
+HDC CreateMemoryDC(Gdi& gdi, HDC reference, HBITMAP& bitmap) {
+    const HDC hdc = gdi.CreateCompatibleDC(0);
     if (hdc < 1)
         throw GdiError(kErrNoContext);
-    return ContextWith(hdc, CreateCompatibleBitmap(reference, 256, 256), bitmap);
+    return ContextWith(gdi, hdc, gdi.CreateCompatibleBitmap(reference, 256, 256), bitmap);
 }
 
-HDC LoadBitmapDC(const QString& path, HBITMAP& bitmap) {
-    const HDC hdc = CreateCompatibleDC(0);
+HDC LoadBitmapDC(Gdi& gdi, const QString& path, HBITMAP& bitmap) {
+    const HDC hdc = gdi.CreateCompatibleDC(0);
     if (hdc < 1)
         throw GdiError(kErrNoContext);
-    return ContextWith(hdc, LoadImageA(0, path, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE),
-                       bitmap);
+    return ContextWith(
+        gdi, hdc, gdi.LoadImageA(0, path, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE), bitmap);
 }
 
-int DeleteMemoryDC(HDC hdc) {
+int DeleteMemoryDC(Gdi& gdi, HDC hdc) {
     if (hdc < 1)
         return 0;
-    return DeleteDC(hdc) ? 1 : 0;
+    return gdi.DeleteDC(hdc) ? 1 : 0;
 }
 
-void DeleteMemoryDCAndBitmap(HDC hdc, HBITMAP bitmap) {
-    DeleteMemoryDC(hdc);
+void DeleteMemoryDCAndBitmap(Gdi& gdi, HDC hdc, HBITMAP bitmap) {
+    DeleteMemoryDC(gdi, hdc);
     if (bitmap > 0)
-        DeleteObject(bitmap);
+        gdi.DeleteObject(bitmap);
 }
 
-void ReportGdiError(const GdiError& error) {
+void ReportGdiError(Dialogs& dialogs, const GdiError& error) {
     const QString number = QString::number(error.Number, 16).toUpper();
-    MsgBox(QString("Error &H%1: %2")
-               .arg(number, error.Number == kErrNoContext ? "no memory device context could be made"
-                                                          : "no bitmap could be made or read"));
+    dialogs.ShowMessage(QString("Error &H%1: %2")
+                            .arg(number, error.Number == kErrNoContext
+                                             ? "no memory device context could be made"
+                                             : "no bitmap could be made or read"));
 }
 
 } // namespace dov

@@ -1,6 +1,7 @@
 #pragma once
 // Memory contexts holding one bitmap each: made from a reference context or read from a bitmap file.
-// Failures raise GdiError with the program's two error numbers.
+// Failures raise GdiError with the program's two error numbers. Every context lives in the table given.
+#include "Dialogs.h"
 #include "Gdi.h"
 
 #include <QString>
@@ -19,15 +20,15 @@ struct GdiError : std::runtime_error {
 };
 
 // A new context with a new 256 x 256 bitmap in the format of reference's bitmap selected into it.
-HDC CreateMemoryDC(HDC reference, HBITMAP& bitmap);
+HDC CreateMemoryDC(Gdi& gdi, HDC reference, HBITMAP& bitmap);
 // A new context with the bitmap file at path selected into it.
-HDC LoadBitmapDC(const QString& path, HBITMAP& bitmap);
+HDC LoadBitmapDC(Gdi& gdi, const QString& path, HBITMAP& bitmap);
 // Deletes a context; 0 and does nothing for a handle below 1.
-int DeleteMemoryDC(HDC hdc);
+int DeleteMemoryDC(Gdi& gdi, HDC hdc);
 // Deletes a context and the bitmap selected into it.
-void DeleteMemoryDCAndBitmap(HDC hdc, HBITMAP bitmap);
+void DeleteMemoryDCAndBitmap(Gdi& gdi, HDC hdc, HBITMAP bitmap);
 
-// Shows a memory-context error in a message box with its number.
-void ReportGdiError(const GdiError& error);
+// Shows a memory-context error in a message box of dialogs, with its number.
+void ReportGdiError(Dialogs& dialogs, const GdiError& error);
 
 } // namespace dov

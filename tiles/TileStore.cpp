@@ -1,7 +1,6 @@
 #include "TileStore.h"
 
 #include "BmpHeader.h"
-#include "DriveRoot.h"
 #include "TilePageImport.h"
 
 #include <QFileInfo>
@@ -12,15 +11,16 @@ namespace dov {
 
 namespace {
 
-bool IsEightBit(HBITMAP bitmap, BITMAP& info) {
-    return GetObjectA(bitmap, sizeof(BITMAP), &info) != 0 && info.bmBitsPixel == 8;
+bool IsEightBit(Gdi& gdi, HBITMAP bitmap, BITMAP& info) {
+    return gdi.GetObjectA(bitmap, sizeof(BITMAP), &info) != 0 && info.bmBitsPixel == 8;
 }
 
 // A new context and bitmap of the template's format holding page bytes, with the store's colour table.
 void MakeTileContext(TileStore& store, const uint8_t* page, HDC& dc, HBITMAP& bitmap) {
-    dc = CreateMemoryDC(store.TemplateDC, bitmap);
-    SetBitmapBits(bitmap, kTileBytes, page);
-    SetDIBColorTable(dc, 0, 256, store.PaletteRGB.data());
+    Gdi& gdi = *store.Table;
+    dc = CreateMemoryDC(gdi, store.TemplateDC, bitmap);
+    gdi.SetBitmapBits(bitmap, kTileBytes, page);
+    gdi.SetDIBColorTable(dc, 0, 256, store.PaletteRGB.data());
 }
 
 // The count follows the pages once they change (a count of zero or below meant none); the commands
@@ -36,10 +36,14 @@ std::ptrdiff_t PageOffset(int zeroBased) {
 } // namespace
 
 void TileStore::Release() {
-    for (int t = 1; t <= TileDCs.size(); ++t)
-        DeleteMemoryDCAndBitmap(TileDCs(t), TileBitmaps.contains(t) ? TileBitmaps(t) : 0);
-    DeleteMemoryDCAndBitmap(TemplateDC, TemplateBitmap);
+    Gdi* table = Table;
+    if (table) {
+        for (int t = 1; t <= TileDCs.size(); ++t)
+            DeleteMemoryDCAndBitmap(*table, TileDCs(t), TileBitmaps.contains(t) ? TileBitmaps(t) : 0);
+        DeleteMemoryDCAndBitmap(*table, TemplateDC, TemplateBitmap);
+    }
     *this = TileStore{};
+    Table = table;
 }
 
 std::array<RGBQUAD, 256> MakePaletteRGB(const std::array<PaletteEntry, 256>& palette) {
@@ -52,13 +56,14 @@ std::array<RGBQUAD, 256> MakePaletteRGB(const std::array<PaletteEntry, 256>& pal
     return table;
 }
 
-void BuildTileBitmaps(const LevelData& level, TileStore& out) {
+void BuildTileBitmaps(const LevelData& level, Gdi& gdi, const QString& templatePath, TileStore& out) {
+    out.Table = &gdi;
     try {
         out.PaletteRGB = MakePaletteRGB(level.Palette);
-        out.TemplateDC = LoadBitmapDC(TemplateBitmapPath(), out.TemplateBitmap);
+        out.TemplateDC = LoadBitmapDC(gdi, templatePath, out.TemplateBitmap);
         // Every tile takes the template's format, which has to be 8 bits per pixel.
         BITMAP info;
-        if (!IsEightBit(out.TemplateBitmap, info))
+        if (!IsEightBit(gdi, out.TemplateBitmap, info))
             throw GdiError(kErrNoBitmap);
         const int pages = static_cast<int>(level.Tiles.size() / kTileBytes);
         out.TileDCs.reserve(pages);
@@ -79,17 +84,18 @@ void BuildTileBitmaps(const LevelData& level, TileStore& out) {
 void ApplyPaletteToTiles(const LevelData& level, TileStore& store) {
     store.PaletteRGB = MakePaletteRGB(level.Palette);
     for (HDC dc : store.TileDCs)
-        SetDIBColorTable(dc, 0, 256, store.PaletteRGB.data());
+        store.Table->SetDIBColorTable(dc, 0, 256, store.PaletteRGB.data());
 }
 
 void UploadTile(const LevelData& level, TileStore& store, int t) {
-    SetBitmapBits(store.TileBitmaps(t), kTileBytes, level.TilePage(t));
+    store.Table->SetBitmapBits(store.TileBitmaps(t), kTileBytes, level.TilePage(t));
 }
 
 void UploadTileRows(const LevelData& level, TileStore& store, int t, int firstRow, int rows) {
     firstRow = std::clamp(firstRow, 0, kTileSize);
     rows = std::clamp(rows, 0, kTileSize - firstRow);
-    SetBitmapRows(store.TileBitmaps(t), firstRow, rows * kTileSize, level.TilePage(t) + firstRow * kTileSize);
+    store.Table->SetBitmapRows(store.TileBitmaps(t), firstRow, rows * kTileSize,
+                               level.TilePage(t) + firstRow * kTileSize);
 }
 
 void AppendPage(LevelData& level, TileStore& store, const uint8_t* page) {
@@ -106,7 +112,7 @@ void RemoveLastPage(LevelData& level, TileStore& store) {
     const int pages = store.TileDCs.size();
     if (pages < 1)
         return;
-    DeleteMemoryDCAndBitmap(store.TileDCs(pages), store.TileBitmaps(pages));
+    DeleteMemoryDCAndBitmap(*store.Table, store.TileDCs(pages), store.TileBitmaps(pages));
     store.TileDCs.erase(pages);
     store.TileBitmaps.erase(pages);
     level.Tiles.resize(level.Tiles.size() - kTileBytes);
@@ -136,7 +142,7 @@ bool DeletePage(LevelData& level, TileStore& store, int d) {
     level.Tiles.erase(level.Tiles.begin() + PageOffset(d), level.Tiles.begin() + PageOffset(d + 1));
     for (int t = d + 1; t <= pages - 1; ++t)
         UploadTile(level, store, t);
-    DeleteMemoryDCAndBitmap(store.TileDCs(pages), store.TileBitmaps(pages));
+    DeleteMemoryDCAndBitmap(*store.Table, store.TileDCs(pages), store.TileBitmaps(pages));
     store.TileDCs.erase(pages);
     store.TileBitmaps.erase(pages);
     level.NumTiles = PageCount(level);

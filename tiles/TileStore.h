@@ -1,6 +1,7 @@
 #pragma once
 // The tile store: one 256 x 256, 8-bit bitmap per texture page, each selected into a memory context of
 // its own, with the level palette as colour table. The bitmaps always equal the page bytes of the level.
+// Its contexts and bitmaps live in the handle table it was built in.
 #include "GDI_functions.h"
 #include "LevelData.h"
 #include "TileImage.h"
@@ -11,6 +12,7 @@
 namespace dov {
 
 struct TileStore {
+    Gdi* Table = nullptr;                  // the handle table of every context and bitmap below
     std::array<RGBQUAD, 256> PaletteRGB{}; // the level palette as a colour table, components x 4
     HDC TemplateDC = 0;                    // context of the template bitmap every tile takes its format from
     HBITMAP TemplateBitmap = 0;            // the template bitmap itself
@@ -18,16 +20,17 @@ struct TileStore {
     Array1<HBITMAP> TileBitmaps;           // the bitmap selected into each context
     int SelectedTile = 0;                  // 0-based page shown in the graphics set window
 
-    // Releases every context and bitmap.
+    // Releases every context and bitmap; the store stays in its table.
     void Release();
 };
 
 // The colour table of a palette.
 std::array<RGBQUAD, 256> MakePaletteRGB(const std::array<PaletteEntry, 256>& palette);
 
-// Builds a store for level from scratch into out (which must be empty): the colour table, the template
-// context, one context and bitmap per page. Raises GdiError; out then holds nothing.
-void BuildTileBitmaps(const LevelData& level, TileStore& out);
+// Builds a store for level from scratch into out (which must be empty) in the table gdi: the colour
+// table, the template context read from the bitmap file at templatePath, one context and bitmap per page.
+// Raises GdiError; out then holds nothing.
+void BuildTileBitmaps(const LevelData& level, Gdi& gdi, const QString& templatePath, TileStore& out);
 
 // Rebuilds PaletteRGB from the level's palette and gives it to every tile.
 void ApplyPaletteToTiles(const LevelData& level, TileStore& store);

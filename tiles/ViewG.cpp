@@ -1,6 +1,5 @@
 #include "ViewG.h"
 
-#include "DriveRoot.h"
 #include "FollowDocument.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
@@ -23,14 +22,14 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     setObjectName("ViewG");
     setFixedSize(TwipsToPixels(kInnerWidth), TwipsToPixels(kInnerHeight));
 
-    Picture2 = new PictureBox(this);
+    Picture2 = new PictureBox(doc_.Graphics(), this);
     Picture2->setObjectName("Picture2");
     PlaceTwips(*Picture2, 120, 120, 3900, 3900);
     // A single line around the picture area: its inner area is exactly Picture1's 3870 twips.
     Picture2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Picture2->setLineWidth(1);
 
-    Picture1 = new PictureBox(Picture2);
+    Picture1 = new PictureBox(doc_.Graphics(), Picture2);
     Picture1->setObjectName("Picture1");
     viewgbas::PlacePictureArea(*this);
 
@@ -41,7 +40,7 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
 
     CommonDialog1.DefaultExt = ".bmp";
     CommonDialog1.Filter = "Bitmap|*.bmp";
-    CommonDialog1.InitDir = MapDrivePath("c:\\");
+    CommonDialog1.InitDir = Services().Drive().MapDrivePath("c:\\");
     CommonDialog1.FolderKind = "Bitmap";
 
     // Load: the range of the current store, tile 1 shown.

@@ -21,10 +21,10 @@ class ViewG : public ChildWindow {
     // Scroll maximum back to the last tile, a position past it back to 0, the current tile drawn.
     void do_dirty() override;
 
-    PictureBox* Picture2 = nullptr; // frame around the picture area
-    PictureBox* Picture1 = nullptr; // the tile at 1:1, inside Picture2
-    ScrollBar* VScroll1 = nullptr;  // value = SelectedTile, 0 .. NumTiles - 1
-    CommonDialog CommonDialog1;     // the bitmap file dialog of the tile and graphic set commands
+    PictureBox* Picture2 = nullptr;         // frame around the picture area
+    PictureBox* Picture1 = nullptr;         // the tile at 1:1, inside Picture2
+    ScrollBar* VScroll1 = nullptr;          // value = SelectedTile, 0 .. NumTiles - 1
+    CommonDialog CommonDialog1{Services()}; // the bitmap file dialog of the tile and graphic set commands
 
     // Whether a new scroll value draws its tile; off while an import fits the range to its picture, so
     // that the picture stays in view.

@@ -45,7 +45,7 @@ template <typename Operation> void RunStoreCommand(ViewG& view, Operation operat
     try {
         operation();
     } catch (const GdiError& error) {
-        ReportGdiError(error);
+        ReportGdiError(view.Services().UserDialogs(), error);
     }
     FollowStore(view);
     view.Registry().RefreshOpenWindows();
@@ -90,7 +90,8 @@ void DrawSelectedTile(ViewG& view) {
     const int t = view.VScroll1->Value() + 1;
     const TileStore& store = view.Doc().Tiles();
     if (store.TileDCs.contains(t))
-        BitBlt(view.Picture1->hDC(), 0, 0, kTileSize, kTileSize, store.TileDCs(t), 0, 0, SRCCOPY);
+        view.Doc().Graphics().BitBlt(view.Picture1->hDC(), 0, 0, kTileSize, kTileSize, store.TileDCs(t), 0, 0,
+                                     SRCCOPY);
     else
         view.Picture1->Cls();
     view.Picture1->Refresh();
@@ -104,8 +105,8 @@ bool RedrawTilePixels(ViewG& view, QRect rect) {
     rect &= QRect(0, 0, kTileSize, kTileSize);
     if (rect.isEmpty())
         return true;
-    BitBlt(view.Picture1->hDC(), rect.x(), rect.y(), rect.width(), rect.height(), store.TileDCs(t), rect.x(),
-           rect.y(), SRCCOPY);
+    view.Doc().Graphics().BitBlt(view.Picture1->hDC(), rect.x(), rect.y(), rect.width(), rect.height(),
+                                 store.TileDCs(t), rect.x(), rect.y(), SRCCOPY);
     view.Picture1->Refresh();
     return true;
 }
@@ -127,7 +128,7 @@ void AddTextureTile(ViewG& view) {
 void CopyTile(ViewG& view) {
     RunStoreCommand(view, [&view] {
         if (TileCount(view) == 0) {
-            MsgBox("There is no tile to copy");
+            view.Services().MsgBox("There is no tile to copy");
             return;
         }
         // The copy is taken from the page, which always equals its bitmap.
@@ -139,12 +140,12 @@ void CopyTile(ViewG& view) {
 void DeleteTile(ViewG& view) {
     RunStoreCommand(view, [&view] {
         if (TileCount(view) == 0) {
-            MsgBox("There is no tile to delete");
+            view.Services().MsgBox("There is no tile to delete");
             return;
         }
         // The store cannot hold a level without tiles, and the level file needs one to be of use.
         if (TileCount(view) == 1) {
-            MsgBox("The only tile cannot be deleted: a level keeps at least one tile");
+            view.Services().MsgBox("The only tile cannot be deleted: a level keeps at least one tile");
             return;
         }
         view.Doc().Push(new DeletePageCommand(view.Doc(), view.Doc().SelectedTile()));
@@ -165,7 +166,7 @@ void LoadTile(ViewG& view) {
         std::vector<uint8_t> page;
         const QString refusal = ReadPageFromImageFile(name, view.Doc().Level().Palette, page);
         if (!refusal.isEmpty()) {
-            MsgBox(refusal);
+            view.Services().MsgBox(refusal);
             return;
         }
         PushNewPage(view, std::move(page), "Load Tile");
@@ -177,7 +178,7 @@ void ReplaceTile(ViewG& view) {
         LevelDocument& doc = view.Doc();
         const int t = doc.SelectedTile() + 1;
         if (!doc.Tiles().TileDCs.contains(t)) {
-            MsgBox("There is no tile to replace");
+            view.Services().MsgBox("There is no tile to replace");
             return;
         }
         view.CommonDialog1.FileName.clear();
@@ -188,7 +189,7 @@ void ReplaceTile(ViewG& view) {
         std::vector<uint8_t> page;
         const QString refusal = ReadPageFromImageFile(name, doc.Level().Palette, page);
         if (!refusal.isEmpty()) {
-            MsgBox(refusal);
+            view.Services().MsgBox(refusal);
             return;
         }
         const QRect whole(0, 0, kTileSize, kTileSize);
@@ -201,7 +202,7 @@ void SaveTile(ViewG& view) {
     FollowStore(view);
     const int t = view.Doc().SelectedTile() + 1;
     if (!view.Doc().Tiles().TileDCs.contains(t)) {
-        MsgBox("There is no tile to save");
+        view.Services().MsgBox("There is no tile to save");
         return;
     }
     view.CommonDialog1.FileName.clear();
@@ -210,17 +211,17 @@ void SaveTile(ViewG& view) {
     if (name.isEmpty())
         return;
     if (FileResult written = WriteTileBitmap(view.Doc(), t, name, view.Host().FileOps()); !written) {
-        MsgBox(FileFailureText(QString("Error Saving Tile: %1 could not be written").arg(Shown(name)), name,
-                               written));
+        view.Services().MsgBox(FileFailureText(
+            QString("Error Saving Tile: %1 could not be written").arg(Shown(name)), name, written));
         return;
     }
-    MsgBox("Tile Saved Succesfully");
+    view.Services().MsgBox("Tile Saved Succesfully");
 }
 
 void ExportGraphicSet(ViewG& view) {
     const int count = TileCount(view);
     if (count == 0) {
-        MsgBox("There are no tiles to export");
+        view.Services().MsgBox("There are no tiles to export");
         return;
     }
     view.CommonDialog1.FileName.clear();
@@ -232,17 +233,18 @@ void ExportGraphicSet(ViewG& view) {
     for (int t = 1; t <= count; ++t) {
         const QString path = name + " " + QString::number(t) + ".bmp";
         if (FileResult written = WriteTileBitmap(view.Doc(), t, path, view.Host().FileOps()); !written) {
-            MsgBox(FileFailureText(
-                       QString("Error Saving Tiles: %1 could not be written; %2 of %3 tiles were saved")
-                           .arg(Shown(path))
-                           .arg(t - 1)
-                           .arg(count),
-                       path, written) +
-                   "\n" + ExportedAndNot(name, t - 1, count));
+            view.Services().MsgBox(
+                FileFailureText(
+                    QString("Error Saving Tiles: %1 could not be written; %2 of %3 tiles were saved")
+                        .arg(Shown(path))
+                        .arg(t - 1)
+                        .arg(count),
+                    path, written) +
+                "\n" + ExportedAndNot(name, t - 1, count));
             return;
         }
     }
-    MsgBox("Tiles Saved Succesfully");
+    view.Services().MsgBox("Tiles Saved Succesfully");
 }
 
 void ImportGraphicSet(ViewG& view) {
@@ -263,7 +265,7 @@ void ImportGraphicSet(ViewG& view) {
     }
     view.Picture1->SetAutoSize(false);
     if (!loaded)
-        MsgBox(QString("Error Loading Picture: %1 could not be read").arg(Shown(name)));
+        view.Services().MsgBox(QString("Error Loading Picture: %1 could not be read").arg(Shown(name)));
 }
 
 FileResult WriteTileBitmap(const LevelDocument& doc, int t, const QString& path, FileSystemOps& ops) {

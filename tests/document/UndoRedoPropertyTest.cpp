@@ -1,7 +1,6 @@
 // Undo and redo as a property: on fixture levels, random sequences of edits of every kind, undone and
 // redone whole or in part, always give back exactly the bytes of the level at that step, and the tile
 // bitmaps always equal their pages.
-#include "DriveRoot.h"
 #include "Gdi.h"
 #include "LevelBuilder.h"
 #include "LevelCommands.h"
@@ -9,6 +8,7 @@
 #include "LevelFile.h"
 #include "PageCommands.h"
 #include "PaintStroke.h"
+#include "PlatformServices.h"
 
 #include <QTemporaryDir>
 #include <cstring>
@@ -37,18 +37,14 @@ class UndoRedoProperty : public testing::TestWithParam<PropertyCase> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(drive.isValid());
-        SetDriveRoot(drive.path());
-        ASSERT_TRUE(EnsureDriveRoot());
+        ASSERT_TRUE(services.Drive().EnsureDriveRoot());
         LevelData level = ParseDesc(GetParam().level());
         TileStore store;
-        BuildTileBitmaps(level, store);
+        BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), store);
         doc.ReplaceLevel(std::move(level), std::move(store), QString());
         random.seed(GetParam().seed);
     }
-    void TearDown() override {
-        doc.ReleaseTiles();
-        SetDriveRoot(QString());
-    }
+    void TearDown() override { doc.ReleaseTiles(); }
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     int Pages() const { return static_cast<int>(doc.Level().Tiles.size() / kTileBytes); }
@@ -62,7 +58,7 @@ class UndoRedoProperty : public testing::TestWithParam<PropertyCase> {
                    << store.TileBitmaps.size() << " bitmaps for " << Pages() << " pages";
         std::vector<uint8_t> bits(kTileBytes);
         for (int t = 1; t <= Pages(); ++t) {
-            GetBitmapBits(store.TileBitmaps(t), kTileBytes, bits.data());
+            gdi.GetBitmapBits(store.TileBitmaps(t), kTileBytes, bits.data());
             if (std::memcmp(bits.data(), doc.Level().TilePage(t), kTileBytes) != 0)
                 return testing::AssertionFailure() << "bitmap " << t << " differs from its page";
         }
@@ -142,7 +138,9 @@ class UndoRedoProperty : public testing::TestWithParam<PropertyCase> {
     }
 
     QTemporaryDir drive;
-    LevelDocument doc;
+    PlatformServices services{drive.path()};
+    Gdi& gdi = services.Graphics();
+    LevelDocument doc{gdi};
     std::mt19937 random;
 };
 
@@ -192,13 +190,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, UndoRedoProperty,
 // A stroke keeps no more than the bytes of its rectangle, before and after.
 TEST(PaintStrokeStorage, AStrokeKeepsOnlyItsRectangle) {
     QTemporaryDir drive;
-    SetDriveRoot(drive.path());
-    ASSERT_TRUE(EnsureDriveRoot());
+    PlatformServices services(drive.path());
+    ASSERT_TRUE(services.Drive().EnsureDriveRoot());
     {
-        LevelDocument doc;
+        LevelDocument doc(services.Graphics());
         LevelData level = ParseDesc(RichLevel());
         TileStore store;
-        BuildTileBitmaps(level, store);
+        BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
         doc.ReplaceLevel(std::move(level), std::move(store), QString());
         PaintStroke stroke(doc, 2);
         stroke.Fill(QRect(10, 20, 3, 3), 7);
@@ -208,7 +206,6 @@ TEST(PaintStrokeStorage, AStrokeKeepsOnlyItsRectangle) {
         // The touched rectangle runs from (10, 20) to (31, 26): 22 x 7 pixels.
         EXPECT_EQ(doc.History().StoredBytes(), 2u * 22 * 7);
     }
-    SetDriveRoot(QString());
 }
 
 } // namespace

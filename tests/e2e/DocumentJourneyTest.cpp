@@ -141,9 +141,9 @@ TEST_F(DocumentJourneyTest, WindowsMadeHiddenShowTheCurrentLevelWhenShown) {
                 // tile deleted: the second page becomes the first.
                 const QString pal = files.filePath("other.pal");
                 Doc().Push(new PaletteCommand(Doc(), Level().Palette, "same")); // nothing changes
-                dialogs->QueueFileName(pal);
+                dialogs.QueueFileName(pal);
                 Choose(main->M_savePal);
-                dialogs->QueueFileName(pal);
+                dialogs.QueueFileName(pal);
                 Choose(main->M_loadPalette);
                 Choose(main->M_delete_tile);
             }
@@ -270,8 +270,8 @@ TEST_F(DocumentJourneyTest, UnsavedChangesAreAskedAboutBeforeTheyCouldBeLost) {
         if (c.saveFails)
             main->SetFileOps(failing);
         const QString other = WriteLevel("other.lvx", MinimalLevel());
-        dialogs->QueueSaveChoice(c.choice);
-        const int questions = dialogs->SaveQuestions().size();
+        dialogs.QueueSaveChoice(c.choice);
+        const int questions = dialogs.SaveQuestions().size();
         bool closed = false;
         if (c.way == Way::Exit) {
             QObject::connect(main.get(), &Mainform::ExitRequested, [&] { closed = true; });
@@ -281,13 +281,13 @@ TEST_F(DocumentJourneyTest, UnsavedChangesAreAskedAboutBeforeTheyCouldBeLost) {
         } else {
             // The file dialog comes only after the question let the load go on.
             if (c.goesOn)
-                dialogs->QueueFileName(other);
+                dialogs.QueueFileName(other);
             main->fileload->trigger();
-            EXPECT_EQ(dialogs->PendingAnswers(), 0) << "the file dialog was not shown";
+            EXPECT_EQ(dialogs.PendingAnswers(), 0) << "the file dialog was not shown";
         }
         QApplication::processEvents();
-        ASSERT_EQ(dialogs->SaveQuestions().size(), questions + 1);
-        EXPECT_EQ(dialogs->SaveQuestions().last(), "edited.lvx");
+        ASSERT_EQ(dialogs.SaveQuestions().size(), questions + 1);
+        EXPECT_EQ(dialogs.SaveQuestions().last(), "edited.lvx");
         main->SetFileOps(SystemFileOps());
         if (c.way == Way::Load) {
             EXPECT_EQ(Doc().FilePath() == other, c.goesOn);
@@ -305,9 +305,9 @@ TEST_F(DocumentJourneyTest, UnsavedChangesAreAskedAboutBeforeTheyCouldBeLost) {
     // Nothing unsaved: nothing is asked.
     StartMainform();
     LoadLevel("clean.lvx", RichLevel());
-    const int questions = dialogs->SaveQuestions().size();
+    const int questions = dialogs.SaveQuestions().size();
     EXPECT_TRUE(main->close());
-    EXPECT_EQ(dialogs->SaveQuestions().size(), questions);
+    EXPECT_EQ(dialogs.SaveQuestions().size(), questions);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(ExtentJourneyTest, EditedAndAddedExtentsAreSavedAsTyped) {
 
     const QString saved = SaveLevelAs("extents-edited.lvx");
     LoadThroughMenu(saved);
-    EXPECT_EQ(dialogs->Messages(), QStringList{"File Saved Succesfully"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"File Saved Succesfully"});
     EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(saved), Build(expected)));
 
     // The editor, refreshed by the load, shows the records as typed.

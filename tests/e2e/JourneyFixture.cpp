@@ -54,20 +54,19 @@ void JourneyFixture::Choose(QAction* action) {
 
 QString JourneyFixture::LoadLevel(const QString& name, const LevelDesc& desc) {
     const QString path = WriteLevel(name, desc);
-    const qsizetype before = dialogs->Messages().size();
+    const qsizetype before = dialogs.Messages().size();
     LoadThroughMenu(path);
-    EXPECT_EQ(dialogs->Messages().size(), before) << dialogs->Messages().join("; ").toStdString();
+    EXPECT_EQ(dialogs.Messages().size(), before) << dialogs.Messages().join("; ").toStdString();
     EXPECT_TRUE(main->LevelLoaded());
     return path;
 }
 
 QString JourneyFixture::SaveLevelAs(const QString& name) {
     const QString path = files.filePath(name);
-    dialogs->QueueFileName(path);
+    dialogs.QueueFileName(path);
     main->FileSaveAS->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(dialogs->Messages().isEmpty() ? QString() : dialogs->Messages().last(),
-              "File Saved Succesfully");
+    EXPECT_EQ(dialogs.Messages().isEmpty() ? QString() : dialogs.Messages().last(), "File Saved Succesfully");
     return path;
 }
 

@@ -83,7 +83,7 @@ TEST_F(PaintJourneyTest, StrokesWithBothColoursChangeExactlyThePaintedBytesOfThe
 
     const QString saved = SaveLevelAs("painted.lvx");
     LoadThroughMenu(saved);
-    EXPECT_EQ(dialogs->Messages(), QStringList{"File Saved Succesfully"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"File Saved Succesfully"});
 
     // The file: the painted pixels' bytes of the page and nothing else.
     const std::vector<uint8_t> before = ReadFileBytes(original);

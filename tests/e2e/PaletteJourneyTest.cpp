@@ -47,18 +47,18 @@ TEST_F(PaletteJourneyTest, ATunedColourCarriedByAPaletteFileIsAllThatChangesInTh
     EXPECT_EQ(PixelAt(palette->Picture2, 5, 5), tunedOnScreen);
 
     const QString paletteFile = files.filePath("tuned.pal");
-    dialogs->QueueFileName(paletteFile);
+    dialogs.QueueFileName(paletteFile);
     Choose(main->M_savePal);
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Palette Saved"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Palette Saved"});
 
     // The other level: the same content with every colour different.
     LevelDesc second = RichLevel();
     for (PaletteEntry& entry : second.Palette)
         entry = {uint8_t(63 - entry.r), uint8_t(63 - entry.g), uint8_t(63 - entry.b)};
     const QString secondFile = LoadLevel("second.lvx", second);
-    dialogs->QueueFileName(paletteFile);
+    dialogs.QueueFileName(paletteFile);
     Choose(main->M_loadPalette);
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Palette Saved"}) << "a good palette load says nothing";
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Palette Saved"}) << "a good palette load says nothing";
     EXPECT_EQ(PixelAt(palette->Picture1, (kTuned % 32) * 10 + 5, (kTuned / 32) * 10 + 5), tunedOnScreen);
     const QString saved = SaveLevelAs("second-recoloured.lvx");
 

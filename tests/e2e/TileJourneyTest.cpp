@@ -76,9 +76,9 @@ TEST_F(TileJourneyTest, AddCopyDeleteAndLoadShowInEveryWindowAndReachTheFile) {
     // Save Current Tile with tile 3 shown.
     ScrollTo(*set->VScroll1, 2);
     const QString tileFile = files.filePath("tile3.bmp");
-    dialogs->QueueFileName(tileFile);
+    dialogs.QueueFileName(tileFile);
     Choose(main->M_saveTile);
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Tile Saved Succesfully"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Tile Saved Succesfully"});
 
     // Delete Current Tile with tile 2 shown: its extents go, those of later tiles follow it down.
     ScrollTo(*set->VScroll1, 1);
@@ -97,10 +97,10 @@ TEST_F(TileJourneyTest, AddCopyDeleteAndLoadShowInEveryWindowAndReachTheFile) {
     expected.TextureExtents.Items = kept;
 
     // Load New Tile: the saved tile comes back as the last one.
-    dialogs->QueueFileName(tileFile);
+    dialogs.QueueFileName(tileFile);
     Choose(main->M_LoadTile);
     AppendPage(expected, Page(desc, 3));
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Tile Saved Succesfully"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Tile Saved Succesfully"});
 
     // The information window counts the tiles and extents.
     const int extents = static_cast<int>(expected.TextureExtents.Items.size());

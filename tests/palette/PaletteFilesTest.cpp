@@ -21,11 +21,11 @@ class PaletteFilesTest : public PaletteFixture {
     }
 
     void Save(const QString& answer) {
-        dialogs->QueueFileName(answer);
+        dialogs.QueueFileName(answer);
         main->M_savePal->trigger();
     }
     void Load(const QString& answer) {
-        dialogs->QueueFileName(answer);
+        dialogs.QueueFileName(answer);
         main->M_loadPalette->trigger();
     }
 
@@ -43,13 +43,13 @@ TEST_F(PaletteFilesTest, SaveAsksForAFileWritesThePaletteAndConfirms) {
     Doc().EditLevel().PaletteColour(1) = {63, 0, 10};
     Save(files.filePath("colours"));
 
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Palette Saved"});
-    ASSERT_EQ(dialogs->Requests().size(), 2u); // the level's, then the palette's
-    const FileDialogRequest& request = dialogs->Requests().back();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Palette Saved"});
+    ASSERT_EQ(dialogs.Requests().size(), 2u); // the level's, then the palette's
+    const FileDialogRequest& request = dialogs.Requests().back();
     EXPECT_EQ(request.title, "Save Palette");
     EXPECT_EQ(request.filter, "Palette|*.pal");
     EXPECT_EQ(request.defaultExt, ".pal");
-    EXPECT_EQ(QDir(request.initDir), QDir(MapDrivePath("c:\\")));
+    EXPECT_EQ(QDir(request.initDir), QDir(services.Drive().MapDrivePath("c:\\")));
     EXPECT_TRUE(request.fileName.isEmpty());
     EXPECT_TRUE(request.save);
     const std::vector<uint8_t> bytes = ReadFileBytes(files.filePath("colours.pal"));
@@ -61,7 +61,7 @@ TEST_F(PaletteFilesTest, SaveAsksForAFileWritesThePaletteAndConfirms) {
 TEST_F(PaletteFilesTest, SaveReplacesAnExistingFileWhole) {
     const QString target = WritePaletteText("old.pal", std::string(20000, 'x'));
     Save(target);
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Palette Saved"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Palette Saved"});
     EXPECT_EQ(ReadFileBytes(target), FormatPaletteFile(Level().Palette));
 }
 
@@ -75,11 +75,11 @@ TEST_F(PaletteFilesTest, CancelledOrFailedSaveReportsAnErrorAndWritesNothing) {
         const QString expected = answer.isEmpty()
                                      ? QString("Error Saving Palette")
                                      : "Error Saving Palette\n" + QDir::toNativeSeparators(answer) + ": ";
-        EXPECT_TRUE(dialogs->Messages().last().startsWith(expected))
-            << dialogs->Messages().last().toStdString();
-        EXPECT_EQ(dialogs->Messages().last().size() > expected.size(), !answer.isEmpty());
+        EXPECT_TRUE(dialogs.Messages().last().startsWith(expected))
+            << dialogs.Messages().last().toStdString();
+        EXPECT_EQ(dialogs.Messages().last().size() > expected.size(), !answer.isEmpty());
     }
-    EXPECT_EQ(dialogs->Messages().size(), 3);
+    EXPECT_EQ(dialogs.Messages().size(), 3);
     EXPECT_TRUE(QDir(files.path()).entryList(QDir::Files).filter(".pal").isEmpty());
     EXPECT_TRUE(QFileInfo(files.filePath("folder.pal")).isDir());
 }
@@ -94,8 +94,8 @@ TEST_F(PaletteFilesTest, LoadingASavedFileRestoresThePaletteEverywhere) {
 
     Load(files.filePath("saved.pal"));
 
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Palette Saved"}) << "a good load shows no message";
-    const FileDialogRequest& request = dialogs->Requests().back();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Palette Saved"}) << "a good load shows no message";
+    const FileDialogRequest& request = dialogs.Requests().back();
     EXPECT_EQ(request.title, "Load Palette");
     EXPECT_FALSE(request.save);
     EXPECT_TRUE(request.fileName.isEmpty());
@@ -117,7 +117,7 @@ TEST_F(PaletteFilesTest, FileValuesBecomeComponentsDividedByFourHalvesToEven) {
     }
     Load(WritePaletteLines("values.pal", lines));
 
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const uint8_t c = cases[i].component;
         EXPECT_EQ(Level().Palette[i], (PaletteEntry{c, c, c})) << "file value " << cases[i].value;
@@ -137,7 +137,7 @@ TEST_F(PaletteFilesTest, FilesWithLineFeedsAloneLoadLikeCrLfFiles) {
         entry = {1, 1, 1};
     Load(WritePaletteLines("lf.pal", lines, "\n"));
 
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
     EXPECT_EQ(Level().Palette, fromCrLf);
     EXPECT_EQ(Level().Palette[255], (PaletteEntry{63, 63, 2}));
 }
@@ -148,7 +148,7 @@ TEST_F(PaletteFilesTest, LinesWithoutASpaceChangeNothingAndWithOneSpaceOnlyRed) 
     lines[1] = "252 0";
     const PaletteEntry second = Level().Palette[1];
     Load(WritePaletteLines("partial.pal", lines));
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
     EXPECT_EQ(Level().Palette[0], (PaletteEntry{10, 20, 30}));
     EXPECT_EQ(Level().Palette[1], (PaletteEntry{63, second.g, second.b}));
     EXPECT_EQ(Level().Palette[2], (PaletteEntry{1, 2, 3}));
@@ -192,17 +192,17 @@ TEST_F(PaletteFilesTest, FailedLoadsReportAnErrorKeepWhatWasReadAndStillRefresh)
         RefreshCounter* counter = OpenRefreshCounter();
         ASSERT_NE(counter, nullptr);
         const int refreshesBefore = counter->Refreshes;
-        const int messagesBefore = dialogs->Messages().size();
+        const int messagesBefore = dialogs.Messages().size();
 
         Load(answer);
 
-        ASSERT_EQ(dialogs->Messages().size(), messagesBefore + 1);
+        ASSERT_EQ(dialogs.Messages().size(), messagesBefore + 1);
         const QString expected = answer.isEmpty()
                                      ? QString("Error loading Palette")
                                      : "Error loading Palette\n" + QDir::toNativeSeparators(answer) + ": ";
-        EXPECT_TRUE(dialogs->Messages().last().startsWith(expected))
-            << dialogs->Messages().last().toStdString();
-        EXPECT_EQ(dialogs->Messages().last().size() > expected.size(), !answer.isEmpty());
+        EXPECT_TRUE(dialogs.Messages().last().startsWith(expected))
+            << dialogs.Messages().last().toStdString();
+        EXPECT_EQ(dialogs.Messages().last().size() > expected.size(), !answer.isEmpty());
         for (int i = 0; i < 256; ++i) {
             PaletteEntry expected{9, 9, 9};
             if (i < c.coloursKept)

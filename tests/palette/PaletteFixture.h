@@ -60,7 +60,7 @@ class PaletteFixture : public MainformFixture {
 
     // The colour of the first pixel of page t that holds palette index.
     QColor TilePixelOfIndex(int t, int index) {
-        const QImage image = BitmapImage(Tiles().TileBitmaps(t));
+        const QImage image = gdi.BitmapImage(Tiles().TileBitmaps(t));
         const int x = t == 1 ? index : 255 - index;
         return image.pixelColor(x, 17);
     }
@@ -68,7 +68,7 @@ class PaletteFixture : public MainformFixture {
     // Whether every page's colour table is the current palette x 4.
     ::testing::AssertionResult TilesShowThePalette() {
         for (int t = 1; t <= Tiles().TileBitmaps.size(); ++t) {
-            const QImage image = BitmapImage(Tiles().TileBitmaps(t));
+            const QImage image = gdi.BitmapImage(Tiles().TileBitmaps(t));
             for (int i = 0; i < 256; ++i) {
                 if (image.color(i) != Shown(i).rgb())
                     return ::testing::AssertionFailure() << "page " << t << " colour " << i;

@@ -16,8 +16,8 @@ TEST_F(PalettewinTest, PaletteCommandsDoNothingBeforeTheFirstLoad) {
     QApplication::processEvents();
     EXPECT_EQ(PaletteWindow(), nullptr);
     EXPECT_EQ(main->findChild<PaletteAdjust*>(), nullptr);
-    EXPECT_TRUE(dialogs->Requests().empty());
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
     EXPECT_EQ(Windows().Place(RegistryEntry::Palette).OpenFlag, 0);
 }
 

@@ -2,19 +2,23 @@
 // applies them.
 #include "Dialogs.h"
 
+#include "PlatformServices.h"
 #include "ScriptedDialogs.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace dov {
 namespace {
 
 TEST(Dialogs, ScriptedAnswersInOrderAndRecordsEveryRequest) {
-    ScopedScriptedDialogs dialogs;
-    dialogs->QueueFileName("/levels/one.lvx");
-    dialogs->QueueFileName(""); // cancel
+    QTemporaryDir drive;
+    ScriptedDialogs dialogs;
+    PlatformServices services(drive.path(), dialogs);
+    dialogs.QueueFileName("/levels/one.lvx");
+    dialogs.QueueFileName(""); // cancel
 
-    CommonDialog dialog;
+    CommonDialog dialog(services);
     dialog.DialogTitle = "Load File";
     dialog.Filter = "KZ Files|*.lvx|All Files|*.*";
     dialog.InitDir = "/levels";
@@ -26,7 +30,7 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecordsEveryRequest) {
     EXPECT_EQ(dialog.FileName, "/levels/one.lvx") << "a cancelled dialog keeps the name it had";
     EXPECT_EQ(dialog.ShowOpen(), "") << "no answer left counts as cancel";
 
-    const auto& requests = dialogs->Requests();
+    const auto& requests = dialogs.Requests();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].title, "Load File");
     EXPECT_FALSE(requests[0].save);
@@ -36,20 +40,7 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecordsEveryRequest) {
     EXPECT_EQ(requests[1].title, "Save File");
     EXPECT_TRUE(requests[1].save);
     EXPECT_EQ(requests[1].fileName, "/levels/one.lvx") << "the dialog proposes the last name";
-    EXPECT_EQ(dialogs->PendingAnswers(), 0);
-}
-
-TEST(Dialogs, MessagesAreRecordedAndScopesRestoreTheirPredecessor) {
-    ScopedScriptedDialogs outer;
-    MsgBox("File Saved Succesfully");
-    {
-        ScopedScriptedDialogs inner;
-        MsgBox("Error Loading file");
-        EXPECT_EQ(inner->Messages(), QStringList{"Error Loading file"});
-    }
-    MsgBox("Palette Saved");
-    EXPECT_EQ(outer->Messages(), (QStringList{"File Saved Succesfully", "Palette Saved"}));
-    EXPECT_EQ(&ActiveDialogs(), &*outer);
+    EXPECT_EQ(dialogs.PendingAnswers(), 0);
 }
 
 TEST(Dialogs, DefaultExtensionOnlyForNamesWithout) {
@@ -69,9 +60,11 @@ TEST(Dialogs, DefaultExtensionOnlyForNamesWithout) {
     for (const auto& c : cases)
         EXPECT_EQ(WithDefaultExt(c.name, c.ext), c.result) << c.name << " + " << c.ext;
 
-    ScopedScriptedDialogs dialogs;
-    dialogs->QueueFileName("/out/tiles");
-    CommonDialog dialog;
+    QTemporaryDir drive;
+    ScriptedDialogs dialogs;
+    PlatformServices services(drive.path(), dialogs);
+    dialogs.QueueFileName("/out/tiles");
+    CommonDialog dialog(services);
     dialog.DefaultExt = ".bmp";
     EXPECT_EQ(dialog.ShowSave(), "/out/tiles.bmp");
 }

@@ -18,62 +18,63 @@ class DriveRootTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         root_ = dir_.filePath("c");
-        SetDriveRoot(root_);
     }
-    void TearDown() override { SetDriveRoot({}); }
+    // The drive on the test's folder.
+    DriveRoot Drive() const { return DriveRoot(root_); }
 
     QTemporaryDir dir_;
     QString root_;
+    Gdi gdi;
 };
 
 TEST_F(DriveRootTest, FixedPathsMapUnderTheRoot) {
-    EXPECT_EQ(RootPath(), root_);
-    EXPECT_EQ(SettingsFilePath(), root_ + "/windows/system/vazudu.ini");
-    EXPECT_EQ(TemplateBitmapPath(), root_ + "/template.bmp");
-    EXPECT_EQ(LevelFolderPath(), root_ + "/vale/data");
-    EXPECT_EQ(MapDrivePath("c:\\"), root_);
-    EXPECT_EQ(MapDrivePath("C:\\vale\\data\\"), root_ + "/vale/data");
-    EXPECT_EQ(MapDrivePath("out/set.bmp"), root_ + "/out/set.bmp");
+    EXPECT_EQ(Drive().RootPath(), root_);
+    EXPECT_EQ(Drive().SettingsFilePath(), root_ + "/windows/system/vazudu.ini");
+    EXPECT_EQ(Drive().TemplateBitmapPath(), root_ + "/template.bmp");
+    EXPECT_EQ(Drive().LevelFolderPath(), root_ + "/vale/data");
+    EXPECT_EQ(Drive().MapDrivePath("c:\\"), root_);
+    EXPECT_EQ(Drive().MapDrivePath("C:\\vale\\data\\"), root_ + "/vale/data");
+    EXPECT_EQ(Drive().MapDrivePath("out/set.bmp"), root_ + "/out/set.bmp");
 }
 
 TEST_F(DriveRootTest, DefaultRootIsInTheUsersDataFolder) {
-    SetDriveRoot({});
-    EXPECT_EQ(RootPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/c");
+    EXPECT_EQ(DriveRoot().RootPath(),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/c");
 }
 
 TEST_F(DriveRootTest, FirstStartMakesFoldersAndALoadableTemplate) {
-    ASSERT_TRUE(EnsureDriveRoot());
+    ASSERT_TRUE(Drive().EnsureDriveRoot());
     EXPECT_TRUE(QDir(root_ + "/windows/system").exists());
     EXPECT_TRUE(QDir(root_ + "/vale/data").exists());
-    EXPECT_FALSE(QFile::exists(SettingsFilePath())) << "the settings file is the shell's to make";
+    EXPECT_FALSE(QFile::exists(Drive().SettingsFilePath())) << "the settings file is the shell's to make";
 
-    const HBITMAP bitmap =
-        LoadImageA(0, TemplateBitmapPath(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+    const HBITMAP bitmap = gdi.LoadImageA(0, Drive().TemplateBitmapPath(), IMAGE_BITMAP, 0, 0,
+                                          LR_LOADFROMFILE | LR_CREATEDIBSECTION);
     BITMAP description;
-    ASSERT_NE(GetObjectA(bitmap, sizeof description, &description), 0);
+    ASSERT_NE(gdi.GetObjectA(bitmap, sizeof description, &description), 0);
     EXPECT_EQ(description.bmBitsPixel, 8);
     EXPECT_EQ(description.bmWidth, 256);
     EXPECT_EQ(description.bmHeight, 256);
-    const HDC dc = CreateCompatibleDC(0);
-    SelectObject(dc, bitmap);
+    const HDC dc = gdi.CreateCompatibleDC(0);
+    gdi.SelectObject(dc, bitmap);
     RGBQUAD table[256];
-    ASSERT_EQ(GetDIBColorTable(dc, 0, 256, table), 256);
+    ASSERT_EQ(gdi.GetDIBColorTable(dc, 0, 256, table), 256);
     for (int i = 0; i < 256; ++i) {
         ASSERT_EQ(table[i].rgbRed, i);
         ASSERT_EQ(table[i].rgbGreen, i);
         ASSERT_EQ(table[i].rgbBlue, i);
     }
-    DeleteDC(dc);
-    DeleteObject(bitmap);
+    gdi.DeleteDC(dc);
+    gdi.DeleteObject(bitmap);
 }
 
 TEST_F(DriveRootTest, AnExistingTemplateIsKept) {
     ASSERT_TRUE(QDir().mkpath(root_));
-    QFile mine(TemplateBitmapPath());
+    QFile mine(Drive().TemplateBitmapPath());
     ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
     mine.write("the user's own template");
     mine.close();
-    ASSERT_TRUE(EnsureDriveRoot());
+    ASSERT_TRUE(Drive().EnsureDriveRoot());
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
     EXPECT_EQ(mine.readAll(), "the user's own template");
 }
@@ -81,20 +82,19 @@ TEST_F(DriveRootTest, AnExistingTemplateIsKept) {
 TEST_F(DriveRootTest, ATemplateThatCannotBeWrittenLeavesNoFileBehind) {
     for (const test::FailurePoint& point : test::kWriteFailurePoints) {
         test::FailingFileOps ops(point.at, 500);
-        EXPECT_FALSE(EnsureDriveRoot(ops)) << point.name;
-        EXPECT_FALSE(QFile::exists(TemplateBitmapPath())) << point.name;
+        EXPECT_FALSE(Drive().EnsureDriveRoot(ops)) << point.name;
+        EXPECT_FALSE(QFile::exists(Drive().TemplateBitmapPath())) << point.name;
         EXPECT_EQ(test::AllEntries(root_), (QStringList{"vale", "windows"})) << point.name;
     }
-    ASSERT_TRUE(EnsureDriveRoot());
-    EXPECT_TRUE(QFile::exists(TemplateBitmapPath()));
+    ASSERT_TRUE(Drive().EnsureDriveRoot());
+    EXPECT_TRUE(QFile::exists(Drive().TemplateBitmapPath()));
 }
 
 TEST_F(DriveRootTest, FailsWhereNoFolderCanBeMade) {
     QFile blocker(dir_.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    SetDriveRoot(dir_.filePath("file/c"));
-    EXPECT_FALSE(EnsureDriveRoot());
+    EXPECT_FALSE(DriveRoot(dir_.filePath("file/c")).EnsureDriveRoot());
 }
 
 } // namespace

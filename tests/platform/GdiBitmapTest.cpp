@@ -17,7 +17,7 @@ using GdiBitmap = GdiTest;
 TEST_F(GdiBitmap, TileSizedBitsRoundTripTopRowFirst) {
     const Context tile = Indexed(256, 256);
     BITMAP description;
-    ASSERT_EQ(GetObjectA(tile.bitmap, sizeof description, &description),
+    ASSERT_EQ(gdi.GetObjectA(tile.bitmap, sizeof description, &description),
               static_cast<int>(sizeof description));
     EXPECT_EQ(description.bmWidth, 256);
     EXPECT_EQ(description.bmHeight, 256);
@@ -27,9 +27,9 @@ TEST_F(GdiBitmap, TileSizedBitsRoundTripTopRowFirst) {
     std::vector<uint8_t> bytes(256 * 256);
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<uint8_t>(i * 7 + i / 256 * 13);
-    ASSERT_EQ(SetBitmapBits(tile.bitmap, 65536, bytes.data()), 65536);
+    ASSERT_EQ(gdi.SetBitmapBits(tile.bitmap, 65536, bytes.data()), 65536);
     std::vector<uint8_t> back(bytes.size());
-    ASSERT_EQ(GetBitmapBits(tile.bitmap, 65536, back.data()), 65536);
+    ASSERT_EQ(gdi.GetBitmapBits(tile.bitmap, 65536, back.data()), 65536);
     EXPECT_EQ(back, bytes);
     // Byte y * 256 + x is pixel (x, y): rows run from the top, pixels from the left.
     EXPECT_EQ(IndexAt(tile, 3, 1), bytes[256 + 3]);
@@ -40,28 +40,28 @@ TEST_F(GdiBitmap, RowsOfOtherWidthsArePaddedToEvenBytes) {
     const Context odd = Indexed(3, 2);
     EXPECT_EQ(Row(odd), 4);
     const uint8_t pixels[8] = {1, 2, 3, 0, 4, 5, 6, 0};
-    EXPECT_EQ(SetBitmapBits(odd.bitmap, 8, pixels), 8);
+    EXPECT_EQ(gdi.SetBitmapBits(odd.bitmap, 8, pixels), 8);
     EXPECT_EQ(IndexAt(odd, 0, 1), 4);
     uint8_t back[8] = {};
-    EXPECT_EQ(GetBitmapBits(odd.bitmap, 8, back), 8);
+    EXPECT_EQ(gdi.GetBitmapBits(odd.bitmap, 8, back), 8);
     EXPECT_TRUE(std::equal(back, back + 8, pixels));
 
     const Context rgb = Rgb(2, 1);
     EXPECT_EQ(Row(rgb), 8);
     const uint8_t bgr[8] = {30, 20, 10, 0, 3, 2, 1, 0}; // blue, green, red, unused per pixel
-    EXPECT_EQ(SetBitmapBits(rgb.bitmap, 8, bgr), 8);
-    EXPECT_EQ(GetPixel(rgb.dc, 0, 0), RGB(10, 20, 30));
-    EXPECT_EQ(GetPixel(rgb.dc, 1, 0), RGB(1, 2, 3));
+    EXPECT_EQ(gdi.SetBitmapBits(rgb.bitmap, 8, bgr), 8);
+    EXPECT_EQ(gdi.GetPixel(rgb.dc, 0, 0), RGB(10, 20, 30));
+    EXPECT_EQ(gdi.GetPixel(rgb.dc, 1, 0), RGB(1, 2, 3));
 }
 
 TEST_F(GdiBitmap, ShortBufferMovesOnlyItsBytes) {
     const Context tile = Indexed(4, 2, 9);
     const uint8_t five[5] = {1, 1, 1, 1, 1};
-    EXPECT_EQ(SetBitmapBits(tile.bitmap, 5, five), 5);
+    EXPECT_EQ(gdi.SetBitmapBits(tile.bitmap, 5, five), 5);
     EXPECT_EQ(IndexAt(tile, 0, 1), 1);
     EXPECT_EQ(IndexAt(tile, 1, 1), 9);
     uint8_t three[3] = {};
-    EXPECT_EQ(GetBitmapBits(tile.bitmap, 3, three), 3);
+    EXPECT_EQ(gdi.GetBitmapBits(tile.bitmap, 3, three), 3);
 }
 
 // Rows from a given one on: the rows above keep their pixels, and rows past the bottom are not written.
@@ -79,9 +79,9 @@ TEST_F(GdiBitmap, RowsFromAGivenRowLeaveTheOthersAlone) {
     const uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     for (const auto& c : cases) {
         const Context tile = Indexed(4, 3, 9);
-        EXPECT_EQ(SetBitmapRows(tile.bitmap, c.firstRow, c.count, bytes), c.written) << c.firstRow;
+        EXPECT_EQ(gdi.SetBitmapRows(tile.bitmap, c.firstRow, c.count, bytes), c.written) << c.firstRow;
         std::vector<uint8_t> after(12);
-        ASSERT_EQ(GetBitmapBits(tile.bitmap, 12, after.data()), 12);
+        ASSERT_EQ(gdi.GetBitmapBits(tile.bitmap, 12, after.data()), 12);
         EXPECT_EQ(after, c.after) << "from row " << c.firstRow << ", " << c.count << " bytes";
     }
 }
@@ -89,33 +89,34 @@ TEST_F(GdiBitmap, RowsFromAGivenRowLeaveTheOthersAlone) {
 TEST_F(GdiBitmap, ColourTableChangesTheColoursNotTheIndices) {
     const Context tile = Indexed(2, 1, 7);
     const RGBQUAD entries[2] = {{10, 20, 30, 0}, {1, 2, 3, 0}}; // blue, green, red, unused
-    EXPECT_EQ(SetDIBColorTable(tile.dc, 7, 2, entries), 2);
-    EXPECT_EQ(GetPixel(tile.dc, 0, 0), RGB(30, 20, 10));
+    EXPECT_EQ(gdi.SetDIBColorTable(tile.dc, 7, 2, entries), 2);
+    EXPECT_EQ(gdi.GetPixel(tile.dc, 0, 0), RGB(30, 20, 10));
     EXPECT_EQ(IndexAt(tile, 0, 0), 7);
     const Context shown = Rgb(2, 1);
-    BitBlt(shown.dc, 0, 0, 2, 1, tile.dc, 0, 0, SRCCOPY);
-    EXPECT_EQ(GetPixel(shown.dc, 1, 0), RGB(30, 20, 10));
+    gdi.BitBlt(shown.dc, 0, 0, 2, 1, tile.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(gdi.GetPixel(shown.dc, 1, 0), RGB(30, 20, 10));
 
     RGBQUAD read[2];
-    EXPECT_EQ(GetDIBColorTable(tile.dc, 7, 2, read), 2);
+    EXPECT_EQ(gdi.GetDIBColorTable(tile.dc, 7, 2, read), 2);
     EXPECT_EQ(read[1].rgbBlue, 1);
     EXPECT_EQ(read[1].rgbRed, 3);
-    EXPECT_EQ(SetDIBColorTable(tile.dc, 250, 10, std::vector<RGBQUAD>(10).data()), 6) << "stops at entry 255";
-    EXPECT_EQ(SetDIBColorTable(shown.dc, 0, 1, entries), 0) << "an RGB bitmap has no colour table";
+    EXPECT_EQ(gdi.SetDIBColorTable(tile.dc, 250, 10, std::vector<RGBQUAD>(10).data()), 6)
+        << "stops at entry 255";
+    EXPECT_EQ(gdi.SetDIBColorTable(shown.dc, 0, 1, entries), 0) << "an RGB bitmap has no colour table";
 }
 
 TEST_F(GdiBitmap, CompatibleBitmapsTakeTheFormatOfTheContext) {
     const Context tile = Indexed(1, 1);
     SetEntry(tile, 3, 9, 8, 7);
-    const Context copy = Keep(CreateCompatibleBitmap(tile.dc, 5, 6));
+    const Context copy = Keep(gdi.CreateCompatibleBitmap(tile.dc, 5, 6));
     BITMAP description;
-    GetObjectA(copy.bitmap, sizeof description, &description);
+    gdi.GetObjectA(copy.bitmap, sizeof description, &description);
     EXPECT_EQ(description.bmBitsPixel, 8);
     EXPECT_EQ(description.bmWidth, 5);
     EXPECT_EQ(description.bmHeight, 6);
-    EXPECT_EQ(BitmapImage(copy.bitmap).color(3), qRgb(9, 8, 7));
-    const Context screen = Keep(CreateCompatibleBitmap(0, 5, 6));
-    GetObjectA(screen.bitmap, sizeof description, &description);
+    EXPECT_EQ(gdi.BitmapImage(copy.bitmap).color(3), qRgb(9, 8, 7));
+    const Context screen = Keep(gdi.CreateCompatibleBitmap(0, 5, 6));
+    gdi.GetObjectA(screen.bitmap, sizeof description, &description);
     EXPECT_EQ(description.bmBitsPixel, 32);
 }
 
@@ -123,76 +124,78 @@ TEST_F(GdiBitmap, PixelsByColourAndByIndex) {
     const Context tile = Indexed(2, 1);
     SetEntry(tile, 20, 100, 0, 0);
     SetEntry(tile, 21, 100, 0, 0); // the same colour twice, as level palettes often hold
-    EXPECT_EQ(SetPixel(tile.dc, 0, 0, RGB(101, 0, 0)), RGB(100, 0, 0));
+    EXPECT_EQ(gdi.SetPixel(tile.dc, 0, 0, RGB(101, 0, 0)), RGB(100, 0, 0));
     EXPECT_EQ(IndexAt(tile, 0, 0), 20) << "nearest colour, lowest index";
-    EXPECT_TRUE(SetPixelIndex(tile.dc, 1, 0, 21));
+    EXPECT_TRUE(gdi.SetPixelIndex(tile.dc, 1, 0, 21));
     EXPECT_EQ(IndexAt(tile, 1, 0), 21);
-    EXPECT_EQ(SetPixel(tile.dc, 2, 0, RGB(1, 1, 1)), CLR_INVALID);
-    EXPECT_EQ(GetPixel(tile.dc, 0, -1), CLR_INVALID);
-    EXPECT_FALSE(SetPixelIndex(tile.dc, 0, 0, 256));
+    EXPECT_EQ(gdi.SetPixel(tile.dc, 2, 0, RGB(1, 1, 1)), CLR_INVALID);
+    EXPECT_EQ(gdi.GetPixel(tile.dc, 0, -1), CLR_INVALID);
+    EXPECT_FALSE(gdi.SetPixelIndex(tile.dc, 0, 0, 256));
 }
 
 TEST_F(GdiBitmap, SelectingAndDeletingKeepTheBooks) {
-    const int before = LiveGdiHandles();
-    const HDC dc = CreateCompatibleDC(0);
-    const HBITMAP first = CreateCompatibleBitmap(0, 2, 2);
-    const HBITMAP second = CreateCompatibleBitmap(0, 2, 2);
-    EXPECT_EQ(LiveGdiHandles(), before + 3);
-    EXPECT_EQ(SelectObject(dc, first), 0) << "nothing was selected before";
-    EXPECT_EQ(SelectObject(dc, second), first);
-    EXPECT_TRUE(DeleteObject(first)) << "no longer selected";
-    EXPECT_FALSE(DeleteObject(second)) << "still selected";
+    const int before = gdi.LiveGdiHandles();
+    const HDC dc = gdi.CreateCompatibleDC(0);
+    const HBITMAP first = gdi.CreateCompatibleBitmap(0, 2, 2);
+    const HBITMAP second = gdi.CreateCompatibleBitmap(0, 2, 2);
+    EXPECT_EQ(gdi.LiveGdiHandles(), before + 3);
+    EXPECT_EQ(gdi.SelectObject(dc, first), 0) << "nothing was selected before";
+    EXPECT_EQ(gdi.SelectObject(dc, second), first);
+    EXPECT_TRUE(gdi.DeleteObject(first)) << "no longer selected";
+    EXPECT_FALSE(gdi.DeleteObject(second)) << "still selected";
 
     // A bitmap lives in one context at a time: the other context refuses it and so keeps nothing.
-    const HDC other = CreateCompatibleDC(dc);
-    const HBITMAP third = CreateCompatibleBitmap(other, 2, 2);
-    SelectObject(other, second);
-    EXPECT_EQ(SelectObject(other, third), 0);
+    const HDC other = gdi.CreateCompatibleDC(dc);
+    const HBITMAP third = gdi.CreateCompatibleBitmap(other, 2, 2);
+    gdi.SelectObject(other, second);
+    EXPECT_EQ(gdi.SelectObject(other, third), 0);
 
-    EXPECT_TRUE(DeleteDC(dc));
-    EXPECT_TRUE(DeleteObject(second)) << "freed with its context";
-    EXPECT_TRUE(DeleteDC(other));
-    EXPECT_TRUE(DeleteObject(third));
-    EXPECT_EQ(LiveGdiHandles(), before);
+    EXPECT_TRUE(gdi.DeleteDC(dc));
+    EXPECT_TRUE(gdi.DeleteObject(second)) << "freed with its context";
+    EXPECT_TRUE(gdi.DeleteDC(other));
+    EXPECT_TRUE(gdi.DeleteObject(third));
+    EXPECT_EQ(gdi.LiveGdiHandles(), before);
 }
 
 TEST_F(GdiBitmap, BadHandlesFailQuietly) {
     const Context tile = Indexed(2, 2);
-    const HDC gone = CreateCompatibleDC(0);
-    DeleteDC(gone);
+    const HDC gone = gdi.CreateCompatibleDC(0);
+    gdi.DeleteDC(gone);
     BITMAP description;
     uint8_t bytes[4] = {};
     const std::vector<std::pair<std::string, std::function<bool()>>> failures = {
-        {"copy from no context", [&] { return BitBlt(tile.dc, 0, 0, 1, 1, 0, 0, 0, SRCCOPY); }},
-        {"copy into a deleted context", [&] { return BitBlt(gone, 0, 0, 1, 1, tile.dc, 0, 0, SRCCOPY); }},
+        {"copy from no context", [&] { return gdi.BitBlt(tile.dc, 0, 0, 1, 1, 0, 0, 0, SRCCOPY); }},
+        {"copy into a deleted context", [&] { return gdi.BitBlt(gone, 0, 0, 1, 1, tile.dc, 0, 0, SRCCOPY); }},
         {"copy from a bitmap handle",
-         [&] { return BitBlt(tile.dc, 0, 0, 1, 1, tile.bitmap, 0, 0, SRCCOPY); }},
-        {"unknown raster operation", [&] { return BitBlt(tile.dc, 0, 0, 1, 1, tile.dc, 0, 0, 0x00660046); }},
+         [&] { return gdi.BitBlt(tile.dc, 0, 0, 1, 1, tile.bitmap, 0, 0, SRCCOPY); }},
+        {"unknown raster operation",
+         [&] { return gdi.BitBlt(tile.dc, 0, 0, 1, 1, tile.dc, 0, 0, 0x00660046); }},
         {"stretch from nothing",
-         [&] { return StretchBlt(tile.dc, 0, 0, 2, 2, tile.dc, 0, 0, 0, 1, SRCCOPY); }},
-        {"negative size", [&] { return BitBlt(tile.dc, 0, 0, -1, 1, tile.dc, 0, 0, SRCCOPY); }},
-        {"select into a bitmap", [&] { return SelectObject(tile.bitmap, tile.bitmap) != 0; }},
-        {"select a context", [&] { return SelectObject(tile.dc, tile.dc) != 0; }},
-        {"select into a deleted context", [&] { return SelectObject(gone, tile.bitmap) != 0; }},
-        {"delete a context twice", [&] { return DeleteDC(gone); }},
-        {"delete a bitmap as a context", [&] { return DeleteDC(tile.bitmap); }},
-        {"delete a context as an object", [&] { return DeleteObject(tile.dc); }},
-        {"delete handle 0", [&] { return DeleteObject(0) || DeleteDC(0); }},
-        {"describe a context", [&] { return GetObjectA(tile.dc, sizeof description, &description) != 0; }},
-        {"describe into a short buffer", [&] { return GetObjectA(tile.bitmap, 4, &description) != 0; }},
-        {"bits of a context", [&] { return GetBitmapBits(tile.dc, 4, bytes) != 0; }},
-        {"bits into a negative handle", [&] { return SetBitmapBits(-7, 4, bytes) != 0; }},
-        {"colour table of handle 0", [&] { return SetDIBColorTable(0, 0, 1, nullptr) != 0; }},
-        {"pixel of a deleted context", [&] { return SetPixel(gone, 0, 0, 0) != CLR_INVALID; }},
-        {"context from a bitmap", [&] { return CreateCompatibleDC(tile.bitmap) != 0; }},
-        {"bitmap of no size", [&] { return CreateCompatibleBitmap(0, 0, 5) != 0; }},
-        {"bitmap from an unknown context", [&] { return CreateCompatibleBitmap(123456789, 5, 5) != 0; }},
-        {"image of an unknown handle", [&] { return !BitmapImage(123456789).isNull(); }},
+         [&] { return gdi.StretchBlt(tile.dc, 0, 0, 2, 2, tile.dc, 0, 0, 0, 1, SRCCOPY); }},
+        {"negative size", [&] { return gdi.BitBlt(tile.dc, 0, 0, -1, 1, tile.dc, 0, 0, SRCCOPY); }},
+        {"select into a bitmap", [&] { return gdi.SelectObject(tile.bitmap, tile.bitmap) != 0; }},
+        {"select a context", [&] { return gdi.SelectObject(tile.dc, tile.dc) != 0; }},
+        {"select into a deleted context", [&] { return gdi.SelectObject(gone, tile.bitmap) != 0; }},
+        {"delete a context twice", [&] { return gdi.DeleteDC(gone); }},
+        {"delete a bitmap as a context", [&] { return gdi.DeleteDC(tile.bitmap); }},
+        {"delete a context as an object", [&] { return gdi.DeleteObject(tile.dc); }},
+        {"delete handle 0", [&] { return gdi.DeleteObject(0) || gdi.DeleteDC(0); }},
+        {"describe a context",
+         [&] { return gdi.GetObjectA(tile.dc, sizeof description, &description) != 0; }},
+        {"describe into a short buffer", [&] { return gdi.GetObjectA(tile.bitmap, 4, &description) != 0; }},
+        {"bits of a context", [&] { return gdi.GetBitmapBits(tile.dc, 4, bytes) != 0; }},
+        {"bits into a negative handle", [&] { return gdi.SetBitmapBits(-7, 4, bytes) != 0; }},
+        {"colour table of handle 0", [&] { return gdi.SetDIBColorTable(0, 0, 1, nullptr) != 0; }},
+        {"pixel of a deleted context", [&] { return gdi.SetPixel(gone, 0, 0, 0) != CLR_INVALID; }},
+        {"context from a bitmap", [&] { return gdi.CreateCompatibleDC(tile.bitmap) != 0; }},
+        {"bitmap of no size", [&] { return gdi.CreateCompatibleBitmap(0, 0, 5) != 0; }},
+        {"bitmap from an unknown context", [&] { return gdi.CreateCompatibleBitmap(123456789, 5, 5) != 0; }},
+        {"image of an unknown handle", [&] { return !gdi.BitmapImage(123456789).isNull(); }},
     };
-    const int before = LiveGdiHandles();
+    const int before = gdi.LiveGdiHandles();
     for (const auto& [name, call] : failures)
         EXPECT_FALSE(call()) << name;
-    EXPECT_EQ(LiveGdiHandles(), before);
+    EXPECT_EQ(gdi.LiveGdiHandles(), before);
 }
 
 // An 8-bit bitmap file stored top-down (negative height), built here field by field.
@@ -275,32 +278,32 @@ TEST_F(GdiBitmap, LoadImageKeepsEightBitFilesIndexed) {
         TopDownBitmap8(2, 2, {0, 1, 2, 3}, {qRgb(0, 0, 0), qRgb(9, 9, 9), qRgb(50, 0, 0), qRgb(0, 0, 70)}));
     file.close();
     const Context loaded =
-        Keep(LoadImageA(0, topDown, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        Keep(gdi.LoadImageA(0, topDown, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     BITMAP description;
-    ASSERT_NE(GetObjectA(loaded.bitmap, sizeof description, &description), 0);
+    ASSERT_NE(gdi.GetObjectA(loaded.bitmap, sizeof description, &description), 0);
     EXPECT_EQ(description.bmBitsPixel, 8);
-    EXPECT_EQ(BitmapImage(loaded.bitmap).colorCount(), 256) << "short tables are filled up to 256";
+    EXPECT_EQ(gdi.BitmapImage(loaded.bitmap).colorCount(), 256) << "short tables are filled up to 256";
     EXPECT_EQ(IndexAt(loaded, 1, 0), 1) << "the first stored row is the top row";
     EXPECT_EQ(IndexAt(loaded, 0, 1), 2);
-    EXPECT_EQ(GetPixel(loaded.dc, 1, 1), RGB(0, 0, 70));
+    EXPECT_EQ(gdi.GetPixel(loaded.dc, 1, 1), RGB(0, 0, 70));
 
     const QString deep = dir_.filePath("deep.bmp");
     QImage rgb(3, 2, QImage::Format_RGB32);
     rgb.fill(qRgb(1, 2, 3));
     ASSERT_TRUE(rgb.save(deep, "BMP"));
-    const Context deepLoaded = Keep(LoadImageA(0, deep, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-    ASSERT_NE(GetObjectA(deepLoaded.bitmap, sizeof description, &description), 0);
+    const Context deepLoaded = Keep(gdi.LoadImageA(0, deep, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(gdi.GetObjectA(deepLoaded.bitmap, sizeof description, &description), 0);
     EXPECT_NE(description.bmBitsPixel, 8);
-    EXPECT_EQ(GetPixel(deepLoaded.dc, 2, 1), RGB(1, 2, 3));
+    EXPECT_EQ(gdi.GetPixel(deepLoaded.dc, 2, 1), RGB(1, 2, 3));
 
     const QString text = dir_.filePath("not.bmp");
     QFile notBitmap(text);
     ASSERT_TRUE(notBitmap.open(QIODevice::WriteOnly));
     notBitmap.write("JASC-PAL\r\n");
     notBitmap.close();
-    EXPECT_EQ(LoadImageA(0, text, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 0);
-    EXPECT_EQ(LoadImageA(0, dir_.filePath("missing.bmp"), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 0);
-    EXPECT_EQ(LoadImageA(0, topDown, IMAGE_BITMAP, 0, 0, 0), 0) << "only files can be loaded";
+    EXPECT_EQ(gdi.LoadImageA(0, text, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 0);
+    EXPECT_EQ(gdi.LoadImageA(0, dir_.filePath("missing.bmp"), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 0);
+    EXPECT_EQ(gdi.LoadImageA(0, topDown, IMAGE_BITMAP, 0, 0, 0), 0) << "only files can be loaded";
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class GdiBlit : public GdiTest {
     Context Source() {
         const Context source = Indexed(2, 2);
         const uint8_t pixels[] = {1, 2, 2, 1};
-        SetBitmapBits(source.bitmap, sizeof pixels, pixels);
+        gdi.SetBitmapBits(source.bitmap, sizeof pixels, pixels);
         SetEntry(source, 1, 0x10, 0x20, 0x30);
         SetEntry(source, 2, 1, 2, 3);
         return source;
@@ -41,13 +41,13 @@ TEST_F(GdiBlit, RasterOperations) {
         const COLORREF before = c.indexedDest ? RGB(4, 4, 4) : RGB(0x40, 0x40, 0x40);
         const Context dest = c.indexedDest ? Indexed(4, 4, 4, source.dc) : Rgb(4, 4, before);
 
-        ASSERT_TRUE(BitBlt(dest.dc, 1, 1, 2, 2, source.dc, 0, 0, c.rop));
-        EXPECT_EQ(GetPixel(dest.dc, 1, 1), c.at11);
-        EXPECT_EQ(GetPixel(dest.dc, 2, 1), c.at21);
-        EXPECT_EQ(GetPixel(dest.dc, 1, 2), c.at21);
-        EXPECT_EQ(GetPixel(dest.dc, 2, 2), c.at11);
+        ASSERT_TRUE(gdi.BitBlt(dest.dc, 1, 1, 2, 2, source.dc, 0, 0, c.rop));
+        EXPECT_EQ(gdi.GetPixel(dest.dc, 1, 1), c.at11);
+        EXPECT_EQ(gdi.GetPixel(dest.dc, 2, 1), c.at21);
+        EXPECT_EQ(gdi.GetPixel(dest.dc, 1, 2), c.at21);
+        EXPECT_EQ(gdi.GetPixel(dest.dc, 2, 2), c.at11);
         for (const QPoint outside : {QPoint(0, 0), QPoint(3, 1), QPoint(1, 3), QPoint(3, 3)})
-            EXPECT_EQ(GetPixel(dest.dc, outside.x(), outside.y()), before);
+            EXPECT_EQ(gdi.GetPixel(dest.dc, outside.x(), outside.y()), before);
     }
 }
 
@@ -56,7 +56,7 @@ TEST_F(GdiBlit, StretchRepeatsEachSourcePixel) {
         SCOPED_TRACE(rop);
         const Context source = Source();
         const Context dest = Indexed(4, 4, 8, source.dc);
-        ASSERT_TRUE(StretchBlt(dest.dc, 0, 0, 4, 4, source.dc, 0, 0, 2, 2, rop));
+        ASSERT_TRUE(gdi.StretchBlt(dest.dc, 0, 0, 4, 4, source.dc, 0, 0, 2, 2, rop));
         const int expected[4][4] = {{1, 1, 2, 2}, {1, 1, 2, 2}, {2, 2, 1, 1}, {2, 2, 1, 1}};
         const int added = rop == SRCPAINT ? 8 : 0;
         for (int y = 0; y < 4; ++y)
@@ -68,9 +68,9 @@ TEST_F(GdiBlit, StretchRepeatsEachSourcePixel) {
 TEST_F(GdiBlit, ShrinkTakesTheCoveredPixels) {
     const Context source = Indexed(4, 1);
     const uint8_t pixels[4] = {10, 11, 12, 13};
-    SetBitmapBits(source.bitmap, sizeof pixels, pixels);
+    gdi.SetBitmapBits(source.bitmap, sizeof pixels, pixels);
     const Context dest = Indexed(2, 1);
-    ASSERT_TRUE(StretchBlt(dest.dc, 0, 0, 2, 1, source.dc, 0, 0, 4, 1, SRCCOPY));
+    ASSERT_TRUE(gdi.StretchBlt(dest.dc, 0, 0, 2, 1, source.dc, 0, 0, 4, 1, SRCCOPY));
     EXPECT_EQ(IndexAt(dest, 0, 0), 10);
     EXPECT_EQ(IndexAt(dest, 1, 0), 12);
 }
@@ -79,9 +79,9 @@ TEST_F(GdiBlit, BlocksAreClippedToBothImages) {
     const Context source = Source();
     const Context dest = Indexed(3, 3, 9, source.dc);
     // Starts above and left of the destination: only source (1, 1) lands, at (0, 0).
-    ASSERT_TRUE(BitBlt(dest.dc, -1, -1, 2, 2, source.dc, 0, 0, SRCCOPY));
+    ASSERT_TRUE(gdi.BitBlt(dest.dc, -1, -1, 2, 2, source.dc, 0, 0, SRCCOPY));
     // Reaches past the source's right and bottom edges: only source (1, 1) exists, landing at (2, 2).
-    ASSERT_TRUE(BitBlt(dest.dc, 2, 2, 3, 3, source.dc, 1, 1, SRCCOPY));
+    ASSERT_TRUE(gdi.BitBlt(dest.dc, 2, 2, 3, 3, source.dc, 1, 1, SRCCOPY));
     const int expected[3][3] = {{1, 9, 9}, {9, 9, 9}, {9, 9, 1}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
@@ -91,10 +91,10 @@ TEST_F(GdiBlit, BlocksAreClippedToBothImages) {
 TEST_F(GdiBlit, OverlappingBlockReadsTheOldPixels) {
     const Context row = Indexed(4, 1);
     const uint8_t pixels[4] = {1, 2, 3, 4};
-    SetBitmapBits(row.bitmap, sizeof pixels, pixels);
-    ASSERT_TRUE(BitBlt(row.dc, 1, 0, 3, 1, row.dc, 0, 0, SRCCOPY));
+    gdi.SetBitmapBits(row.bitmap, sizeof pixels, pixels);
+    ASSERT_TRUE(gdi.BitBlt(row.dc, 1, 0, 3, 1, row.dc, 0, 0, SRCCOPY));
     std::vector<uint8_t> after(4);
-    GetBitmapBits(row.bitmap, 4, after.data());
+    gdi.GetBitmapBits(row.bitmap, 4, after.data());
     EXPECT_EQ(after, (std::vector<uint8_t>{1, 1, 2, 3}));
 }
 
@@ -102,7 +102,7 @@ TEST_F(GdiBlit, RgbIntoIndexedTakesTheNearestEntry) {
     const Context source = Rgb(1, 1, RGB(200, 10, 10));
     const Context dest = Indexed(1, 1);
     SetEntry(dest, 7, 190, 0, 0);
-    ASSERT_TRUE(BitBlt(dest.dc, 0, 0, 1, 1, source.dc, 0, 0, SRCCOPY));
+    ASSERT_TRUE(gdi.BitBlt(dest.dc, 0, 0, 1, 1, source.dc, 0, 0, SRCCOPY));
     EXPECT_EQ(IndexAt(dest, 0, 0), 7);
 }
 

@@ -32,7 +32,13 @@ std::vector<QPoint> RectPoints(const QRect& rect) {
     return points;
 }
 
-TEST(PictureBox, FilledBoxCoversBothCorners) {
+// Every test's picture boxes take their contexts from a table of the test's own.
+class PictureBoxTest : public ::testing::Test {
+  protected:
+    Gdi gdi;
+};
+
+TEST_F(PictureBoxTest, FilledBoxCoversBothCorners) {
     struct BoxCase {
         double x1, y1, x2, y2;
         QRect covered;
@@ -44,7 +50,7 @@ TEST(PictureBox, FilledBoxCoversBothCorners) {
         {4, 4, 9, 9, QRect(QPoint(4, 4), QPoint(5, 5))},         // clipped by the image
     };
     for (const BoxCase& c : cases) {
-        PictureBox box;
+        PictureBox box(gdi);
         box.resize(6, 6);
         box.SetBackColor(Qt::white);
         box.FilledBox(c.x1, c.y1, c.x2, c.y2, Qt::red);
@@ -52,8 +58,8 @@ TEST(PictureBox, FilledBoxCoversBothCorners) {
     }
 }
 
-TEST(PictureBox, LineLeavesOutItsEndPoint) {
-    PictureBox box;
+TEST_F(PictureBoxTest, LineLeavesOutItsEndPoint) {
+    PictureBox box(gdi);
     box.resize(5, 5);
     box.Line(0, 0, 3, 0, Qt::blue);
     box.Line(4, 4, 4, 1, Qt::blue);
@@ -62,8 +68,8 @@ TEST(PictureBox, LineLeavesOutItsEndPoint) {
               (std::vector<QPoint>{{0, 0}, {1, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 3}, {4, 4}}));
 }
 
-TEST(PictureBox, ImageFollowsTheSizeAndKeepsItsDrawing) {
-    PictureBox box; // never shown: windows draw on pictures before they appear
+TEST_F(PictureBoxTest, ImageFollowsTheSizeAndKeepsItsDrawing) {
+    PictureBox box(gdi); // never shown: windows draw on pictures before they appear
     box.SetBackColor(Qt::white);
     box.resize(4, 3);
     box.FilledBox(0, 0, 3, 2, Qt::green);
@@ -80,8 +86,8 @@ TEST(PictureBox, ImageFollowsTheSizeAndKeepsItsDrawing) {
     EXPECT_TRUE(PixelsOf(box.Image(), Qt::green).empty()) << "a new background colour clears the image";
 }
 
-TEST(PictureBox, MouseEventsInImagePixels) {
-    PictureBox box;
+TEST_F(PictureBoxTest, MouseEventsInImagePixels) {
+    PictureBox box(gdi);
     box.SetBorderStyle(1);
     box.resize(40, 40);
     std::vector<std::tuple<char, int, double, double>> seen;
@@ -103,57 +109,57 @@ TEST(PictureBox, MouseEventsInImagePixels) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST(PictureBox, PictureFilesRoundTripWithAutoSize) {
+TEST_F(PictureBoxTest, PictureFilesRoundTripWithAutoSize) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("picture.bmp");
-    PictureBox source;
+    PictureBox source(gdi);
     source.resize(7, 5);
     source.SetBackColor(Qt::white);
     source.PSet(6, 4, QColor(10, 20, 30));
     ASSERT_TRUE(source.SavePicture(path));
 
-    PictureBox shown;
+    PictureBox shown(gdi);
     shown.resize(2, 2);
     shown.SetAutoSize(true);
     ASSERT_TRUE(shown.LoadPicture(path));
     EXPECT_EQ(shown.Image().size(), QSize(7, 5));
     EXPECT_EQ(shown.Image().pixelColor(6, 4), QColor(10, 20, 30));
 
-    PictureBox fixed;
+    PictureBox fixed(gdi);
     fixed.resize(3, 3);
     ASSERT_TRUE(fixed.LoadPicture(path));
     EXPECT_EQ(fixed.Image().size(), QSize(3, 3)) << "without AutoSize the control keeps its size";
     EXPECT_FALSE(fixed.LoadPicture(dir.filePath("missing.bmp")));
 }
 
-TEST(PictureBox, BlockTransfersDrawIntoThePicture) {
-    const int handles = LiveGdiHandles();
+TEST_F(PictureBoxTest, BlockTransfersDrawIntoThePicture) {
+    const int handles = gdi.LiveGdiHandles();
     {
-        PictureBox picture;
+        PictureBox picture(gdi);
         picture.resize(4, 4);
         picture.SetBackColor(Qt::black);
         picture.show();
-        const HDC memory = CreateCompatibleDC(0);
-        const HBITMAP bitmap = CreateCompatibleBitmap(0, 2, 2);
-        SelectObject(memory, bitmap);
-        SetPixel(memory, 1, 1, RGB(200, 100, 50));
+        const HDC memory = gdi.CreateCompatibleDC(0);
+        const HBITMAP bitmap = gdi.CreateCompatibleBitmap(0, 2, 2);
+        gdi.SelectObject(memory, bitmap);
+        gdi.SetPixel(memory, 1, 1, RGB(200, 100, 50));
 
-        ASSERT_TRUE(BitBlt(picture.hDC(), 2, 2, 2, 2, memory, 0, 0, SRCCOPY));
+        ASSERT_TRUE(gdi.BitBlt(picture.hDC(), 2, 2, 2, 2, memory, 0, 0, SRCCOPY));
         EXPECT_EQ(picture.Image().pixelColor(3, 3), QColor(200, 100, 50));
         EXPECT_EQ(picture.grab().toImage().pixelColor(3, 3), QColor(200, 100, 50)) << "the picture shows it";
 
         // Picture to picture, stretched and ORed, as a zoomed view is redrawn.
-        PictureBox zoomed;
+        PictureBox zoomed(gdi);
         zoomed.resize(8, 8);
         zoomed.SetBackColor(QColor(0, 0, 5));
-        ASSERT_TRUE(StretchBlt(zoomed.hDC(), 0, 0, 8, 8, picture.hDC(), 0, 0, 4, 4, SRCPAINT));
+        ASSERT_TRUE(gdi.StretchBlt(zoomed.hDC(), 0, 0, 8, 8, picture.hDC(), 0, 0, 4, 4, SRCPAINT));
         EXPECT_EQ(zoomed.Image().pixelColor(7, 6), QColor(200, 100, 55));
         EXPECT_EQ(zoomed.Image().pixelColor(5, 5), QColor(0, 0, 5));
-        DeleteDC(memory);
-        DeleteObject(bitmap);
+        gdi.DeleteDC(memory);
+        gdi.DeleteObject(bitmap);
     }
-    EXPECT_EQ(LiveGdiHandles(), handles) << "a picture box releases its context";
+    EXPECT_EQ(gdi.LiveGdiHandles(), handles) << "a picture box releases its context";
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(DemoLevelViewTest, TheFirstRoomShowsItsTextures) {
     const LevelData level = MakeDemoLevel();
     LevelData copy = level;
     TileStore store;
-    BuildTileBitmaps(copy, store);
+    BuildTileBitmaps(copy, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
     doc.ReplaceLevel(std::move(copy), std::move(store), QString());
     ASSERT_EQ(doc.Level().NumRooms, level.NumRooms);
     QSet<QRgb> palette;

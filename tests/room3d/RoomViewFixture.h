@@ -4,11 +4,12 @@
 // cannot be shown.
 #include "CheckBox.h"
 #include "CommandButton.h"
-#include "DriveRoot.h"
 #include "LevelDocument.h"
 #include "OpenGLPicture.h"
+#include "PlatformServices.h"
 #include "RoomFixtureLevel.h"
 #include "RoomView.h"
+#include "ScriptedDialogs.h"
 #include "TestShellHost.h"
 #include "TextBox.h"
 #include "TileStore.h"
@@ -31,9 +32,8 @@ class RoomViewFixture : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(drive.isValid());
         ASSERT_TRUE(files.isValid());
-        SetDriveRoot(drive.path());
-        ASSERT_TRUE(EnsureDriveRoot());
-        host = std::make_unique<TestShellHost>();
+        ASSERT_TRUE(services.Drive().EnsureDriveRoot());
+        host = std::make_unique<TestShellHost>(services);
         rooms = std::make_unique<RoomView>(doc, *host);
     }
 
@@ -45,7 +45,6 @@ class RoomViewFixture : public ::testing::Test {
         host.reset();
         ProcessDeletes();
         doc.ReleaseTiles();
-        SetDriveRoot(QString());
     }
 
     static bool HasDisplay() { return QGuiApplication::platformName() == "xcb"; }
@@ -60,7 +59,7 @@ class RoomViewFixture : public ::testing::Test {
     void Load(const LevelDesc& desc) {
         LevelData level = ParseDesc(desc);
         TileStore store;
-        BuildTileBitmaps(level, store);
+        BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
         doc.ReplaceLevel(std::move(level), std::move(store), files.filePath("room.lvx"));
         QApplication::processEvents();
     }
@@ -104,7 +103,9 @@ class RoomViewFixture : public ::testing::Test {
 
     QTemporaryDir drive;
     QTemporaryDir files;
-    LevelDocument doc;
+    ScriptedDialogs dialogs;
+    PlatformServices services{drive.path(), dialogs};
+    LevelDocument doc{services.Graphics()};
     std::unique_ptr<TestShellHost> host;
     std::unique_ptr<RoomView> rooms;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// A stand-in for the main window as the 3D view sees it: a child area that holds the view's frame, the
-// "Draw Level" check mark, the status bar's panels and an empty window registry.
+// A stand-in for the main window as the 3D view sees it: the services it is given, a child area that holds
+// the view's frame, the "Draw Level" check mark, the status bar's panels and an empty window registry.
+#include "PlatformServices.h"
 #include "ShellHost.h"
 #include "WindowRegistry.h"
 
@@ -13,12 +14,14 @@ namespace dov::test {
 
 class TestShellHost : public ShellHost {
   public:
-    TestShellHost() : area_(std::make_unique<QMdiArea>()) {
+    explicit TestShellHost(PlatformServices& services)
+        : services_(services), area_(std::make_unique<QMdiArea>()) {
         area_->resize(1400, 900);
         area_->show();
     }
     ~TestShellHost() override { registry_.DestroyWindows(); }
 
+    PlatformServices& Services() override { return services_; }
     WindowRegistry& Registry() override { return registry_; }
     QMdiSubWindow* AddChildWindow(QWidget* window) override {
         if (!area_)
@@ -49,6 +52,7 @@ class TestShellHost : public ShellHost {
     bool DrawLevel = true;
 
   private:
+    PlatformServices& services_;
     WindowRegistry registry_;
     std::unique_ptr<QMdiArea> area_;
     std::map<int, QString> panels_;

@@ -28,7 +28,7 @@ class DataSafetyTest : public MainformFixture {
         Snapshot s;
         s.level = Level();
         for (HBITMAP bitmap : Tiles().TileBitmaps)
-            s.bitmaps.push_back(BitmapImage(bitmap));
+            s.bitmaps.push_back(gdi.BitmapImage(bitmap));
         s.info = Windows().Window(RegistryEntry::Info);
         s.infoShown = s.info && s.info->IsShown();
         for (QAction* action : main->findChildren<QAction*>())
@@ -69,7 +69,7 @@ class DataSafetyTest : public MainformFixture {
 
 TEST_F(DataSafetyTest, FailedLoadsKeepLevelBitmapsWindowsAndMenus) {
     LoadThroughMenu(WriteLevel("good.lvx", RichLevel()));
-    ASSERT_TRUE(dialogs->Messages().isEmpty());
+    ASSERT_TRUE(dialogs.Messages().isEmpty());
     const Snapshot before = Take();
     ASSERT_FALSE(before.bitmaps.empty());
 
@@ -89,12 +89,12 @@ TEST_F(DataSafetyTest, FailedLoadsKeepLevelBitmapsWindowsAndMenus) {
     for (const QString& path : broken) {
         LoadThroughMenu(path);
         // The headline, then the file and why on a second line.
-        EXPECT_TRUE(dialogs->Messages().last().startsWith("Error Loading file\n" +
-                                                          QDir::toNativeSeparators(path) + ": "))
-            << dialogs->Messages().last().toStdString();
+        EXPECT_TRUE(dialogs.Messages().last().startsWith("Error Loading file\n" +
+                                                         QDir::toNativeSeparators(path) + ": "))
+            << dialogs.Messages().last().toStdString();
         ExpectSame(before);
     }
-    EXPECT_TRUE(dialogs->Messages().last().endsWith(": it is a folder, not a file"));
+    EXPECT_TRUE(dialogs.Messages().last().endsWith(": it is a folder, not a file"));
 }
 
 TEST_F(DataSafetyTest, LoadWhoseTileStoreCannotBeBuiltKeepsEverything) {
@@ -102,12 +102,12 @@ TEST_F(DataSafetyTest, LoadWhoseTileStoreCannotBeBuiltKeepsEverything) {
     const Snapshot before = Take();
     // Without its template no tile bitmap can be made; a folder in its place cannot be replaced by the
     // built-in template either.
-    ASSERT_TRUE(QFile::remove(TemplateBitmapPath()));
-    ASSERT_TRUE(QDir().mkdir(TemplateBitmapPath()));
+    ASSERT_TRUE(QFile::remove(services.Drive().TemplateBitmapPath()));
+    ASSERT_TRUE(QDir().mkdir(services.Drive().TemplateBitmapPath()));
     LoadThroughMenu(WriteLevel("other.lvx", MinimalLevel()));
-    ASSERT_EQ(dialogs->Messages().size(), 2);
-    EXPECT_TRUE(dialogs->Messages()[0].contains("template")) << dialogs->Messages()[0].toStdString();
-    EXPECT_TRUE(dialogs->Messages()[1].startsWith("Error Loading file\n"));
+    ASSERT_EQ(dialogs.Messages().size(), 2);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("template")) << dialogs.Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.Messages()[1].startsWith("Error Loading file\n"));
     ExpectSame(before);
 }
 
@@ -117,9 +117,9 @@ TEST_F(DataSafetyTest, SaveFailingAnywhereKeepsTheOldFileAndSaysWhy) {
     const std::vector<uint8_t> old = ReadFileBytes(target);
     for (const FailurePoint& point : kWriteFailurePoints) {
         FailingFileOps& ops = FailWrites(point.at, 70000);
-        dialogs->QueueFileName(target);
+        dialogs.QueueFileName(target);
         main->FileSaveAS->trigger();
-        EXPECT_EQ(dialogs->Messages().last(),
+        EXPECT_EQ(dialogs.Messages().last(),
                   "Error Saving File\n" + QDir::toNativeSeparators(target) + ": No space left on device")
             << point.name;
         EXPECT_GT(ops.Failures(), 0);
@@ -133,9 +133,9 @@ TEST_F(DataSafetyTest, PaletteSaveFailingAnywhereKeepsTheOldFileAndSaysWhy) {
     const QString target = WriteFile(files, "old.pal", std::vector<uint8_t>(3000, 'x'));
     for (const FailurePoint& point : kWriteFailurePoints) {
         FailWrites(point.at);
-        dialogs->QueueFileName(target);
+        dialogs.QueueFileName(target);
         main->M_savePal->trigger();
-        EXPECT_EQ(dialogs->Messages().last(),
+        EXPECT_EQ(dialogs.Messages().last(),
                   "Error Saving Palette\n" + QDir::toNativeSeparators(target) + ": No space left on device")
             << point.name;
         EXPECT_EQ(ReadFileBytes(target), std::vector<uint8_t>(3000, 'x')) << point.name;
@@ -159,11 +159,10 @@ TEST_F(DataSafetyTest, NothingIsSavedOntoAFifoAndNoPaletteIsReadFromOne) {
         {main->M_loadPalette, paletteFifo, "Error loading Palette"},
     };
     for (const auto& command : commands) {
-        dialogs->QueueFileName(command.fifo);
+        dialogs.QueueFileName(command.fifo);
         command.action->trigger();
-        EXPECT_EQ(dialogs->Messages().last(), command.message + "\n" +
-                                                  QDir::toNativeSeparators(command.fifo) +
-                                                  ": it is a FIFO, not a regular file");
+        EXPECT_EQ(dialogs.Messages().last(), command.message + "\n" + QDir::toNativeSeparators(command.fifo) +
+                                                 ": it is a FIFO, not a regular file");
     }
     for (const QString& fifo : {levelFifo, paletteFifo}) {
         struct stat st;
@@ -180,9 +179,9 @@ TEST_F(DataSafetyTest, SavingOntoTheOpenFileWorks) {
     LoadThroughMenu(path);
     Doc().EditLevel().Rooms(1).Flags = 1;
     const LevelData edited = Level();
-    dialogs->QueueFileName(path);
+    dialogs.QueueFileName(path);
     main->FileSaveAS->trigger();
-    EXPECT_EQ(dialogs->Messages().last(), "File Saved Succesfully");
+    EXPECT_EQ(dialogs.Messages().last(), "File Saved Succesfully");
     LevelData reread;
     ASSERT_TRUE(ReadLevelFile(path, reread));
     EXPECT_TRUE(reread == edited);

@@ -41,22 +41,22 @@ TEST_F(DemoLevelMenuTest, TheMenuLoadsTheDemoUnnamedAndSaveAsksForANameThenWrite
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(main->windowTitle(), "Untitled[*] - DOVurered");
     EXPECT_TRUE(main->FileSave->isEnabled());
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
     EXPECT_TRUE(main->RecentFiles().isEmpty()); // nothing was read from a file
 
     // Save on an unnamed level asks for a name; a cancelled dialog leaves it unnamed and unsaved.
-    dialogs->QueueFileName("");
+    dialogs.QueueFileName("");
     main->FileSave->trigger();
-    ASSERT_EQ(dialogs->Requests().size(), 1u);
-    EXPECT_TRUE(dialogs->Requests().back().save);
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_TRUE(dialogs.Requests().back().save);
     EXPECT_TRUE(Doc().FilePath().isEmpty());
     EXPECT_EQ(main->windowTitle(), "Untitled[*] - DOVurered");
 
     const QString path = files.filePath("mine.lvx");
-    dialogs->QueueFileName(path);
+    dialogs.QueueFileName(path);
     main->FileSave->trigger();
-    ASSERT_EQ(dialogs->Requests().size(), 2u);
-    EXPECT_TRUE(dialogs->Requests().back().save);
+    ASSERT_EQ(dialogs.Requests().size(), 2u);
+    EXPECT_TRUE(dialogs.Requests().back().save);
     EXPECT_EQ(Doc().FilePath(), path);
     EXPECT_EQ(main->windowTitle(), "mine.lvx[*] - DOVurered");
     EXPECT_EQ(FileBytes(path), DemoBytes());
@@ -66,7 +66,7 @@ TEST_F(DemoLevelMenuTest, TheMenuLoadsTheDemoUnnamedAndSaveAsksForANameThenWrite
     EXPECT_EQ(Level().NumRooms, MakeDemoLevel().NumRooms);
     EXPECT_EQ(FileBytes(path), DemoBytes());
     main->FileSave->trigger();
-    EXPECT_EQ(dialogs->Requests().size(), 3u); // the load's dialog only
+    EXPECT_EQ(dialogs.Requests().size(), 3u); // the load's dialog only
 }
 
 TEST_F(DemoLevelMenuTest, UnsavedChangesAreAskedAboutBeforeTheDemoReplacesThem) {
@@ -75,23 +75,23 @@ TEST_F(DemoLevelMenuTest, UnsavedChangesAreAskedAboutBeforeTheDemoReplacesThem) 
     ChangePalette();
     ASSERT_TRUE(Doc().IsModified());
 
-    dialogs->QueueSaveChoice(SaveChoice::Cancel);
+    dialogs.QueueSaveChoice(SaveChoice::Cancel);
     EXPECT_FALSE(main->OpenDemoLevel());
-    EXPECT_EQ(dialogs->SaveQuestions(), QStringList{"own.lvx"});
+    EXPECT_EQ(dialogs.SaveQuestions(), QStringList{"own.lvx"});
     EXPECT_EQ(Doc().FilePath(), path);
     EXPECT_TRUE(Doc().IsModified());
 
-    dialogs->QueueSaveChoice(SaveChoice::Discard);
+    dialogs.QueueSaveChoice(SaveChoice::Discard);
     EXPECT_TRUE(main->OpenDemoLevel());
     EXPECT_TRUE(Doc().FilePath().isEmpty());
     EXPECT_EQ(Level().NumRooms, MakeDemoLevel().NumRooms);
 
     // An edited demo asks under its unnamed title; saving it asks for a name first.
     ChangePalette();
-    dialogs->QueueSaveChoice(SaveChoice::Save);
-    dialogs->QueueFileName(files.filePath("edited.lvx"));
+    dialogs.QueueSaveChoice(SaveChoice::Save);
+    dialogs.QueueFileName(files.filePath("edited.lvx"));
     EXPECT_TRUE(main->OpenDemoLevel());
-    EXPECT_EQ(dialogs->SaveQuestions().last(), "Untitled");
+    EXPECT_EQ(dialogs.SaveQuestions().last(), "Untitled");
     EXPECT_TRUE(QFile::exists(files.filePath("edited.lvx")));
     EXPECT_NE(FileBytes(files.filePath("edited.lvx")), DemoBytes());
     EXPECT_FALSE(Doc().IsModified());

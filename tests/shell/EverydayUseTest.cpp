@@ -70,8 +70,8 @@ TEST_F(EverydayUseTest, AFileNamedAtStartIsLoadedAndNamedInTheTitle) {
     EXPECT_TRUE(main->OpenAtStart(path));
     EXPECT_TRUE(main->Document().IsLoaded());
     EXPECT_EQ(main->windowTitle(), "start.lvx[*] - DOVurered");
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
-    EXPECT_TRUE(dialogs->Requests().empty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Requests().empty());
 }
 
 TEST_F(EverydayUseTest, AMissingOrDamagedFileAtStartReportsWhyAndLeavesAnEmptyEditor) {
@@ -82,9 +82,9 @@ TEST_F(EverydayUseTest, AMissingOrDamagedFileAtStartReportsWhyAndLeavesAnEmptyEd
         EXPECT_FALSE(main->OpenAtStart(path));
         EXPECT_FALSE(main->Document().IsLoaded());
         EXPECT_EQ(main->windowTitle(), "DOVurered");
-        ASSERT_FALSE(dialogs->Messages().isEmpty());
-        const QStringList lines = dialogs->Messages().last().split('\n');
-        ASSERT_EQ(lines.size(), 2) << dialogs->Messages().last().toStdString();
+        ASSERT_FALSE(dialogs.Messages().isEmpty());
+        const QStringList lines = dialogs.Messages().last().split('\n');
+        ASSERT_EQ(lines.size(), 2) << dialogs.Messages().last().toStdString();
         EXPECT_EQ(lines[0], "Error Loading file");
         EXPECT_TRUE(lines[1].contains(QFileInfo(path).fileName()));
         // A file that cannot be read at all says the system's reason; a damaged one where reading stopped.
@@ -92,7 +92,7 @@ TEST_F(EverydayUseTest, AMissingOrDamagedFileAtStartReportsWhyAndLeavesAnEmptyEd
             << lines[1].toStdString();
     }
     // The damaged file stops inside the file, past the header: the offset says where.
-    const QString last = dialogs->Messages().last();
+    const QString last = dialogs.Messages().last();
     const qsizetype at = last.lastIndexOf("at byte ");
     EXPECT_GT(last.mid(at + 8).chopped(1).toLongLong(), 0) << last.toStdString();
 }
@@ -115,16 +115,16 @@ TEST_F(EverydayUseTest, ADroppedLevelIsLoadedAndOtherDropsAreIgnored) {
     palette[0].r = static_cast<uint8_t>((palette[0].r + 1) % 64);
     main->Document().Push(new PaletteCommand(main->Document(), palette, "change"));
     ASSERT_TRUE(main->Document().IsModified());
-    dialogs->QueueSaveChoice(SaveChoice::Cancel);
+    dialogs.QueueSaveChoice(SaveChoice::Cancel);
     EXPECT_FALSE(Drop({QUrl::fromLocalFile(other)}));
-    EXPECT_EQ(dialogs->SaveQuestions(), QStringList{"dropped.lvx"});
+    EXPECT_EQ(dialogs.SaveQuestions(), QStringList{"dropped.lvx"});
     EXPECT_EQ(main->Document().FilePath(), level);
 }
 
 TEST_F(EverydayUseTest, RecentFilesFollowLoadsAndSavesAndForgetMissingFiles) {
     const QString first = WriteLevel("first.lvx", RichLevel());
     LoadThroughMenu(first);
-    dialogs->QueueFileName(files.filePath("second"));
+    dialogs.QueueFileName(files.filePath("second"));
     main->FileSaveAS->trigger();
     const QString second = files.filePath("second.lvx");
     EXPECT_EQ(main->RecentFiles(), (QStringList{second, first}));
@@ -139,10 +139,10 @@ TEST_F(EverydayUseTest, RecentFilesFollowLoadsAndSavesAndForgetMissingFiles) {
     EXPECT_EQ(main->RecentFiles(), (QStringList{first, second}));
 
     ASSERT_TRUE(QFile::remove(second));
-    const qsizetype messages = dialogs->Messages().size();
+    const qsizetype messages = dialogs.Messages().size();
     main->RecentMenu->actions().at(1)->trigger();
-    ASSERT_EQ(dialogs->Messages().size(), messages + 1);
-    EXPECT_TRUE(dialogs->Messages().last().contains("no longer exists"));
+    ASSERT_EQ(dialogs.Messages().size(), messages + 1);
+    EXPECT_TRUE(dialogs.Messages().last().contains("no longer exists"));
     EXPECT_EQ(main->RecentFiles(), QStringList{first});
     EXPECT_EQ(main->Document().FilePath(), first);
 
@@ -158,21 +158,21 @@ TEST_F(EverydayUseTest, SaveWritesInPlaceAndAFailedSaveKeepsTheOldFile) {
     const QString path = WriteLevel("inplace.lvx", RichLevel());
     LoadThroughMenu(path);
     const QByteArray before = FileBytes(path);
-    const std::size_t requests = dialogs->Requests().size();
+    const std::size_t requests = dialogs.Requests().size();
 
     FailingFileOps failing(FailAt::InsideTheData, 100);
     main->SetFileOps(failing);
     main->FileSave->trigger();
     main->SetFileOps(SystemFileOps());
-    ASSERT_FALSE(dialogs->Messages().isEmpty());
-    EXPECT_EQ(dialogs->Messages().last(),
+    ASSERT_FALSE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(dialogs.Messages().last(),
               "Error Saving File\n" + QDir::toNativeSeparators(path) + ": No space left on device");
     EXPECT_EQ(FileBytes(path), before);
 
     ASSERT_TRUE(QFile::resize(path, 10));
     main->FileSave->trigger();
-    EXPECT_EQ(dialogs->Messages().last(), "File Saved Succesfully");
-    EXPECT_EQ(dialogs->Requests().size(), requests) << "Save asked for a name";
+    EXPECT_EQ(dialogs.Messages().last(), "File Saved Succesfully");
+    EXPECT_EQ(dialogs.Requests().size(), requests) << "Save asked for a name";
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(main->FileSave->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(main->FileSaveAS->shortcut(), QKeySequence("Ctrl+Shift+S"));
@@ -181,14 +181,14 @@ TEST_F(EverydayUseTest, SaveWritesInPlaceAndAFailedSaveKeepsTheOldFile) {
 
 TEST_F(EverydayUseTest, SaveAsGivesANameWithoutExtensionTheLevelExtension) {
     LoadThroughMenu(WriteLevel("named.lvx", RichLevel()));
-    dialogs->QueueFileName(files.filePath("out"));
+    dialogs.QueueFileName(files.filePath("out"));
     main->FileSaveAS->trigger();
     EXPECT_TRUE(QFileInfo::exists(files.filePath("out.lvx")));
     EXPECT_FALSE(QFileInfo::exists(files.filePath("out")));
     EXPECT_EQ(main->windowTitle(), "out.lvx[*] - DOVurered");
     // The next level dialog starts in the folder used last.
     LoadThroughMenu(QString());
-    EXPECT_EQ(dialogs->Requests().back().initDir, files.path());
+    EXPECT_EQ(dialogs.Requests().back().initDir, files.path());
 }
 
 TEST(DefaultExtTest, AddsTheExtensionOnlyToANameWithout) {
@@ -216,30 +216,30 @@ TEST(DefaultExtTest, AddsTheExtensionOnlyToANameWithout) {
 TEST_F(EverydayUseTest, EachKindOfDialogStartsInTheFolderLastUsedForIt) {
     QDir(files.path()).mkpath("levels");
     QDir(files.path()).mkpath("palettes");
-    CommonDialog level;
+    CommonDialog level(services);
     level.InitDir = "/first/levels";
     level.FolderKind = "Level";
-    CommonDialog palette;
+    CommonDialog palette(services);
     palette.InitDir = "/first/palettes";
     palette.FolderKind = "Palette";
 
-    dialogs->QueueFileName(files.filePath("levels/a.lvx"));
+    dialogs.QueueFileName(files.filePath("levels/a.lvx"));
     level.ShowOpen();
-    EXPECT_EQ(dialogs->Requests().back().initDir, "/first/levels");
-    dialogs->QueueFileName(QString());
+    EXPECT_EQ(dialogs.Requests().back().initDir, "/first/levels");
+    dialogs.QueueFileName(QString());
     palette.ShowSave();
-    EXPECT_EQ(dialogs->Requests().back().initDir, "/first/palettes");
-    dialogs->QueueFileName(files.filePath("palettes/p.pal"));
+    EXPECT_EQ(dialogs.Requests().back().initDir, "/first/palettes");
+    dialogs.QueueFileName(files.filePath("palettes/p.pal"));
     palette.ShowSave();
 
     level.ShowOpen();
-    EXPECT_EQ(dialogs->Requests().back().initDir, files.filePath("levels"));
+    EXPECT_EQ(dialogs.Requests().back().initDir, files.filePath("levels"));
     palette.ShowOpen();
-    EXPECT_EQ(dialogs->Requests().back().initDir, files.filePath("palettes"));
+    EXPECT_EQ(dialogs.Requests().back().initDir, files.filePath("palettes"));
     // A folder that has gone gives way to the first one again.
     ASSERT_TRUE(QDir(files.filePath("levels")).removeRecursively());
     level.ShowOpen();
-    EXPECT_EQ(dialogs->Requests().back().initDir, "/first/levels");
+    EXPECT_EQ(dialogs.Requests().back().initDir, "/first/levels");
 }
 
 TEST_F(EverydayUseTest, InformationLabelsShowTheWidestFiguresWhole) {
@@ -271,14 +271,14 @@ TEST_F(EverydayUseTest, AWindowStoredFarOutsideIsPlacedInside) {
 TEST_F(EverydayUseTest, ATemplateThatCannotServeIsReplacedAndTheLoadSucceeds) {
     QImage wide(256, 256, QImage::Format_RGB888);
     wide.fill(Qt::red);
-    ASSERT_TRUE(wide.save(TemplateBitmapPath(), "BMP"));
-    ASSERT_FALSE(TemplateFileServes(TemplateBitmapPath()));
+    ASSERT_TRUE(wide.save(services.Drive().TemplateBitmapPath(), "BMP"));
+    ASSERT_FALSE(TemplateFileServes(services.Drive().TemplateBitmapPath()));
 
     LoadThroughMenu(WriteLevel("template.lvx", RichLevel()));
     EXPECT_TRUE(main->Document().IsLoaded());
-    ASSERT_EQ(dialogs->Messages().size(), 1);
-    EXPECT_TRUE(dialogs->Messages()[0].contains("replaced")) << dialogs->Messages()[0].toStdString();
-    EXPECT_TRUE(TemplateFileServes(TemplateBitmapPath()));
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("replaced")) << dialogs.Messages()[0].toStdString();
+    EXPECT_TRUE(TemplateFileServes(services.Drive().TemplateBitmapPath()));
 }
 
 TEST_F(EverydayUseTest, TheWindowMenuListsTheOpenWindows) {
@@ -304,22 +304,22 @@ TEST_F(EverydayUseTest, PaletteErrorsGiveTheirReason) {
     };
     const Case cases[] = {{bad, "line 4"}, {files.filePath("missing.pal"), "missing.pal"}};
     for (const Case& c : cases) {
-        dialogs->QueueFileName(c.answer);
+        dialogs.QueueFileName(c.answer);
         main->M_loadPalette->trigger();
-        const QStringList lines = dialogs->Messages().last().split('\n');
-        ASSERT_EQ(lines.size(), 2) << dialogs->Messages().last().toStdString();
+        const QStringList lines = dialogs.Messages().last().split('\n');
+        ASSERT_EQ(lines.size(), 2) << dialogs.Messages().last().toStdString();
         EXPECT_EQ(lines[0], "Error loading Palette");
         EXPECT_TRUE(lines[1].contains(c.reasonHas)) << lines[1].toStdString();
     }
-    dialogs->QueueFileName(files.filePath("no/such/folder/out.pal"));
+    dialogs.QueueFileName(files.filePath("no/such/folder/out.pal"));
     main->M_savePal->trigger();
-    EXPECT_TRUE(dialogs->Messages().last().startsWith("Error Saving Palette\n"));
+    EXPECT_TRUE(dialogs.Messages().last().startsWith("Error Saving Palette\n"));
 }
 
 TEST_F(EverydayUseTest, AboutNamesTheVersionAndTheLibraries) {
     main->HelpAbout->trigger();
-    ASSERT_EQ(dialogs->Messages().size(), 1);
-    EXPECT_TRUE(dialogs->Messages()[0].contains(QT_VERSION_STR));
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains(QT_VERSION_STR));
     EXPECT_TRUE(KeysHelpText().contains("forward"));
     EXPECT_EQ(main->HelpKeys->shortcut(), QKeySequence(QKeySequence::HelpContents));
 }

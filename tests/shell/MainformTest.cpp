@@ -113,12 +113,12 @@ TEST_F(MainformTest, StartsWithTheMenusOfTheTableAndItsCaptionsAndShortcut) {
 TEST_F(MainformTest, CancelledLoadChangesNothing) {
     LoadThroughMenu(QString());
     ExpectMenus({});
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
-    ASSERT_EQ(dialogs->Requests().size(), 1u);
-    const FileDialogRequest& request = dialogs->Requests()[0];
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    const FileDialogRequest& request = dialogs.Requests()[0];
     EXPECT_EQ(request.title, "Load File");
     EXPECT_EQ(request.filter, "KZ Files|*.lvx|All Files|*.*");
-    EXPECT_EQ(request.initDir, LevelFolderPath());
+    EXPECT_EQ(request.initDir, services.Drive().LevelFolderPath());
     EXPECT_FALSE(request.save);
 }
 
@@ -131,11 +131,11 @@ TEST_F(MainformTest, FailedLoadReportsAndKeepsLevelMenusAndWindows) {
 
     LoadThroughMenu(broken);
 
-    ASSERT_EQ(dialogs->Messages().size(), 1);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(
-        dialogs->Messages()[0].startsWith("Error Loading file\n" + QDir::toNativeSeparators(broken) + ": "))
-        << dialogs->Messages()[0].toStdString();
-    EXPECT_TRUE(dialogs->Messages()[0].contains("(at byte ")) << "a damaged file says where reading stopped";
+        dialogs.Messages()[0].startsWith("Error Loading file\n" + QDir::toNativeSeparators(broken) + ": "))
+        << dialogs.Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.Messages()[0].contains("(at byte ")) << "a damaged file says where reading stopped";
     EXPECT_TRUE(Level() == before);
     EXPECT_EQ(Windows().Window(RegistryEntry::Info), info);
     ExpectMenus(kAfterLoad);
@@ -143,7 +143,7 @@ TEST_F(MainformTest, FailedLoadReportsAndKeepsLevelMenusAndWindows) {
 
 TEST_F(MainformTest, FailedFirstLoadLeavesTheStartingMenus) {
     LoadThroughMenu(files.filePath("missing.lvx"));
-    EXPECT_EQ(dialogs->Messages(),
+    EXPECT_EQ(dialogs.Messages(),
               QStringList{"Error Loading file\n" + QDir::toNativeSeparators(files.filePath("missing.lvx")) +
                           ": No such file or directory"});
     ExpectMenus({});
@@ -156,7 +156,7 @@ TEST_F(MainformTest, LoadEnablesMenusOpensInformationAndResetsColours) {
     Windows().Place(RegistryEntry::Info) = {450, 900, 0};
     LoadThroughMenu(WriteLevel("rich.lvx", RichLevel()));
 
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
     ExpectMenus(kAfterLoad);
     EXPECT_EQ(Doc().Colours().LeftColour, 1);
     EXPECT_EQ(Doc().Colours().RightColour, 255);
@@ -233,29 +233,29 @@ TEST_F(MainformTest, SaveReportsSuccessOrFailureAndNothingOnCancel) {
     LoadThroughMenu(WriteLevel("a.lvx", desc));
     const QString target = files.filePath("saved.lvx");
 
-    dialogs->QueueFileName(QString());
+    dialogs.QueueFileName(QString());
     main->FileSaveAS->trigger();
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
     EXPECT_FALSE(QFile::exists(target));
 
-    dialogs->QueueFileName(target);
+    dialogs.QueueFileName(target);
     main->FileSaveAS->trigger();
-    EXPECT_EQ(dialogs->Messages(), QStringList{"File Saved Succesfully"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"File Saved Succesfully"});
     EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(target), Build(desc)));
-    EXPECT_EQ(dialogs->Requests().back().title, "Save File");
-    EXPECT_TRUE(dialogs->Requests().back().save);
+    EXPECT_EQ(dialogs.Requests().back().title, "Save File");
+    EXPECT_TRUE(dialogs.Requests().back().save);
 
-    dialogs->QueueFileName(files.path()); // a folder cannot be written over
+    dialogs.QueueFileName(files.path()); // a folder cannot be written over
     main->FileSaveAS->trigger();
-    EXPECT_EQ(dialogs->Messages().last(), "Error Saving File\n" + QDir::toNativeSeparators(files.path()) +
-                                              ": it is a folder, not a file");
+    EXPECT_EQ(dialogs.Messages().last(), "Error Saving File\n" + QDir::toNativeSeparators(files.path()) +
+                                             ": it is a folder, not a file");
 }
 
 TEST_F(MainformTest, CommandsBeforeTheFirstLoadDoNothing) {
     main->FileSaveAS->trigger();
     main->M_RoomDrawLevel->trigger();
     main->M_RoomDrawLevel->trigger();
-    EXPECT_TRUE(dialogs->Requests().empty());
+    EXPECT_TRUE(dialogs.Requests().empty());
     EXPECT_TRUE(main->M_RoomDrawLevel->isChecked());
 }
 

@@ -67,16 +67,16 @@ using SettingsTest = MainformFixture;
 
 TEST_F(SettingsTest, FirstRunCreatesAnEmptyFileAndLeavesEveryWindowClosedAtTheCorner) {
     // The fixture's main window has read the settings of a drive that had none.
-    EXPECT_TRUE(QFile::exists(SettingsFilePath()));
-    EXPECT_EQ(ReadAll(SettingsFilePath()).size(), 0);
+    EXPECT_TRUE(QFile::exists(services.Drive().SettingsFilePath()));
+    EXPECT_EQ(ReadAll(services.Drive().SettingsFilePath()).size(), 0);
     EXPECT_EQ(Windows().Places, WindowPlaces{});
 }
 
 TEST_F(SettingsTest, WritingKeepsBytesAfterTheRecord) {
-    WriteAll(SettingsFilePath(), QByteArray(40, 'x'));
+    WriteAll(services.Drive().SettingsFilePath(), QByteArray(40, 'x'));
     Windows().Places[1] = {15, 30, -1};
-    WriteSettings(Windows());
-    const QByteArray bytes = ReadAll(SettingsFilePath());
+    WriteSettings(Windows(), services.Drive().SettingsFilePath());
+    const QByteArray bytes = ReadAll(services.Drive().SettingsFilePath());
     ASSERT_EQ(bytes.size(), 40);
     EXPECT_EQ(bytes.left(36), EncodeSettingsRecord(Windows().Places));
     EXPECT_EQ(bytes.mid(36), QByteArray(4, 'x'));
@@ -107,7 +107,8 @@ TEST_F(SettingsTest, AWindowOpenAtExitIsRecordedOpenWithItsLastStoredPlace) {
     LoadThroughMenu(WriteLevel("a.lvx", MinimalLevel()));
     Windows().Window(RegistryEntry::Info)->MoveToTwips(900, 900);
     main->FileExit->trigger();
-    EXPECT_EQ(DecodeSettingsRecord(ReadAll(SettingsFilePath()))[1], (WindowPlace{90, 45, -1}));
+    EXPECT_EQ(DecodeSettingsRecord(ReadAll(services.Drive().SettingsFilePath()))[1],
+              (WindowPlace{90, 45, -1}));
 }
 
 } // namespace

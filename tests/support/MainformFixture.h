@@ -1,10 +1,10 @@
 #pragma once
-// A main window on a scratch drive root with scripted dialogs: the program as a person drives it,
-// with nothing modal and nothing outside a temporary folder.
-#include "DriveRoot.h"
+// A main window on fresh services: a scratch drive root and scripted dialogs: the program as a person drives
+// it, with nothing modal and nothing outside a temporary folder.
 #include "LevelBuilder.h"
 #include "LevelFile.h"
 #include "Mainform.h"
+#include "PlatformServices.h"
 #include "ScriptedDialogs.h"
 #include "WindowRegistry.h"
 
@@ -19,26 +19,22 @@ class MainformFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(drive.isValid());
-        SetDriveRoot(drive.path());
         StartMainform();
     }
 
-    void TearDown() override {
-        main.reset();
-        SetDriveRoot(QString());
-    }
+    void TearDown() override { main.reset(); }
 
     // A fresh main window, as at program start (the settings record is read again).
     void StartMainform() {
         main.reset();
-        main = std::make_unique<Mainform>();
+        main = std::make_unique<Mainform>(services);
         main->show();
         QApplication::processEvents();
     }
 
     // Loads a level through the menu and the dialog, answering with path.
     void LoadThroughMenu(const QString& path) {
-        dialogs->QueueFileName(path);
+        dialogs.QueueFileName(path);
         main->fileload->trigger();
         QApplication::processEvents();
     }
@@ -61,7 +57,10 @@ class MainformFixture : public ::testing::Test {
 
     QTemporaryDir drive;
     QTemporaryDir files;
-    ScopedScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
+    // The program's services on the scratch drive with the scripted dialogs; gdi is their handle table.
+    PlatformServices services{drive.path(), dialogs};
+    Gdi& gdi = services.Graphics();
     std::unique_ptr<Mainform> main;
 };
 

@@ -110,7 +110,7 @@ class TextureAnimViewTest : public TextureFixture {
     }
 
     void ExpectNoMessages() {
-        EXPECT_TRUE(dialogs->Messages().isEmpty()) << dialogs->Messages().join("; ").toStdString();
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("; ").toStdString();
     }
 };
 

@@ -1,7 +1,6 @@
 #include "TextureFixture.h"
 
 #include "CommandButton.h"
-#include "DriveRoot.h"
 #include "Gdi.h"
 #include "LevelFile.h"
 #include "OutlineExtent.h"
@@ -41,7 +40,7 @@ LevelDesc TextureLevel() {
     return level;
 }
 
-StandInHost::StandInHost(LevelDocument& doc) {
+StandInHost::StandInHost(PlatformServices& services, LevelDocument& doc) : services_(services) {
     registry_.SetFactory(RegistryEntry::Texture, [this, &doc] { return new Texturewin(doc, *this); });
     registry_.SetFactory(RegistryEntry::ExtentEditor,
                          [this, &doc] { return new EditTextExtents(doc, *this); });
@@ -51,8 +50,7 @@ StandInHost::StandInHost(LevelDocument& doc) {
 
 void TextureFixture::SetUp() {
     ASSERT_TRUE(drive.isValid());
-    SetDriveRoot(drive.path());
-    ASSERT_TRUE(EnsureDriveRoot());
+    ASSERT_TRUE(services.Drive().EnsureDriveRoot());
     LoadLevel(TextureLevel());
 }
 
@@ -61,7 +59,6 @@ void TextureFixture::TearDown() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     doc.ReleaseTiles();
-    SetDriveRoot(QString());
 }
 
 void TextureFixture::LoadLevel(const LevelDesc& desc) {
@@ -72,7 +69,7 @@ void TextureFixture::LoadFile(const QString& path) {
     LevelData level;
     ASSERT_TRUE(ReadLevelFile(path, level));
     TileStore store;
-    BuildTileBitmaps(level, store);
+    BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), store);
     doc.ReplaceLevel(std::move(level), std::move(store), path);
     QApplication::processEvents();
 }
@@ -134,7 +131,7 @@ std::vector<uint8_t> TextureFixture::PageBytes(int page) const {
 }
 
 testing::AssertionResult TextureFixture::BitmapEqualsBytes(int page) const {
-    const QImage image = BitmapImage(doc.Tiles().TileBitmaps(page));
+    const QImage image = gdi.BitmapImage(doc.Tiles().TileBitmaps(page));
     if (image.format() != QImage::Format_Indexed8 || image.size() != QSize(kTileSize, kTileSize))
         return testing::AssertionFailure() << "the tile bitmap is not 256 x 256, 8-bit";
     const uint8_t* bytes = doc.Level().TilePage(page);

@@ -5,6 +5,7 @@
 #include "EditTextExtents.h"
 #include "LevelBuilder.h"
 #include "LevelDocument.h"
+#include "PlatformServices.h"
 #include "ScriptedDialogs.h"
 #include "ShellHost.h"
 #include "Texturewin.h"
@@ -43,10 +44,11 @@ constexpr int kFixtureExtents = 10;
 LevelDesc TextureLevel();
 
 // What the texture windows need of the main window: the registry of child windows (made here as the
-// main window makes them) and the marks of the texture menu. Windows stay top-level windows.
+// main window makes them), the services and the marks of the texture menu. Windows stay top-level windows.
 class StandInHost : public ShellHost {
   public:
-    explicit StandInHost(LevelDocument& doc);
+    StandInHost(PlatformServices& services, LevelDocument& doc);
+    PlatformServices& Services() override { return services_; }
     WindowRegistry& Registry() override { return registry_; }
     QMdiSubWindow* AddChildWindow(QWidget*) override { return nullptr; }
     void SetZoomMenuEnabled(bool enabled) override { ZoomMenuEnabled = enabled; }
@@ -60,6 +62,7 @@ class StandInHost : public ShellHost {
     bool DrawExtents = false;
 
   private:
+    PlatformServices& services_;
     WindowRegistry registry_;
 };
 
@@ -98,9 +101,11 @@ class TextureFixture : public ::testing::Test {
 
     QTemporaryDir drive;
     QTemporaryDir files;
-    ScopedScriptedDialogs dialogs;
-    LevelDocument doc;
-    StandInHost host{doc};
+    ScriptedDialogs dialogs;
+    PlatformServices services{drive.path(), dialogs};
+    Gdi& gdi = services.Graphics();
+    LevelDocument doc{gdi};
+    StandInHost host{services, doc};
 };
 
 // Replaces the box's text by typing text, character by character.

@@ -20,7 +20,7 @@ TEST_F(GraphicSetTest, ExportWritesEveryTileUnderTheChosenNameANumberAndBmp) {
     Load(desc);
     QDir(files.path()).mkdir("out");
     const QString chosen = files.filePath("out/set.bmp");
-    dialogs->QueueFileName(chosen);
+    dialogs.QueueFileName(chosen);
 
     Trigger(main->filesavebmp);
 
@@ -30,7 +30,7 @@ TEST_F(GraphicSetTest, ExportWritesEveryTileUnderTheChosenNameANumberAndBmp) {
     EXPECT_TRUE(request.save);
     EXPECT_EQ(request.filter, "Bitmap|*.bmp");
     EXPECT_EQ(request.defaultExt, ".bmp");
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Tiles Saved Succesfully"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Tiles Saved Succesfully"});
     EXPECT_EQ(QDir(files.filePath("out")).entryList(QDir::Files, QDir::Name),
               QStringList({"set.bmp 1.bmp", "set.bmp 2.bmp", "set.bmp 3.bmp"}));
     const QList<QRgb> palette = PaletteColorTable(Level().Palette);
@@ -50,10 +50,10 @@ TEST_F(GraphicSetTest, ExportWritesEveryTileUnderTheChosenNameANumberAndBmp) {
 
 TEST_F(GraphicSetTest, TheChosenNameIsUsedExactlyAsTheDialogReturnedIt) {
     Load(TilesLevel(2));
-    dialogs->QueueFileName(files.filePath("pages.png"));
+    dialogs.QueueFileName(files.filePath("pages.png"));
     Trigger(main->filesavebmp);
     EXPECT_EQ(FilesIn(files), QStringList({"level.lvx", "pages.png 1.bmp", "pages.png 2.bmp"}));
-    dialogs->QueueFileName(files.filePath("plain")); // the dialog adds its default extension
+    dialogs.QueueFileName(files.filePath("plain")); // the dialog adds its default extension
     Trigger(main->filesavebmp);
     EXPECT_TRUE(QFile::exists(files.filePath("plain.bmp 2.bmp")));
 }
@@ -64,32 +64,32 @@ TEST_F(GraphicSetTest, ExportedTilesLoadBackByteIdentical) {
         desc.SetPaletteEntry(i, 0, 0, 0); // repeated colours
     Load(desc);
     const QString chosen = files.filePath("set.bmp");
-    dialogs->QueueFileName(chosen);
+    dialogs.QueueFileName(chosen);
     Trigger(main->filesavebmp);
     for (int t = 1; t <= 3; ++t) {
-        dialogs->QueueFileName(chosen + " " + QString::number(t) + ".bmp");
+        dialogs.QueueFileName(chosen + " " + QString::number(t) + ".bmp");
         Trigger(main->M_LoadTile);
     }
     ASSERT_EQ(Level().NumTiles, 6u);
     for (int t = 1; t <= 3; ++t)
         EXPECT_EQ(LevelPage(Doc(), 3 + t), DescPage(desc, t)) << t;
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Tiles Saved Succesfully"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Tiles Saved Succesfully"});
 }
 
 TEST_F(GraphicSetTest, CancelledExportWritesNothingAndSaysNothing) {
     Load(TilesLevel(2));
-    dialogs->QueueFileName(QString());
+    dialogs.QueueFileName(QString());
     Trigger(main->filesavebmp);
     EXPECT_EQ(FilesIn(files), QStringList{"level.lvx"});
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
 TEST_F(GraphicSetTest, ExportWriteFailureSaysSoAndNeverSuccesfully) {
     Load(TilesLevel(2));
-    dialogs->QueueFileName(files.filePath("missing/set.bmp"));
+    dialogs.QueueFileName(files.filePath("missing/set.bmp"));
     Trigger(main->filesavebmp);
-    ASSERT_EQ(dialogs->Messages().size(), 1);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(LastMessage().startsWith("Error Saving Tiles: ")) << LastMessage().toStdString();
     EXPECT_FALSE(LastMessage().contains("Succesfully"));
 }
@@ -107,11 +107,11 @@ TEST_F(GraphicSetTest, ImportShowsThePictureSizedToItAndTheRangeFollowsItsHeight
     Load(TilesLevel(3));
     ViewG& view = OpenGraphicsSet();
     // The import sets neither title nor name: they stay as the last dialog left them.
-    dialogs->QueueFileName(QString());
+    dialogs.QueueFileName(QString());
     Trigger(main->M_saveTile);
     const LevelData before = Level();
     const QString picture = WritePicture(files, "picture.bmp", QSize(300, 600), qRgb(1, 2, 3));
-    dialogs->QueueFileName(picture);
+    dialogs.QueueFileName(picture);
 
     Trigger(main->fileloadbmp);
 
@@ -126,7 +126,7 @@ TEST_F(GraphicSetTest, ImportShowsThePictureSizedToItAndTheRangeFollowsItsHeight
     EXPECT_EQ(view.Picture1->Image().pixel(299, 599), qRgb(1, 2, 3));
     EXPECT_TRUE(Level() == before);
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     // Positions past the last tile have no tile: the area, back at its design size, is cleared;
     // nothing is read past the store.
@@ -155,7 +155,7 @@ TEST_F(GraphicSetTest, ImportOfAPictureSmallerThanTheFrameKeepsItInView) {
     Load(TilesLevel(3));
     ViewG& view = OpenGraphicsSet();
     ScrollTo(view, 2);
-    dialogs->QueueFileName(WritePicture(files, "small.bmp", QSize(64, 64), qRgb(9, 8, 7)));
+    dialogs.QueueFileName(WritePicture(files, "small.bmp", QSize(64, 64), qRgb(9, 8, 7)));
 
     Trigger(main->fileloadbmp);
 
@@ -178,7 +178,7 @@ TEST_F(GraphicSetTest, ImportOfAPictureSmallerThanTheFrameKeepsItInView) {
 TEST_F(GraphicSetTest, ImportOfATallPictureClampsTheMaximumToSixteenBits) {
     Load(TilesLevel(2));
     ViewG& view = OpenGraphicsSet();
-    dialogs->QueueFileName(WritePicture(files, "tall.bmp", QSize(8, 3000), qRgb(0, 0, 0)));
+    dialogs.QueueFileName(WritePicture(files, "tall.bmp", QSize(8, 3000), qRgb(0, 0, 0)));
     Trigger(main->fileloadbmp);
     EXPECT_EQ(view.VScroll1->Max(), 32767);
 }
@@ -187,13 +187,13 @@ TEST_F(GraphicSetTest, ImportCancelledOrUnreadableChangesNothing) {
     Load(TilesLevel(2));
     ViewG& view = OpenGraphicsSet();
     const QSize size = view.Picture1->size();
-    dialogs->QueueFileName(QString());
+    dialogs.QueueFileName(QString());
     Trigger(main->fileloadbmp);
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
     const QString junk = WriteBytes(files, "junk.bmp", "no picture here");
-    dialogs->QueueFileName(junk);
+    dialogs.QueueFileName(junk);
     Trigger(main->fileloadbmp);
-    ASSERT_EQ(dialogs->Messages().size(), 1);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(LastMessage().startsWith("Error Loading Picture: ")) << LastMessage().toStdString();
     EXPECT_EQ(view.Picture1->size(), size);
     EXPECT_EQ(view.VScroll1->Max(), 1);

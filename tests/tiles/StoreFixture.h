@@ -1,13 +1,14 @@
 #pragma once
-// The tile store on its own: a scratch drive with the built-in template, a level read from a built file
-// and its store made as a load makes it, held by a level document. The page operations run as the
-// commands the graphics set window pushes. At the end the store is released and every context and bitmap
+// The tile store on its own: fresh services on a scratch drive with the built-in template, a level read from
+// a built file and its store made as a load makes it, held by a level document. The page operations run as
+// the commands the graphics set window pushes. At the end the store is released and every context and bitmap
 // made during the test must be gone.
-#include "DriveRoot.h"
 #include "Gdi.h"
 #include "LevelCommands.h"
 #include "LevelDocument.h"
 #include "PageCommands.h"
+#include "PlatformServices.h"
+#include "ScriptedDialogs.h"
 #include "TileStore.h"
 #include "TilesTestSupport.h"
 
@@ -22,23 +23,21 @@ class StoreFixture : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(drive.isValid());
         ASSERT_TRUE(files.isValid());
-        SetDriveRoot(drive.path());
-        ASSERT_TRUE(EnsureDriveRoot());
-        handlesBefore = LiveGdiHandles();
-        doc = std::make_unique<LevelDocument>();
+        ASSERT_TRUE(services.Drive().EnsureDriveRoot());
+        handlesBefore = gdi.LiveGdiHandles();
+        doc = std::make_unique<LevelDocument>(gdi);
     }
 
     void TearDown() override {
         doc.reset();
-        EXPECT_EQ(LiveGdiHandles(), handlesBefore) << "contexts or bitmaps left alive";
-        SetDriveRoot(QString());
+        EXPECT_EQ(gdi.LiveGdiHandles(), handlesBefore) << "contexts or bitmaps left alive";
     }
 
     // Makes desc the document's level with a freshly built store, as a load does.
     void Use(const LevelDesc& desc) {
         LevelData level = ParseDesc(desc);
         TileStore built;
-        BuildTileBitmaps(level, built);
+        BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), built);
         doc->ReplaceLevel(std::move(level), std::move(built), QString());
     }
 
@@ -73,10 +72,13 @@ class StoreFixture : public ::testing::Test {
     }
 
     // Contexts and bitmaps alive beyond those of the store's n tiles and its template.
-    int ExtraHandles() const { return LiveGdiHandles() - handlesBefore - 2 - 2 * Tiles().TileDCs.size(); }
+    int ExtraHandles() const { return gdi.LiveGdiHandles() - handlesBefore - 2 - 2 * Tiles().TileDCs.size(); }
 
     QTemporaryDir drive;
     QTemporaryDir files;
+    ScriptedDialogs dialogs;
+    PlatformServices services{drive.path(), dialogs};
+    Gdi& gdi = services.Graphics();
     int handlesBefore = 0;
     std::unique_ptr<LevelDocument> doc;
 };

@@ -18,9 +18,9 @@ class TileCommandsFixture : public MainformFixture {
   protected:
     // Loads desc through File > Load KZ Data; the load must succeed.
     void Load(const LevelDesc& desc, const QString& name = "level.lvx") {
-        const int before = static_cast<int>(dialogs->Messages().size());
+        const int before = static_cast<int>(dialogs.Messages().size());
         LoadThroughMenu(WriteLevel(name, desc));
-        ASSERT_EQ(dialogs->Messages().size(), before) << dialogs->Messages().join("; ").toStdString();
+        ASSERT_EQ(dialogs.Messages().size(), before) << dialogs.Messages().join("; ").toStdString();
     }
 
     void Trigger(QAction* action) {
@@ -51,9 +51,9 @@ class TileCommandsFixture : public MainformFixture {
     }
 
     // The last message shown, or empty.
-    QString LastMessage() { return dialogs->Messages().isEmpty() ? QString() : dialogs->Messages().last(); }
+    QString LastMessage() { return dialogs.Messages().isEmpty() ? QString() : dialogs.Messages().last(); }
 
-    const FileDialogRequest& LastRequest() { return dialogs->Requests().back(); }
+    const FileDialogRequest& LastRequest() { return dialogs.Requests().back(); }
 };
 
 } // namespace dov::test

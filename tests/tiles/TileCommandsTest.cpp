@@ -33,7 +33,7 @@ TEST_F(TileCommandsTest, AddTextureTileAppendsABlankTileAndTheHiddenWindowsScrol
     ScrollTo(*View(), 3);
     EXPECT_EQ(Doc().SelectedTile(), 3);
     EXPECT_EQ(ShownTile(*View()).pixel(17, 200), PaletteColorTable(Level().Palette)[255]);
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
 TEST_F(TileCommandsTest, CommandsRefreshTheOpenWindows) {
@@ -50,7 +50,7 @@ TEST_F(TileCommandsTest, CommandsRefreshTheOpenWindows) {
     EXPECT_EQ(info->Label8->Caption(), "4"); // the two extents on tile number 0 went
     // Also after a cancelled dialog.
     info->Label4->SetCaption("stale");
-    dialogs->QueueFileName(QString());
+    dialogs.QueueFileName(QString());
     Trigger(main->M_LoadTile);
     EXPECT_EQ(info->Label4->Caption(), "4");
 }
@@ -59,12 +59,12 @@ TEST_F(TileCommandsTest, SavingTheLevelAfterAddTextureTileGivesAFileOnePageLonge
     Load(TilesLevel(2));
     const QString before = files.filePath("before.lvx");
     const QString after = files.filePath("after.lvx");
-    dialogs->QueueFileName(before);
+    dialogs.QueueFileName(before);
     Trigger(main->FileSaveAS);
     Trigger(main->M_AddTile);
-    dialogs->QueueFileName(after);
+    dialogs.QueueFileName(after);
     Trigger(main->FileSaveAS);
-    EXPECT_EQ(dialogs->Messages(), QStringList({"File Saved Succesfully", "File Saved Succesfully"}));
+    EXPECT_EQ(dialogs.Messages(), QStringList({"File Saved Succesfully", "File Saved Succesfully"}));
 
     EXPECT_EQ(QFileInfo(after).size(), QFileInfo(before).size() + 65536);
     LevelData saved;
@@ -141,7 +141,7 @@ TEST_F(TileCommandsTest, DeleteCurrentTileTwoOfThreeRenumbersExtentsAndShowsTile
     EXPECT_EQ(Doc().SelectedTile(), 0);
     EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
 TEST_F(TileCommandsTest, DeletingTheShownLastTileOfThreeShowsTileOneWithScrollMaximumOne) {
@@ -166,7 +166,7 @@ TEST_F(TileCommandsTest, DeletingTheOnlyTileIsRefusedWithAMessage) {
     Load(TilesLevel(1));
     const LevelData before = Level();
     Trigger(main->M_delete_tile);
-    EXPECT_EQ(dialogs->Messages(),
+    EXPECT_EQ(dialogs.Messages(),
               QStringList{"The only tile cannot be deleted: a level keeps at least one tile"});
     EXPECT_TRUE(Level() == before);
     EXPECT_EQ(View()->VScroll1->Max(), 0);
@@ -178,7 +178,7 @@ TEST_F(TileCommandsTest, LoadNewTileAsksWithItsTitleAndAppendsAnEightBitFile) {
     const auto pixel = [](int x, int y) { return uint8_t(x * y + 3); };
     const QString path = WriteBytes(
         files, "new.bmp", HandmadeBmp(BmpLayout::BottomUp, kTileSize, kTileSize, pixel, GreyTable()));
-    dialogs->QueueFileName(path);
+    dialogs.QueueFileName(path);
 
     Trigger(main->M_LoadTile);
 
@@ -186,7 +186,7 @@ TEST_F(TileCommandsTest, LoadNewTileAsksWithItsTitleAndAppendsAnEightBitFile) {
     EXPECT_EQ(request.title, "load Tile");
     EXPECT_EQ(request.filter, "Bitmap|*.bmp");
     EXPECT_EQ(request.defaultExt, ".bmp");
-    EXPECT_EQ(request.initDir, MapDrivePath("c:\\"));
+    EXPECT_EQ(request.initDir, services.Drive().MapDrivePath("c:\\"));
     EXPECT_EQ(request.fileName, "");
     EXPECT_FALSE(request.save);
     ASSERT_EQ(Level().NumTiles, 3u);
@@ -195,7 +195,7 @@ TEST_F(TileCommandsTest, LoadNewTileAsksWithItsTitleAndAppendsAnEightBitFile) {
             ASSERT_EQ(LevelPage(Doc(), 3)[static_cast<std::size_t>(y * kTileSize + x)], pixel(x, y));
     EXPECT_EQ(View()->VScroll1->Max(), 2);
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
 TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgramGoesOn) {
@@ -221,13 +221,13 @@ TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgra
         {text, "Error &H80040002: no bitmap could be made or read"},
     };
     for (const auto& c : cases) {
-        const int messages = static_cast<int>(dialogs->Messages().size());
-        dialogs->QueueFileName(c.answer);
+        const int messages = static_cast<int>(dialogs.Messages().size());
+        dialogs.QueueFileName(c.answer);
         Trigger(main->M_LoadTile);
         if (c.message.isEmpty()) {
-            EXPECT_EQ(dialogs->Messages().size(), messages);
+            EXPECT_EQ(dialogs.Messages().size(), messages);
         } else {
-            EXPECT_EQ(dialogs->Messages().size(), messages + 1) << c.answer.toStdString();
+            EXPECT_EQ(dialogs.Messages().size(), messages + 1) << c.answer.toStdString();
             EXPECT_EQ(LastMessage(), c.message);
         }
         EXPECT_TRUE(Level() == before) << c.answer.toStdString();
@@ -239,7 +239,7 @@ TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgra
     EXPECT_EQ(Level().NumTiles, 3u);
 
     // A 24-bit bitmap is no refusal: each pixel takes the nearest palette colour.
-    dialogs->QueueFileName(deep);
+    dialogs.QueueFileName(deep);
     Trigger(main->M_LoadTile);
     ASSERT_EQ(Level().NumTiles, 4u) << LastMessage().toStdString();
     const std::vector<uint8_t> page = LevelPage(Doc(), 4);
@@ -258,7 +258,7 @@ TEST_F(TileCommandsTest, SaveCurrentTileWritesAnEightBitTileWithTheLevelPalette)
     Load(desc);
     ViewG& view = OpenGraphicsSet();
     ScrollTo(view, 1);
-    dialogs->QueueFileName(files.filePath("saved"));
+    dialogs.QueueFileName(files.filePath("saved"));
 
     Trigger(main->M_saveTile);
 
@@ -267,7 +267,7 @@ TEST_F(TileCommandsTest, SaveCurrentTileWritesAnEightBitTileWithTheLevelPalette)
     EXPECT_EQ(request.fileName, "");
     EXPECT_TRUE(request.save);
     EXPECT_EQ(request.filter, "Bitmap|*.bmp");
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Tile Saved Succesfully"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Tile Saved Succesfully"});
     const QString path = files.filePath("saved.bmp");
     const QByteArray bytes = FileBytes(path);
     EXPECT_EQ(BmpBitsPerPixel(bytes), 8);
@@ -287,19 +287,19 @@ TEST_F(TileCommandsTest, SaveCurrentTileWritesAnEightBitTileWithTheLevelPalette)
 TEST_F(TileCommandsTest, SaveCurrentTileCancelledWritesNothingAndSaysNothing) {
     Load(TilesLevel(2));
     const QStringList before = QDir(files.path()).entryList(QDir::Files);
-    dialogs->QueueFileName(QString());
+    dialogs.QueueFileName(QString());
     Trigger(main->M_saveTile);
-    EXPECT_EQ(dialogs->Requests().size(), 2u); // the level's load, then this one
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_EQ(dialogs.Requests().size(), 2u); // the level's load, then this one
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
     EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), before);
 }
 
 TEST_F(TileCommandsTest, SaveCurrentTileWriteFailureSaysSoAndNeverSuccesfully) {
     Load(TilesLevel(2));
     const QString path = files.filePath("no/such/folder/tile.bmp");
-    dialogs->QueueFileName(path);
+    dialogs.QueueFileName(path);
     Trigger(main->M_saveTile);
-    ASSERT_EQ(dialogs->Messages().size(), 1);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(LastMessage().startsWith("Error Saving Tile: ")) << LastMessage().toStdString();
     EXPECT_FALSE(LastMessage().contains("Succesfully"));
     EXPECT_FALSE(QFile::exists(path));
@@ -314,15 +314,15 @@ TEST_F(TileCommandsTest, SavedTileLoadsBackByteIdenticalEvenWithRepeatedPaletteC
     ViewG& view = OpenGraphicsSet();
     ScrollTo(view, 2);
     const QString path = files.filePath("tile3.bmp");
-    dialogs->QueueFileName(path);
+    dialogs.QueueFileName(path);
     Trigger(main->M_saveTile);
-    dialogs->QueueFileName(path);
+    dialogs.QueueFileName(path);
     Trigger(main->M_LoadTile);
 
     ASSERT_EQ(Level().NumTiles, 4u);
     EXPECT_EQ(LevelPage(Doc(), 4), DescPage(desc, 3));
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
-    EXPECT_EQ(dialogs->Messages(), QStringList{"Tile Saved Succesfully"});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Tile Saved Succesfully"});
 }
 
 TEST_F(TileCommandsTest, ALevelWithoutTilesGetsItsFirstTileAndNothingIsReadPastTheStore) {
@@ -345,7 +345,7 @@ TEST_F(TileCommandsTest, ALevelWithoutTilesGetsItsFirstTileAndNothingIsReadPastT
         Trigger(refusal.action);
         EXPECT_EQ(LastMessage(), refusal.message);
     }
-    EXPECT_EQ(dialogs->Requests().size(), 1u); // the level's load only
+    EXPECT_EQ(dialogs.Requests().size(), 1u); // the level's load only
     EXPECT_EQ(Level().NumTiles, 0u);
 
     Trigger(main->M_AddTile);
@@ -357,22 +357,22 @@ TEST_F(TileCommandsTest, ALevelWithoutTilesGetsItsFirstTileAndNothingIsReadPastT
 }
 
 TEST_F(TileCommandsTest, TileCommandsDoNothingBeforeALevelIsLoaded) {
-    const int handles = LiveGdiHandles();
+    const int handles = gdi.LiveGdiHandles();
     for (QAction* action : {main->M_AddTile, main->M_delete_tile, main->M_CopyTile, main->M_saveTile,
                             main->M_LoadTile, main->filesavebmp, main->fileloadbmp})
         Trigger(action);
     EXPECT_EQ(Level().NumTiles, 0u);
     EXPECT_EQ(View(), nullptr);
-    EXPECT_TRUE(dialogs->Requests().empty());
-    EXPECT_TRUE(dialogs->Messages().isEmpty());
-    EXPECT_EQ(LiveGdiHandles(), handles);
+    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(gdi.LiveGdiHandles(), handles);
 }
 
 TEST_F(TileCommandsTest, NoContextOrBitmapOutlivesItsTile) {
     Load(TilesLevel(3), "a.lvx");
     OpenGraphicsSet();
-    const int base = LiveGdiHandles();
-    const auto tilesBeyondThree = [&] { return (LiveGdiHandles() - base) / 2.0; };
+    const int base = gdi.LiveGdiHandles();
+    const auto tilesBeyondThree = [&] { return (gdi.LiveGdiHandles() - base) / 2.0; };
     const QString tileFile = WriteBytes(
         files, "t.bmp",
         HandmadeBmp(
@@ -386,13 +386,13 @@ TEST_F(TileCommandsTest, NoContextOrBitmapOutlivesItsTile) {
     EXPECT_EQ(tilesBeyondThree(), 1);
     Trigger(main->M_CopyTile);
     EXPECT_EQ(tilesBeyondThree(), 2);
-    dialogs->QueueFileName(tileFile);
+    dialogs.QueueFileName(tileFile);
     Trigger(main->M_LoadTile);
     EXPECT_EQ(tilesBeyondThree(), 3);
-    dialogs->QueueFileName(deep);
+    dialogs.QueueFileName(deep);
     Trigger(main->M_LoadTile);
     EXPECT_EQ(tilesBeyondThree(), 4);
-    dialogs->QueueFileName(files.filePath("missing.bmp"));
+    dialogs.QueueFileName(files.filePath("missing.bmp"));
     Trigger(main->M_LoadTile);
     EXPECT_EQ(tilesBeyondThree(), 4);
     Trigger(main->M_delete_tile);
@@ -401,29 +401,29 @@ TEST_F(TileCommandsTest, NoContextOrBitmapOutlivesItsTile) {
     EXPECT_EQ(tilesBeyondThree(), 1);
     // A new level releases the old one's contexts, bitmaps and template.
     Load(TilesLevel(3), "b.lvx");
-    EXPECT_EQ(LiveGdiHandles(), base);
+    EXPECT_EQ(gdi.LiveGdiHandles(), base);
     Load(TilesLevel(1), "c.lvx");
     EXPECT_EQ(tilesBeyondThree(), -2);
     Load(TilesLevel(3), "a.lvx");
-    EXPECT_EQ(LiveGdiHandles(), base);
+    EXPECT_EQ(gdi.LiveGdiHandles(), base);
 }
 
 TEST_F(TileCommandsTest, AnIrreplaceableTemplateReportsTheErrorAndKeepsTheOldLevel) {
     Load(TilesLevel(2), "old.lvx");
     const LevelData before = Level();
-    const int handles = LiveGdiHandles();
+    const int handles = gdi.LiveGdiHandles();
     // A folder where the template should be: it cannot serve, nor be replaced by the built-in one.
-    ASSERT_TRUE(QFile::remove(TemplateBitmapPath()));
-    ASSERT_TRUE(QDir().mkdir(TemplateBitmapPath()));
+    ASSERT_TRUE(QFile::remove(services.Drive().TemplateBitmapPath()));
+    ASSERT_TRUE(QDir().mkdir(services.Drive().TemplateBitmapPath()));
 
     LoadThroughMenu(WriteLevel("new.lvx", TilesLevel(3)));
 
-    ASSERT_EQ(dialogs->Messages().size(), 2);
-    EXPECT_TRUE(dialogs->Messages()[0].contains("template")) << dialogs->Messages()[0].toStdString();
-    EXPECT_TRUE(dialogs->Messages()[1].startsWith("Error Loading file\n"));
+    ASSERT_EQ(dialogs.Messages().size(), 2);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("template")) << dialogs.Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.Messages()[1].startsWith("Error Loading file\n"));
     EXPECT_TRUE(Level() == before);
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
-    EXPECT_EQ(LiveGdiHandles(), handles);
+    EXPECT_EQ(gdi.LiveGdiHandles(), handles);
     // The program goes on: the old level's tiles still work.
     Trigger(main->M_CopyTile);
     EXPECT_EQ(Level().NumTiles, 3u);
@@ -450,7 +450,7 @@ TEST_F(TileCommandsTest, ReplaceCurrentTileTakesTheImageAndUndoesToTheOldBytes) 
     const QString path = files.filePath("replacement.png");
     ASSERT_TRUE(image.save(path, "PNG"));
 
-    dialogs->QueueFileName(path);
+    dialogs.QueueFileName(path);
     Trigger(main->M_ReplaceTile);
     EXPECT_EQ(LastRequest().title, "Replace Tile");
     ASSERT_EQ(Level().NumTiles, 3u) << LastMessage().toStdString();
@@ -470,7 +470,7 @@ TEST_F(TileCommandsTest, ReplaceCurrentTileTakesTheImageAndUndoesToTheOldBytes) 
     // A wrong size is refused with nothing changed.
     const QString small = files.filePath("small.png");
     ASSERT_TRUE(image.copy(0, 0, 64, 64).save(small, "PNG"));
-    dialogs->QueueFileName(small);
+    dialogs.QueueFileName(small);
     Trigger(main->M_ReplaceTile);
     EXPECT_EQ(LastMessage(), "A tile bitmap must be 256 x 256 pixels");
     EXPECT_EQ(SerializeLevel(Level()), before);

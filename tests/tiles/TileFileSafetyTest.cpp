@@ -39,7 +39,7 @@ TEST_F(TileFileSafetyTest, ATileSaveFailingAnywhereKeepsTheOldFileAndSaysWhy) {
     const QString target = WriteBytes(files, "old.bmp", QByteArray(5000, 'o'));
     for (const FailurePoint& point : kWriteFailurePoints) {
         FailWrites(point.at, 30000);
-        dialogs->QueueFileName(target);
+        dialogs.QueueFileName(target);
         Trigger(main->M_saveTile);
         EXPECT_EQ(LastMessage(), "Error Saving Tile: " + Native(target) + " could not be written\n" +
                                      Native(target) + ": No space left on device")
@@ -47,7 +47,7 @@ TEST_F(TileFileSafetyTest, ATileSaveFailingAnywhereKeepsTheOldFileAndSaysWhy) {
         EXPECT_EQ(FileBytes(target), QByteArray(5000, 'o')) << point.name;
     }
     EXPECT_EQ(AllEntries(files.path()), (QStringList{"level.lvx", "old.bmp"}));
-    EXPECT_FALSE(dialogs->Messages().join(' ').contains("Succesfully"));
+    EXPECT_FALSE(dialogs.Messages().join(' ').contains("Succesfully"));
 }
 
 TEST_F(TileFileSafetyTest, AnExportFailingPartWaySaysWhichFilesWereWrittenAndWhichNot) {
@@ -55,7 +55,7 @@ TEST_F(TileFileSafetyTest, AnExportFailingPartWaySaysWhichFilesWereWrittenAndWhi
     const QString chosen = files.filePath("set");
     // A tile file is 66,614 bytes: the first is written whole, the second fails inside its data.
     FailWrites(FailAt::InsideTheData, 100000);
-    dialogs->QueueFileName(chosen);
+    dialogs.QueueFileName(chosen);
     Trigger(main->filesavebmp);
     const QString second = chosen + ".bmp 2.bmp";
     EXPECT_EQ(LastMessage(),
@@ -92,14 +92,14 @@ TEST_F(TileFileSafetyTest, LoadNewTileRefusesCutShortBitmapsFifosAndDevices) {
         {zero, "it is a device, not a regular file"},
     };
     for (const auto& c : cases) {
-        dialogs->QueueFileName(c.path);
+        dialogs.QueueFileName(c.path);
         Trigger(main->M_LoadTile);
         EXPECT_EQ(LastMessage(), Native(c.path) + ": " + c.reason);
         EXPECT_TRUE(Level() == before) << c.path.toStdString();
     }
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
     // The whole file loads.
-    dialogs->QueueFileName(WriteBytes(files, "whole.bmp", CutShortBitmap(0)));
+    dialogs.QueueFileName(WriteBytes(files, "whole.bmp", CutShortBitmap(0)));
     Trigger(main->M_LoadTile);
     EXPECT_EQ(Level().NumTiles, 3u);
 }
@@ -133,7 +133,7 @@ TEST_F(TileFileSafetyTest, PixelsARunLengthTileLeavesOutAreZero) {
         (void)last;
         delete[] pattern;
     }
-    dialogs->QueueFileName(WriteBytes(files, "rle.bmp", EarlyEndingRleTile()));
+    dialogs.QueueFileName(WriteBytes(files, "rle.bmp", EarlyEndingRleTile()));
     Trigger(main->M_LoadTile);
     ASSERT_EQ(Level().NumTiles, 2u) << LastMessage().toStdString();
     std::vector<uint8_t> expected(kTileBytes, 0);
@@ -148,7 +148,7 @@ TEST_F(TileFileSafetyTest, ImportGraphicSetRefusesAFifoWithoutWaiting) {
     const QString fifo = files.filePath("fifo.bmp");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& path : {fifo, WriteBytes(files, "half.bmp", CutShortBitmap(kTileBytes / 2))}) {
-        dialogs->QueueFileName(path);
+        dialogs.QueueFileName(path);
         Trigger(main->fileloadbmp);
         EXPECT_TRUE(LastMessage().startsWith("Error Loading Picture: ")) << LastMessage().toStdString();
     }

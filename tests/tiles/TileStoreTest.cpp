@@ -4,6 +4,7 @@
 #include "TileImage.h"
 
 #include <QFile>
+#include <stdexcept>
 
 namespace dov::test {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(TileStoreTest, LoadedTilesShowPaletteSixtyThreeAsTwoFiftyTwo) {
     desc.SetPaletteEntry(3, 64, 100, 255);
     Use(desc);
     EXPECT_TRUE(StoreMatchesLevel(*doc));
-    const QImage bitmap = BitmapImage(Tiles().TileBitmaps(1));
+    const QImage bitmap = gdi.BitmapImage(Tiles().TileBitmaps(1));
     EXPECT_EQ(bitmap.color(0), qRgb(252, 252, 252));
     EXPECT_EQ(bitmap.color(1), qRgb(0, 0, 0));
     EXPECT_EQ(bitmap.color(2), qRgb(255, 255, 255));
@@ -64,12 +65,28 @@ TEST_F(TileStoreTest, BuildMakesOneContextAndBitmapPerTileAndReleasesThemAll) {
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
+// The windows draw tiles through the document's table: bitmaps built in another table would be unknown
+// there, so the document refuses them and keeps its level.
+TEST_F(TileStoreTest, BitmapsOfAnotherTableAreRefusedAndTheLevelKept) {
+    Use(TilesLevel(2));
+    PlatformServices other(drive.path());
+    LevelData level = ParseDesc(TilesLevel(3));
+    TileStore elsewhere;
+    BuildTileBitmaps(level, other.Graphics(), other.Drive().TemplateBitmapPath(), elsewhere);
+    EXPECT_EQ(gdi.LiveGdiHandles() - handlesBefore, 2 + 2 * 2) << "the other table's handles are not here";
+    EXPECT_THROW(doc->ReplaceLevel(std::move(level), std::move(elsewhere), QString()), std::invalid_argument);
+    EXPECT_EQ(Tiles().TileDCs.size(), 2);
+    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    elsewhere.Release();
+    EXPECT_EQ(other.Graphics().LiveGdiHandles(), 0);
+}
+
 TEST_F(TileStoreTest, BlankTileIsColour255InTilesAndInItsBitmap) {
     Use(TilesLevel(2));
     AppendBlankTile();
     ASSERT_EQ(Level().NumTiles, 3u);
     EXPECT_EQ(LevelPage(*doc, 3), std::vector<uint8_t>(kTileBytes, 255));
-    const QImage bitmap = BitmapImage(Tiles().TileBitmaps(3));
+    const QImage bitmap = gdi.BitmapImage(Tiles().TileBitmaps(3));
     for (int y = 0; y < kTileSize; y += 17)
         for (int x = 0; x < kTileSize; x += 13)
             ASSERT_EQ(bitmap.pixelIndex(x, y), 255) << x << "," << y;
@@ -212,10 +229,10 @@ TEST_F(TileStoreTest, MissingTileFileRaisesTheBitmapErrorAndChangesNothing) {
 TEST_F(TileStoreTest, TemplateMissingOrNotEightBitFailsTheBuildAndLeavesNothingBehind) {
     Use(TilesLevel(2));
     const LevelData level = Level();
-    ASSERT_TRUE(QFile::remove(TemplateBitmapPath()));
+    ASSERT_TRUE(QFile::remove(services.Drive().TemplateBitmapPath()));
     TileStore built;
     try {
-        BuildTileBitmaps(level, built);
+        BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), built);
         ADD_FAILURE() << "no error raised";
     } catch (const GdiError& error) {
         EXPECT_EQ(error.Number, kErrNoBitmap);
@@ -225,8 +242,8 @@ TEST_F(TileStoreTest, TemplateMissingOrNotEightBitFailsTheBuildAndLeavesNothingB
 
     QImage rgb(16, 16, QImage::Format_RGB888);
     rgb.fill(Qt::red);
-    ASSERT_TRUE(rgb.save(TemplateBitmapPath(), "BMP"));
-    EXPECT_THROW(BuildTileBitmaps(level, built), GdiError);
+    ASSERT_TRUE(rgb.save(services.Drive().TemplateBitmapPath(), "BMP"));
+    EXPECT_THROW(BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), built), GdiError);
     EXPECT_EQ(built.TileDCs.size(), 0);
     // The current store is untouched by the failed builds.
     EXPECT_TRUE(StoreMatchesLevel(*doc));

@@ -46,10 +46,10 @@ testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc) {
                << store.TileDCs.size() << ", bitmaps " << store.TileBitmaps.size();
     const QList<QRgb> palette = PaletteColorTable(level.Palette);
     for (int t = 1; t <= pages; ++t) {
-        const QImage bitmap = BitmapImage(store.TileBitmaps(t));
+        const QImage bitmap = doc.Graphics().BitmapImage(store.TileBitmaps(t));
         if (bitmap.format() != QImage::Format_Indexed8 || bitmap.size() != QSize(kTileSize, kTileSize))
             return testing::AssertionFailure() << "tile " << t << " is not a 256 x 256 indexed bitmap";
-        if (BitmapImage(store.TileDCs(t)) != bitmap)
+        if (doc.Graphics().BitmapImage(store.TileDCs(t)) != bitmap)
             return testing::AssertionFailure() << "context " << t << " does not hold bitmap " << t;
         if (bitmap.colorTable() != palette)
             return testing::AssertionFailure() << "bitmap " << t << " does not show the level palette";
@@ -62,7 +62,7 @@ testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc) {
 }
 
 QImage TileRgb(const LevelDocument& doc, int t) {
-    return BitmapImage(doc.Tiles().TileBitmaps(t)).convertToFormat(QImage::Format_RGB32);
+    return doc.Graphics().BitmapImage(doc.Tiles().TileBitmaps(t)).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage ShownTile(ViewG& view) {

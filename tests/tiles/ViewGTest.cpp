@@ -31,8 +31,8 @@ TEST_F(ViewGTest, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(view.VScroll1->Min(), 0);
     EXPECT_EQ(view.CommonDialog1.DefaultExt, ".bmp");
     EXPECT_EQ(view.CommonDialog1.Filter, "Bitmap|*.bmp");
-    EXPECT_EQ(view.CommonDialog1.InitDir, MapDrivePath("c:\\"));
-    EXPECT_EQ(view.CommonDialog1.InitDir, RootPath());
+    EXPECT_EQ(view.CommonDialog1.InitDir, services.Drive().MapDrivePath("c:\\"));
+    EXPECT_EQ(view.CommonDialog1.InitDir, services.Drive().RootPath());
 }
 
 TEST_F(ViewGTest, FirstLoadShowsTileOneWithTheRangeOfTheTiles) {

@@ -4,7 +4,6 @@
 // Usage (under an X server): dov_screenshots OUTDIR [FRAMEDIR]
 #include "CheckBox.h"
 #include "ChildWindow.h"
-#include "DriveRoot.h"
 #include "Mainform.h"
 #include "OpenGLPicture.h"
 #include "ScriptedDialogs.h"
@@ -99,10 +98,10 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     QTemporaryDir drive;
-    dov::SetDriveRoot(drive.path());
-    dov::ScopedScriptedDialogs dialogs;
+    dov::ScriptedDialogs dialogs;
+    dov::PlatformServices services(drive.path(), dialogs);
 
-    dov::Mainform main;
+    dov::Mainform main(services);
     main.resize(1400, 900);
     main.show();
     Settle();
