@@ -2,11 +2,16 @@
 // that drawing every face gives, pixel for pixel. Three box rooms in a row ahead of the camera, each
 // wholly behind the one before as the camera sees them: the camera's room, closed or with an opening in
 // its wall ahead, then a middle room and a far room that the middle room's far wall covers.
+#include "DemoLevel.h"
 #include "LevelBuilder.h"
 #include "OffscreenViewFixture.h"
 #include "RoomFixtureLevel.h"
 #include "RoomGeometry.h"
 #include "ViewFrustum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace dov::test {
 namespace {
@@ -108,6 +113,68 @@ TEST_F(RoomOcclusionTest, FromOutsideTheNearestRoomIsDrawnFirstAndHidesTheOthers
     EXPECT_GT(Covered(faces), 1000);
     EXPECT_TRUE(culled == faces);
     EXPECT_EQ(drawn, VerticesOf(1));
+}
+
+// The depth of every pixel of the frame just drawn.
+std::vector<GLfloat> DepthFrame(int width, int height) {
+    std::vector<GLfloat> depths(std::size_t(width) * std::size_t(height));
+    glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+    return depths;
+}
+
+// The largest difference between two depth frames of one size.
+GLfloat LargestDifference(const std::vector<GLfloat>& a, const std::vector<GLfloat>& b) {
+    GLfloat largest = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
+
+// Two steps of the 24-bit depth buffer. Where faces of two rooms meet along an edge, the depth kept there
+// may differ by a step with the way the faces are grouped into draw calls, drawing every room included.
+constexpr GLfloat kDepthRounding = 2.0f / (1 << 24);
+
+// The demo level's rooms open into one another through doorways and corridors: from the middle of each
+// room, looking four ways, leaving out hidden rooms changes no pixel's depth beyond that rounding, so no
+// surface that shows is lost. Where faces of two rooms meet at equal depth, the order of the rooms
+// decides which colour shows, so there a few single pixels may differ.
+TEST_F(RoomOcclusionTest, InTheDemoLevelLeavingOutHiddenRoomsChangesNoDepth) {
+    Use(MakeDemoLevel());
+    int leftOut = 0;
+    for (int16_t r = 1; r <= level.NumRooms; ++r) {
+        const Room& room = level.Rooms(r);
+        for (int16_t angle : {0, 90, 180, 270}) {
+            ViewState camera;
+            camera.ViewX = room.x;
+            camera.ViewZ = room.y;
+            camera.ViewY = (room.floor + room.ceiling) / 2.0;
+            camera.ViewAngle = angle;
+            int drawn = 0;
+            std::vector<GLfloat> culledDepth;
+            const QImage culled = Frame(camera, [&] {
+                drawn = view3DRoombas::RenderLevel(resources, level);
+                culledDepth = DepthFrame(kWidth, kHeight);
+            });
+            int everyDrawn = 0;
+            std::vector<GLfloat> everyDepth;
+            const QImage every = Frame(camera, [&] {
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                everyDrawn = resources.Meshes.at(kLevelMesh)
+                                 .Draw([&](uint16_t texture) { return FaceTexture(resources, texture); },
+                                       [](int) { return true; });
+                everyDepth = DepthFrame(kWidth, kHeight);
+            });
+            EXPECT_LE(LargestDifference(culledDepth, everyDepth), kDepthRounding)
+                << "room " << r << ", angle " << angle;
+            int differing = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    differing += culled.pixel(x, y) != every.pixel(x, y);
+            EXPECT_LE(differing, kWidth * kHeight / 10000) << "room " << r << ", angle " << angle;
+            leftOut += drawn < everyDrawn ? 1 : 0;
+        }
+    }
+    EXPECT_GT(leftOut, 0) << "some view leaves rooms out";
 }
 
 } // namespace
