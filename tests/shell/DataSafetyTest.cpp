@@ -45,26 +45,11 @@ class DataSafetyTest : public MainformFixture {
         EXPECT_EQ(after.menus, before.menus);
     }
 
-    // Every later file of the editor goes through operations failing at point.
-    FailingFileOps& FailWrites(FailAt point, std::size_t after = 1000) {
-        failing = std::make_unique<FailingFileOps>(point, after);
-        main->SetFileOps(*failing);
-        return *failing;
-    }
-
-    void TearDown() override {
-        if (main)
-            main->SetFileOps(SystemFileOps());
-        MainformFixture::TearDown();
-    }
-
     QString Fifo(const QString& name) {
         const QString path = files.filePath(name);
         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         return path;
     }
-
-    std::unique_ptr<FailingFileOps> failing;
 };
 
 TEST_F(DataSafetyTest, FailedLoadsKeepLevelBitmapsWindowsAndMenus) {

@@ -1,6 +1,7 @@
 #pragma once
 // A main window on fresh services: a scratch drive root and scripted dialogs: the program as a person drives
 // it, with nothing modal and nothing outside a temporary folder.
+#include "FailingFileOps.h"
 #include "LevelBuilder.h"
 #include "LevelFile.h"
 #include "Mainform.h"
@@ -23,6 +24,13 @@ class MainformFixture : public ::testing::Test {
     }
 
     void TearDown() override { main.reset(); }
+
+    // Every later file of the editor goes through operations failing at point.
+    FailingFileOps& FailWrites(FailAt point, std::size_t after = 1000) {
+        failing = std::make_unique<FailingFileOps>(point, after);
+        main->SetFileOps(*failing);
+        return *failing;
+    }
 
     // A fresh main window, as at program start (the settings record is read again).
     void StartMainform() {
@@ -61,6 +69,7 @@ class MainformFixture : public ::testing::Test {
     // The program's services on the scratch drive with the scripted dialogs; gdi is their handle table.
     PlatformServices services{drive.path(), dialogs};
     Gdi& gdi = services.Graphics();
+    std::unique_ptr<FailingFileOps> failing; // the operations FailWrites put in, if any
     std::unique_ptr<Mainform> main;
 };
 

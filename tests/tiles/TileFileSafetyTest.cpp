@@ -13,22 +13,7 @@
 namespace dov::test {
 namespace {
 
-class TileFileSafetyTest : public TileCommandsFixture {
-  protected:
-    FailingFileOps& FailWrites(FailAt point, std::size_t after = 1000) {
-        failing = std::make_unique<FailingFileOps>(point, after);
-        main->SetFileOps(*failing);
-        return *failing;
-    }
-
-    void TearDown() override {
-        if (main)
-            main->SetFileOps(SystemFileOps());
-        TileCommandsFixture::TearDown();
-    }
-
-    std::unique_ptr<FailingFileOps> failing;
-};
+using TileFileSafetyTest = TileCommandsFixture;
 
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
