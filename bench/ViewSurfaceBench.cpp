@@ -124,46 +124,35 @@ struct LevelPainter {
     }
 };
 
-class WidgetSurface : public QOpenGLWidget {
+// The painter's level on an OpenGL widget or window (Base), which draws every frame whole.
+template <class Base> class PainterSurface : public Base {
   public:
-    explicit WidgetSurface(LevelPainter& painter) : painter_(painter) {
-        setFormat(OGLheader::PixelFormat());
+    explicit PainterSurface(LevelPainter& painter) : painter_(painter) {
+        Base::setFormat(OGLheader::PixelFormat());
+    }
+    ~PainterSurface() override {
+        Base::makeCurrent();
+        view3DRoombas::ReleaseResources(painter_.resources);
+        Base::doneCurrent();
+    }
+
+  protected:
+    void initializeGL() override { painter_.SetUp(Base::width(), Base::height()); }
+    void resizeGL(int w, int h) override { view3DRoombas::SetProjection(w, h); }
+    void paintGL() override { painter_.Paint(); }
+
+  private:
+    LevelPainter& painter_;
+};
+
+// The widget is set up as the view's widget was, keeping its frame between paints.
+class WidgetSurface : public PainterSurface<QOpenGLWidget> {
+  public:
+    explicit WidgetSurface(LevelPainter& painter) : PainterSurface(painter) {
         setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     }
-    ~WidgetSurface() override {
-        makeCurrent();
-        view3DRoombas::ReleaseResources(painter_.resources);
-        doneCurrent();
-    }
-
-  protected:
-    void initializeGL() override { painter_.SetUp(width(), height()); }
-    void resizeGL(int w, int h) override { view3DRoombas::SetProjection(w, h); }
-    void paintGL() override { painter_.Paint(); }
-
-  private:
-    LevelPainter& painter_;
 };
-
-class WindowSurface : public QOpenGLWindow {
-  public:
-    explicit WindowSurface(LevelPainter& painter) : QOpenGLWindow(NoPartialUpdate), painter_(painter) {
-        setFormat(OGLheader::PixelFormat());
-    }
-    ~WindowSurface() override {
-        makeCurrent();
-        view3DRoombas::ReleaseResources(painter_.resources);
-        doneCurrent();
-    }
-
-  protected:
-    void initializeGL() override { painter_.SetUp(width(), height()); }
-    void resizeGL(int w, int h) override { view3DRoombas::SetProjection(w, h); }
-    void paintGL() override { painter_.Paint(); }
-
-  private:
-    LevelPainter& painter_;
-};
+using WindowSurface = PainterSurface<QOpenGLWindow>;
 
 // Moves the camera ahead and back kKeyEvents times, asking for a frame each time and running events
 // until it is drawn. Milliseconds per frame.
