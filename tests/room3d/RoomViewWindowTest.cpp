@@ -355,10 +355,25 @@ TEST_F(RoomViewWindowTest, KeysAndDragsOnThePicturesWindowReachTheView) {
 // What the screen shows at spot of the picture: the picture's window is a native window of its own, so
 // only the X server's image tells whether it stacks below other child windows as its child window does.
 QColor OnScreen(QWidget* picture, Spot spot) {
-    QTest::qWait(150);
     const QPoint at = picture->mapToGlobal(QPoint(spot.x, spot.y));
     return QColor(
         QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0));
+}
+
+// Whether the screen comes to show (or, with shows false, comes to stop showing) colour at spot of the
+// picture. The X server draws in its own time: a busy machine may take a while.
+testing::AssertionResult ScreenComesTo(bool shows, QWidget* picture, Spot spot, QColor colour) {
+    QColor seen;
+    if (QTest::qWaitFor(
+            [&] {
+                seen = OnScreen(picture, spot);
+                return (seen == colour) == shows;
+            },
+            5000))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "the screen shows " << seen.name().toStdString() << " where " << (shows ? "" : "no longer ")
+           << colour.name().toStdString() << " was expected";
 }
 
 TEST_F(RoomViewWindowTest, ThePictureStacksMovesAndClosesWithItsChildWindow) {
@@ -367,7 +382,7 @@ TEST_F(RoomViewWindowTest, ThePictureStacksMovesAndClosesWithItsChildWindow) {
     view3DRoom* view = OpenView();
     ASSERT_NE(view, nullptr);
     QMdiSubWindow* viewFrame = view->Frame();
-    EXPECT_EQ(OnScreen(view->Picture1, kTopRightSpot), Shown(kTopRight));
+    EXPECT_TRUE(ScreenComesTo(true, view->Picture1, kTopRightSpot, Shown(kTopRight)));
 
     // Another child window over the picture hides it; bringing the view forward shows it again.
     auto* cover = new QWidget;
@@ -377,7 +392,7 @@ TEST_F(RoomViewWindowTest, ThePictureStacksMovesAndClosesWithItsChildWindow) {
     coverFrame->setGeometry(viewFrame->geometry().adjusted(200, 40, 0, 0));
     coverFrame->show();
     host->Area()->setActiveSubWindow(coverFrame);
-    EXPECT_EQ(OnScreen(view->Picture1, kTopRightSpot), QColor(0, 200, 0));
+    EXPECT_TRUE(ScreenComesTo(true, view->Picture1, kTopRightSpot, QColor(0, 200, 0)));
     // A click into the picture's window brings the view forward, as a click into any child window does.
     host->Area()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(host->Area()));
@@ -385,21 +400,18 @@ TEST_F(RoomViewWindowTest, ThePictureStacksMovesAndClosesWithItsChildWindow) {
     EXPECT_EQ(host->Area()->activeSubWindow(), viewFrame);
     // The keyboard follows: the window system sends the keys to the picture's window.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == view->Picture1->Surface(); }));
-    EXPECT_EQ(OnScreen(view->Picture1, kTopRightSpot), Shown(kTopRight));
+    EXPECT_TRUE(ScreenComesTo(true, view->Picture1, kTopRightSpot, Shown(kTopRight)));
 
     // Moved, the picture goes with its child window.
     viewFrame->move(viewFrame->pos() + QPoint(60, 30));
-    EXPECT_EQ(OnScreen(view->Picture1, kTopRightSpot), Shown(kTopRight));
+    EXPECT_TRUE(ScreenComesTo(true, view->Picture1, kTopRightSpot, Shown(kTopRight)));
 
     // Closed, nothing of the picture stays on the screen.
-    const QPoint was = view->Picture1->mapToGlobal(QPoint(kTopRightSpot.x, kTopRightSpot.y));
+    const QPoint was = view->Picture1->mapTo(host->Area(), QPoint(kTopRightSpot.x, kTopRightSpot.y));
     view->Unload();
     ProcessDeletes();
     EXPECT_EQ(RoomViewWindow(), nullptr);
-    QTest::qWait(150);
-    EXPECT_NE(
-        QColor(QGuiApplication::primaryScreen()->grabWindow(0, was.x(), was.y(), 1, 1).toImage().pixel(0, 0)),
-        Shown(kTopRight));
+    EXPECT_TRUE(ScreenComesTo(false, host->Area(), {was.x(), was.y()}, Shown(kTopRight)));
 }
 
 TEST_F(RoomViewWindowTest, TheMainWindowsShortcutsWorkWhileThePictureHasTheKeyboard) {
