@@ -59,9 +59,13 @@ view3DRoom::view3DRoom(LevelDocument& doc, ShellHost& host, ViewState& state)
 }
 
 view3DRoom::~view3DRoom() {
-    // Ended with the main window rather than closed: the context goes with the surface.
-    if (state_.RenderContext == Picture1->context())
+    // Ended with the main window rather than closed: the context goes with the surface, after this
+    // window's own part is gone, so it must no longer call back here.
+    QOpenGLContext* context = Picture1->context();
+    if (state_.RenderContext == context)
         state_.RenderContext = nullptr;
+    if (context)
+        disconnect(context, nullptr, this, nullptr);
 }
 
 void view3DRoom::BuildControls() {
