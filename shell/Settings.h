@@ -1,7 +1,6 @@
 #pragma once
 // The settings record: the registry's six triples (top, left, open flag) as 36 raw bytes, little-endian
 // signed 16-bit values, at the start of the settings file.
-#include "DriveRoot.h"
 #include "FileIO.h"
 #include "WindowRegistry.h"
 

@@ -7,6 +7,7 @@
 #include "LevelDocument.h"
 #include "PlatformServices.h"
 #include "ScriptedDialogs.h"
+#include "ScrollBar.h"
 #include "ShellHost.h"
 #include "Texturewin.h"
 #include "WindowRegistry.h"
@@ -106,6 +107,26 @@ class TextureFixture : public ::testing::Test {
     Gdi& gdi = services.Graphics();
     LevelDocument doc{gdi};
     StandInHost host{services, doc};
+};
+
+// The texture window open on kPaintRect, ready to paint into.
+class PaintingFixture : public TextureFixture {
+  protected:
+    void SetUp() override {
+        TextureFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        window = OpenTexturewin();
+        ASSERT_NE(window, nullptr);
+        ShowInTexturewin(kPaintRect);
+    }
+
+    // Sets the brush size with the brush scroll bar.
+    void SetBrush(int size) {
+        window->HScroll2->Bar().setValue(size - 1);
+        ASSERT_EQ(window->HScroll2->Value(), size);
+    }
+
+    Texturewin* window = nullptr;
 };
 
 // Replaces the box's text by typing text, character by character.

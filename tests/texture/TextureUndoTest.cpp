@@ -14,21 +14,14 @@ constexpr int kPage = 2; // the page kPaintRect lies on
 constexpr int kLeft = 64;
 constexpr int kTop = 32;
 
-class TextureUndoTest : public TextureFixture {
+class TextureUndoTest : public PaintingFixture {
   protected:
     void SetUp() override {
-        TextureFixture::SetUp();
+        PaintingFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        window = OpenTexturewin();
-        ASSERT_NE(window, nullptr);
-        ShowInTexturewin(kPaintRect);
         doc.SetLeftColour(8); // palette index 7
         ASSERT_EQ(doc.History().count(), 0);
     }
-
-    void SetBrush(int size) { window->HScroll2->Bar().setValue(size - 1); }
-
-    Texturewin* window = nullptr;
 };
 
 TEST_F(TextureUndoTest, AStrokeIsOneStepThatKeepsOnlyItsRectanglesBytes) {

@@ -28,25 +28,16 @@ std::set<std::pair<int, int>> Changed(const std::vector<uint8_t>& before, const 
     return changed;
 }
 
-class TexturewinPaintTest : public TextureFixture {
+class TexturewinPaintTest : public PaintingFixture {
   protected:
     void SetUp() override {
-        TextureFixture::SetUp();
+        PaintingFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        window = OpenTexturewin();
-        ASSERT_NE(window, nullptr);
-        ShowInTexturewin(kPaintRect);
         doc.SetLeftColour(kLeftIndex + 1);
         doc.SetRightColour(kRightIndex + 1);
         before = PageBytes(kPage);
     }
 
-    void SetBrush(int size) {
-        window->HScroll2->Bar().setValue(size - 1);
-        ASSERT_EQ(window->HScroll2->Value(), size);
-    }
-
-    Texturewin* window = nullptr;
     std::vector<uint8_t> before;
 };
 

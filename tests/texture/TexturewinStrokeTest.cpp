@@ -87,21 +87,13 @@ const StrokeCase kStrokes[] = {
      Union(Diagonal(0, 4, 0), Union(Diagonal(0, 3, 1), Diagonal(1, 4, -1)))},
 };
 
-class TexturewinStrokeTest : public TextureFixture {
+class TexturewinStrokeTest : public PaintingFixture {
   protected:
     void SetUp() override {
-        TextureFixture::SetUp();
+        PaintingFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        window = OpenTexturewin();
-        ASSERT_NE(window, nullptr);
-        ShowInTexturewin(kPaintRect);
         doc.SetLeftColour(kIndex + 1);
         ZoomTexturewin(kZoom);
-    }
-
-    void SetBrush(int size) {
-        window->HScroll2->Bar().setValue(size - 1);
-        ASSERT_EQ(window->HScroll2->Value(), size);
     }
 
     // The extent pixels of kPaintRect whose byte differs from before.
@@ -120,8 +112,6 @@ class TexturewinStrokeTest : public TextureFixture {
             Drag(window->Picture3, Qt::LeftButton, Over(path[i]));
         Release(window->Picture3, Qt::LeftButton, Over(path.back()));
     }
-
-    Texturewin* window = nullptr;
 };
 
 TEST_F(TexturewinStrokeTest, AStrokePaintsTheBrushSweptAlongTheLinesBetweenPointerPositions) {
