@@ -1,5 +1,7 @@
 #include "LargeLevel.h"
 
+#include "Winding.h"
+
 #include <array>
 
 namespace dov::bench {
@@ -15,21 +17,7 @@ constexpr int kCells = 9;           // floor and ceiling cells per side
 constexpr int kWallRows = 2;        // wall cells per column
 constexpr int kSplitWallCells = 33; // wall cells drawn as two triangles; the others are quads
 
-struct P {
-    int x, y, z;
-};
-
-// Corner order whose normal (right hand, room axes) points along outward: the view then shows the face
-// from inside the room.
-std::array<int, 4> Outward(const std::array<P, 4>& p, const P& outward) {
-    const P a{p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z};
-    const P b{p[2].x - p[1].x, p[2].y - p[1].y, p[2].z - p[1].z};
-    const long long nx = 1LL * a.y * b.z - 1LL * a.z * b.y;
-    const long long ny = 1LL * a.z * b.x - 1LL * a.x * b.z;
-    const long long nz = 1LL * a.x * b.y - 1LL * a.y * b.x;
-    return nx * outward.x + ny * outward.y + nz * outward.z > 0 ? std::array<int, 4>{0, 1, 2, 3}
-                                                                : std::array<int, 4>{0, 3, 2, 1};
-}
+using P = RoomPoint;
 
 // One room: a closed box with a grid of cells on the floor, the ceiling and the four walls.
 class RoomMaker {
@@ -81,7 +69,7 @@ class RoomMaker {
 
   private:
     void Cell(const std::array<P, 4>& p, const P& outward, bool split) {
-        const std::array<int, 4> order = Outward(p, outward);
+        const std::array<int, 4> order = CornerOrderFacing(p, outward);
         std::array<uint16_t, 4> v{};
         for (int i = 0; i < 4; ++i) {
             const P& c = p[std::size_t(order[std::size_t(i)])];

@@ -8,6 +8,15 @@
 
 namespace dov {
 
+// The one little-endian decoding of two and four bytes: used by the checked cursor below and by the
+// decoding of record runs whose length was checked beforehand.
+inline uint16_t LoadU16(const uint8_t* p) {
+    return static_cast<uint16_t>(uint16_t(p[0]) | uint16_t(p[1]) << 8);
+}
+inline uint32_t LoadU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
 struct ReadError : std::runtime_error {
     ReadError(std::size_t at, const std::string& what) : std::runtime_error(what), offset(at) {}
     std::size_t offset;
@@ -27,15 +36,9 @@ class ByteReader {
     }
 
     uint8_t u8() { return *take(1); }
-    uint16_t u16() {
-        const uint8_t* p = take(2);
-        return static_cast<uint16_t>(uint16_t(p[0]) | uint16_t(p[1]) << 8);
-    }
+    uint16_t u16() { return LoadU16(take(2)); }
     int16_t i16() { return static_cast<int16_t>(u16()); }
-    uint32_t u32() {
-        const uint8_t* p = take(4);
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    }
+    uint32_t u32() { return LoadU32(take(4)); }
     int32_t i32() { return static_cast<int32_t>(u32()); }
 
     void bytes(uint8_t* out, std::size_t n) {

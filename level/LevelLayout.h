@@ -64,7 +64,7 @@ class UncheckedReader {
 
     void operator()(uint8_t& v) { v = *p++; }
     void operator()(uint16_t& v) {
-        v = static_cast<uint16_t>(uint16_t(p[0]) | uint16_t(p[1]) << 8);
+        v = LoadU16(p);
         p += 2;
     }
     void operator()(int16_t& v) {
@@ -73,7 +73,7 @@ class UncheckedReader {
         v = static_cast<int16_t>(u);
     }
     void operator()(uint32_t& v) {
-        v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        v = LoadU32(p);
         p += 4;
     }
     void operator()(int32_t& v) {

@@ -4,6 +4,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 format=${CLANG_FORMAT:-clang-format}
+if ! command -v "$format" >/dev/null 2>&1; then
+    echo "clang-format was not found ($format); scripts/deps.sh installs it." >&2
+    exit 1
+fi
 off=()
 while IFS= read -r -d '' file; do
     "$format" --dry-run -Werror "$file" >/dev/null 2>&1 || off+=("$file")

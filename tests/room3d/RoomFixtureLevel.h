@@ -3,6 +3,7 @@
 // looking along the second horizontal axis; a square of 1024 x 1024 units put 1024 units ahead fills the
 // middle of the 480 x 360 picture, columns 84..396 and rows 24..336.
 #include "LevelBuilder.h"
+#include "Winding.h"
 
 #include <array>
 
@@ -69,22 +70,7 @@ inline LevelDesc SquareLevel() {
     return level;
 }
 
-// A point of a room in room axes (heights point down).
-struct BoxPoint {
-    int x, y, z;
-};
-
-// Corner order that the view shows from inside the box: the face's normal (right hand, room axes)
-// points out of the box, away from a camera inside.
-inline std::array<int, 4> SeenFromInside(const std::array<BoxPoint, 4>& p, const BoxPoint& outward) {
-    const BoxPoint a{p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z};
-    const BoxPoint b{p[2].x - p[1].x, p[2].y - p[1].y, p[2].z - p[1].z};
-    const long long nx = 1LL * a.y * b.z - 1LL * a.z * b.y;
-    const long long ny = 1LL * a.z * b.x - 1LL * a.x * b.z;
-    const long long nz = 1LL * a.x * b.y - 1LL * a.y * b.x;
-    const bool out = nx * outward.x + ny * outward.y + nz * outward.z > 0;
-    return out ? std::array<int, 4>{0, 1, 2, 3} : std::array<int, 4>{0, 3, 2, 1};
-}
+using BoxPoint = RoomPoint;
 
 // A box room of size x height x size at origin (ox, oz): each wall split in two halves, one a quad and
 // one two triangles; textures cycle through both extents, numbers past the extents (white) and one face
@@ -97,7 +83,8 @@ inline RoomDesc BoxRoom(int32_t ox, int32_t oz, int16_t size, int16_t height, bo
     uint16_t texture = 0;
     auto nextTexture = [&] { return uint16_t(texture++ % 5); }; // 0, 1: extents; 2..4: white
     auto addWall = [&](std::array<BoxPoint, 4> corners, BoxPoint outward, bool open = false) {
-        const std::array<int, 4> order = SeenFromInside(corners, outward);
+        // The view shows the face from inside the box: its normal points out, away from a camera inside.
+        const std::array<int, 4> order = CornerOrderFacing(corners, outward);
         const int16_t base = int16_t(room.Vertices.Items.size());
         for (int i : order)
             room.Vertices.Items.push_back(

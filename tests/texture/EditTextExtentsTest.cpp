@@ -10,15 +10,8 @@
 namespace dov::test {
 namespace {
 
-class EditTextExtentsTest : public TextureFixture {
+class EditTextExtentsTest : public WindowsFixture<kOpenEditor> {
   protected:
-    void SetUp() override {
-        TextureFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        editor = OpenEditor();
-        ASSERT_NE(editor, nullptr);
-    }
-
     const TextureExtent& Shown() const { return doc.Level().TextureExtents(editor->EditExtent); }
 
     // The texts of the eighteen field boxes and Text21, Text11 and Text12.
@@ -30,8 +23,6 @@ class EditTextExtentsTest : public TextureFixture {
             texts.push_back(box->Text());
         return texts;
     }
-
-    EditTextExtents* editor = nullptr;
 };
 
 TEST_F(EditTextExtentsTest, OpensOnTheFirstExtentWithEveryFieldItsPreviewAndOutline) {

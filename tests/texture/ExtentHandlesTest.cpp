@@ -83,15 +83,11 @@ TEST(ExtentHandles, ACornerIsClampedToTheTile) {
 
 constexpr int kZoom = 4;
 
-class CornerDragTest : public TextureFixture {
+class CornerDragTest : public WindowsFixture<kOpenTexturewin | kOpenEditor> {
   protected:
     void SetUp() override {
-        TextureFixture::SetUp();
+        WindowsFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        window = OpenTexturewin();
-        ASSERT_NE(window, nullptr);
-        editor = OpenEditor();
-        ASSERT_NE(editor, nullptr);
         ShowInTexturewin(kPaintRect);
         ShowInEditor(kPaintRect);
         ZoomTexturewin(kZoom);
@@ -127,9 +123,6 @@ class CornerDragTest : public TextureFixture {
         QApplication::sendEvent(window->Picture3, &move);
     }
     const TextureExtent& Record(int k) const { return doc.Level().TextureExtents(k); }
-
-    Texturewin* window = nullptr;
-    EditTextExtents* editor = nullptr;
 };
 
 TEST_F(CornerDragTest, ADragMovesExactlyThatCornerAndTheEditorFollows) {

@@ -20,15 +20,9 @@ void PrintTo(const OutlineCase& c, std::ostream* out) {
     *out << "extent " << c.extent;
 }
 
-class OutlineExtentTest : public TextureFixture, public ::testing::WithParamInterface<OutlineCase> {
+class OutlineExtentTest : public WindowsFixture<kOpenTexturewin>,
+                          public ::testing::WithParamInterface<OutlineCase> {
   protected:
-    void SetUp() override {
-        TextureFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        window = OpenTexturewin();
-        ASSERT_NE(window, nullptr);
-    }
-
     void ExpectOutline(const PictureBox* picture, const OutlineCase& c) {
         for (const QPoint& p : c.grey)
             EXPECT_TRUE(IsOutlineGrey(picture, p.x(), p.y())) << p.x() << "," << p.y();
@@ -36,8 +30,6 @@ class OutlineExtentTest : public TextureFixture, public ::testing::WithParamInte
             EXPECT_FALSE(IsOutlineGrey(picture, p.x(), p.y())) << p.x() << "," << p.y();
         EXPECT_EQ(CountOutlinePixels(picture), c.count);
     }
-
-    Texturewin* window = nullptr;
 };
 
 TEST_P(OutlineExtentTest, DrawnOnlyWhileTheMarkIsCheckedInTheTextureWindow) {

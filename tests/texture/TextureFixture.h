@@ -109,14 +109,34 @@ class TextureFixture : public ::testing::Test {
     StandInHost host{services, doc};
 };
 
-// The texture window open on kPaintRect, ready to paint into.
-class PaintingFixture : public TextureFixture {
+// The windows a fixture opens through their menu entries before each test.
+enum OpenedWindows : unsigned { kOpenTexturewin = 1, kOpenEditor = 2 };
+
+template <unsigned opened> class WindowsFixture : public TextureFixture {
   protected:
     void SetUp() override {
         TextureFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        window = OpenTexturewin();
-        ASSERT_NE(window, nullptr);
+        if (opened & kOpenTexturewin) {
+            window = OpenTexturewin();
+            ASSERT_NE(window, nullptr);
+        }
+        if (opened & kOpenEditor) {
+            editor = OpenEditor();
+            ASSERT_NE(editor, nullptr);
+        }
+    }
+
+    Texturewin* window = nullptr;
+    EditTextExtents* editor = nullptr;
+};
+
+// The texture window open on kPaintRect, ready to paint into.
+class PaintingFixture : public WindowsFixture<kOpenTexturewin> {
+  protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         ShowInTexturewin(kPaintRect);
     }
 
@@ -125,8 +145,6 @@ class PaintingFixture : public TextureFixture {
         window->HScroll2->Bar().setValue(size - 1);
         ASSERT_EQ(window->HScroll2->Value(), size);
     }
-
-    Texturewin* window = nullptr;
 };
 
 // Replaces the box's text by typing text, character by character.

@@ -42,19 +42,15 @@ TEST_F(TexturePreviewTest, TheActualSizePictureIsSeenWholeAndTheWindowShrinksBac
     EXPECT_EQ(window->Label1->pos(), brushPlace);
 }
 
-class EditorPreviewTest : public TextureFixture {
+class EditorPreviewTest : public WindowsFixture<kOpenEditor> {
   protected:
     void SetUp() override {
-        TextureFixture::SetUp();
+        WindowsFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        editor = OpenEditor();
-        ASSERT_NE(editor, nullptr);
         ASSERT_NE(editor->Preview, nullptr);
     }
     QWidget* Shown() const { return editor->Preview->widget(); }
     void Choose(int choice) { editor->Preview->ZoomBox()->setCurrentIndex(choice); }
-
-    EditTextExtents* editor = nullptr;
 };
 
 TEST_F(EditorPreviewTest, EachZoomShowsTheExtentsPixelsEnlarged) {

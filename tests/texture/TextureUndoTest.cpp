@@ -61,16 +61,7 @@ TEST_F(TextureUndoTest, AStrokeThatChangesNoByteIsNoStep) {
     EXPECT_EQ(doc.History().count(), 0);
 }
 
-class ExtentEditorUndoTest : public TextureFixture {
-  protected:
-    void SetUp() override {
-        TextureFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        editor = OpenEditor();
-        ASSERT_NE(editor, nullptr);
-    }
-    EditTextExtents* editor = nullptr;
-};
+using ExtentEditorUndoTest = WindowsFixture<kOpenEditor>;
 
 TEST_F(ExtentEditorUndoTest, ShowingExtentsPushesNothing) {
     for (int n = 1; n <= kFixtureExtents; ++n)

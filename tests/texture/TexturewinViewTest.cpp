@@ -12,19 +12,10 @@
 namespace dov::test {
 namespace {
 
-class TexturewinViewTest : public TextureFixture {
+class TexturewinViewTest : public WindowsFixture<kOpenTexturewin> {
   protected:
-    void SetUp() override {
-        TextureFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        window = OpenTexturewin();
-        ASSERT_NE(window, nullptr);
-    }
-
     // The enlarged picture's size in pixels.
     QSize ZoomedSize() const { return window->Picture3->size(); }
-
-    Texturewin* window = nullptr;
 };
 
 TEST_F(TexturewinViewTest, OpensOnTheFirstExtentCopiedFromItsTileAtActualSizeAndDoubled) {

@@ -1,8 +1,12 @@
 #include "DemoArt.h"
 
+#include "ByteWriter.h"
 #include "DemoDecor.h"
 #include "DemoMaterials.h"
 #include "DemoPalette.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace dov::demo {
 
@@ -79,11 +83,14 @@ void AddSpriteTexture(LevelData& level, const Area& a) {
                               int16_t(-height),
                               halfWidth,
                               0};
-    Opaque<16> record{};
-    for (std::size_t i = 0; i < 8; ++i) {
-        record[2 * i] = uint8_t(values[i] & 0xFF);
-        record[2 * i + 1] = uint8_t((uint16_t(values[i]) >> 8) & 0xFF);
+    std::vector<uint8_t> bytes;
+    {
+        ByteWriter out(bytes);
+        for (const int16_t v : values)
+            out.i16(v);
     }
+    Opaque<16> record{};
+    std::copy(bytes.begin(), bytes.end(), record.begin());
     level.SpriteTextures.push_back(record);
 }
 
