@@ -39,22 +39,26 @@ template <std::size_t N> int RepeatedVertex(const std::array<uint16_t, N>& verti
 template <std::size_t N>
 void CheckFace(const std::array<uint16_t, N>& vertices, uint16_t texture, const ProblemPlace& place,
                int roomVertices, int extents, std::vector<Problem>& problems) {
-    const std::string name = std::string(place.Quad ? "quad " : "triangle ") + to_string(place.FaceIndex) +
-                             " (face " + to_string(place.Face) + ")";
+    // Made only for a face with a problem: a level has many faces and few problems.
+    const auto name = [&place] {
+        return std::string(place.Quad ? "quad " : "triangle ") + to_string(place.FaceIndex) + " (face " +
+               to_string(place.Face) + ")";
+    };
     for (uint16_t v : vertices)
         if (v >= roomVertices) {
-            problems.push_back({ProblemKind::FaceVertexPastList, Severity::Error, place,
-                                name + " names vertex " + to_string(v) + ", " + RoomVertices(roomVertices)});
+            problems.push_back(
+                {ProblemKind::FaceVertexPastList, Severity::Error, place,
+                 name() + " names vertex " + to_string(v) + ", " + RoomVertices(roomVertices)});
             break;
         }
     if (const int repeated = RepeatedVertex(vertices); repeated >= 0)
         problems.push_back({ProblemKind::FaceRepeatedVertex, Severity::Warning, place,
-                            name + " names vertex " + to_string(repeated) + " twice"});
+                            name() + " names vertex " + to_string(repeated) + " twice"});
     if (texture >= extents) {
         ProblemPlace at = place;
         at.Extent = texture + 1;
         problems.push_back({ProblemKind::FaceExtentPastList, Severity::Error, at,
-                            name + " uses texture extent " + to_string(texture + 1) + " (stored " +
+                            name() + " uses texture extent " + to_string(texture + 1) + " (stored " +
                                 to_string(texture) + "), " + Extents(extents)});
     }
 }

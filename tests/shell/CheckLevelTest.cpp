@@ -129,7 +129,10 @@ TEST_F(CheckLevelTest, ADoubleClickGoesToThePlaceOfTheProblem) {
     ProblemsWindow& window = OpenProblems();
     ASSERT_EQ(Rows(window).size(), 3) << Rows(window).join("\n").toStdString();
 
+    QApplication::processEvents();
     const QRect first = window.List->visualItemRect(window.List->topLevelItem(0));
+    ASSERT_TRUE(window.List->viewport()->rect().contains(first.center())) << first.x() << "," << first.y();
+    QTest::mouseClick(window.List->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(window.List->viewport(), Qt::LeftButton, {}, first.center());
     QApplication::processEvents();
     view3DRoom* view = main->Room3D().Window();
