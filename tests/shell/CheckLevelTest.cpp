@@ -6,6 +6,7 @@
 #include "LevelCommands.h"
 #include "MainformFixture.h"
 #include "ProblemsWindow.h"
+#include "ScrollBar.h"
 #include "TextureAnimView.h"
 #include "Texturewin.h"
 #include "ViewG.h"
@@ -118,7 +119,7 @@ TEST_F(CheckLevelTest, AHiddenWindowShowsTheProblemsOfTheLevelAsItIsWhenShownAga
 }
 
 // A double-click goes to the room in the 3D view, the extent in the texture window and the extent editor,
-// the animation range in the animation viewer.
+// the animation range in the animation viewer, a tile in the graphics set window.
 TEST_F(CheckLevelTest, ADoubleClickGoesToThePlaceOfTheProblem) {
     LevelDesc desc = CleanCheckLevel();
     desc.Rooms.Items.push_back(desc.Rooms.Items[0]);
@@ -156,6 +157,17 @@ TEST_F(CheckLevelTest, ADoubleClickGoesToThePlaceOfTheProblem) {
     auto* anim = qobject_cast<TextureAnimView*>(Windows().Window(RegistryEntry::TextureAnim));
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->AnimNumber, 2);
+
+    // A place on a tile the level has opens the graphics set window on it.
+    Problem onTile;
+    onTile.Place.Tile = 2;
+    main->GoToProblem(onTile);
+    QApplication::processEvents();
+    auto* tiles = qobject_cast<ViewG*>(Windows().Window(RegistryEntry::GraphicsSet));
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_TRUE(tiles->IsShown());
+    EXPECT_EQ(tiles->VScroll1->Value(), 1);
+    EXPECT_EQ(Doc().SelectedTile(), 1);
 }
 
 } // namespace
