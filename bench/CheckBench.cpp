@@ -9,6 +9,9 @@
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,16 +61,29 @@ void BM_LvxCheck(benchmark::State& state) {
 BENCHMARK(BM_LvxInfo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LvxCheck)->Unit(benchmark::kMillisecond);
 
+// The ratio of real times, and of processor times, which a machine busy with other work disturbs less.
+class CheckReporter : public dov::bench::RatioReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        RatioReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> cpu;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    dov::bench::RatioReporter reporter;
+    CheckReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.times;
-    if (t.count("BM_LvxInfo") && t.count("BM_LvxCheck") && t["BM_LvxInfo"] > 0)
-        std::printf("lvxtool check / lvxtool info (1,000-room demo): %.2f\n",
-                    t["BM_LvxCheck"] / t["BM_LvxInfo"]);
+    auto& cpu = reporter.cpu;
+    if (t.count("BM_LvxInfo") && t.count("BM_LvxCheck") && t["BM_LvxInfo"] > 0 && cpu["BM_LvxInfo"] > 0) {
+        std::printf("lvxtool check / lvxtool info (1,000-room demo): %.2f real time, %.2f processor time\n",
+                    t["BM_LvxCheck"] / t["BM_LvxInfo"], cpu["BM_LvxCheck"] / cpu["BM_LvxInfo"]);
+    }
     benchmark::Shutdown();
     return 0;
 }

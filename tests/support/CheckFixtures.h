@@ -4,6 +4,7 @@
 #include "LevelBuilder.h"
 #include "LevelCheck.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct CheckFixture {
     std::string Says;     // a part of the problem's sentence
     std::string Location; // what lvxtool check writes before the severity, after the file: "1:2:" or ""
 };
+
+// Test output names a fixture by its name.
+inline void PrintTo(const CheckFixture& fixture, std::ostream* os) {
+    *os << fixture.Name;
+}
 
 // A small level without any problem: two tiles, one room with a quad, a triangle and a sprite, a
 // rectangle and a triangle extent, an animation range over both and one mesh.
