@@ -213,11 +213,16 @@ bool StepRoom(ViewState& state, const LevelData& level, int delta) {
     if (!canStep)
         return false;
     state.CurrentRoom = int16_t(state.CurrentRoom + (delta < 0 ? -1 : 1));
-    if (level.Rooms.contains(state.CurrentRoom)) {
-        const Room& room = level.Rooms(state.CurrentRoom);
-        state.ViewX = room.x;
-        state.ViewZ = room.y;
-    }
+    EnterRoom(state, level, state.CurrentRoom);
+    return true;
+}
+
+bool EnterRoom(ViewState& state, const LevelData& level, int16_t room) {
+    if (!level.Rooms.contains(room))
+        return false;
+    state.CurrentRoom = room;
+    state.ViewX = level.Rooms(room).x;
+    state.ViewZ = level.Rooms(room).y;
     return true;
 }
 

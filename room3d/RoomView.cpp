@@ -1,7 +1,9 @@
 #include "RoomView.h"
 
 #include "GuardedHandler.h"
+#include "LevelDocument.h"
 #include "view3DRoom.h"
+#include "view3DRoombas.h"
 
 namespace dov {
 
@@ -25,6 +27,18 @@ void RoomView::DrawRoomCommand() {
 
 void RoomView::DrawLevelCommand() {
     Guarded(host_.Services().UserDialogs(), [this] { Ensure()->Form_Paint(); })();
+}
+
+void RoomView::GoToRoom(int16_t room) {
+    Guarded(host_.Services().UserDialogs(), [this, room] {
+        if (!doc_.Level().Rooms.contains(room))
+            return;
+        // Opening a view puts its camera where opening puts it; the room is entered after that.
+        view3DRoom* view = Ensure();
+        view->ShowChild();
+        view3DRoombas::EnterRoom(state_, doc_.Level(), room);
+        view->RoomChanged();
+    })();
 }
 
 } // namespace dov

@@ -4,6 +4,7 @@
 #include "ViewState.h"
 
 #include <QPointer>
+#include <cstdint>
 
 namespace dov {
 
@@ -26,6 +27,9 @@ class RoomView {
     // "Draw Level" after its check mark has been toggled: the view repaints in the new mode, opening
     // unshown when it is not open.
     void DrawLevelCommand();
+    // Shows the view (opening it when it is not open) on room `room` (1-based), the camera over its
+    // origin and the room's contents listed; a room the level lacks changes nothing.
+    void GoToRoom(int16_t room);
 
   private:
     LevelDocument& doc_;

@@ -53,6 +53,8 @@ class view3DRoom : public ChildWindow {
     void Check1_Click();
     void DrawingOptions_Click();
     void TreeView1_NodeClick(const QString& key, const QString& text);
+    // The current room changed: a new frame, the room's contents listed again.
+    void RoomChanged();
 
     Label* Label1 = nullptr;
     TextBox* Text1 = nullptr;
@@ -83,7 +85,6 @@ class view3DRoom : public ChildWindow {
     void Picture1_ContextReady();
     void Picture1_Paint();
     void Picture1_Resized();
-    void RoomChanged();
     // The document changed under the view: textures and lists are made again from the level; a new
     // level also puts the camera back where opening puts it.
     void Reload(bool newLevel);

@@ -97,6 +97,9 @@ void Look(ViewState& state, float x, float y);
 // The room buttons: delta -1 ("<") or +1 (">"). True when the current room changed; the camera then
 // stands over the new room's origin.
 bool StepRoom(ViewState& state, const LevelData& level, int delta);
+// Room `room` (1-based) becomes the current room with the camera over its origin; false when the level
+// has no such room.
+bool EnterRoom(ViewState& state, const LevelData& level, int16_t room);
 // The overlay line: frames per second, the camera's position (whole units), turn and pitch.
 QString OverlayText(const ViewState& state, int framesPerSecond);
 // A number as the view's boxes show it: a leading blank when not negative.

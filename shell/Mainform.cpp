@@ -41,6 +41,7 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     SetUpTextureCommands();
     SetUpRoomCommands();
     SetUpDemoCommands();
+    SetUpCheckCommands();
     connect(EditUndo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.History().undo(); }));
     connect(EditRedo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.History().redo(); }));
     connect(&doc_.History(), &EditHistory::changed, this, [this] { UpdateEditMenu(); });

@@ -4,13 +4,16 @@
 #include "Dialogs.h"
 #include "LevelDocument.h"
 #include "PlatformServices.h"
+#include "ProblemsWindow.h"
 #include "RoomView.h"
 #include "ShellHost.h"
 #include "WindowRegistry.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
+class QLabel;
 class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
@@ -19,6 +22,7 @@ class QMenu;
 
 namespace dov {
 
+class LevelProblems;
 class StatusBar;
 
 // The help texts: the keys and mouse actions, and the About text with the version and libraries.
@@ -110,6 +114,9 @@ class Mainform : public QMainWindow, public ShellHost {
     QAction* HelpKeys = nullptr;
     QAction* HelpAbout = nullptr;
     StatusBar* StatusBar1 = nullptr;
+    // "Check Level" and the count of the level's errors and warnings beside the status bar's panels.
+    QAction* M_CheckLevel = nullptr;
+    QLabel* ProblemCountLabel = nullptr;
     // The file dialog that loading and saving a level share.
     CommonDialog CommonDialog1;
 
@@ -144,6 +151,11 @@ class Mainform : public QMainWindow, public ShellHost {
     void Filehideview_Click();
     void VFileInfo_Click();
     void M_GraphicsSet_Click();
+    // Shows where a problem of the level is: its room in the 3D view, its extent in the texture window
+    // and the extent editor, its animation range or its tile.
+    void GoToProblem(const Problem& problem);
+    // The problems window, when it is open.
+    ProblemsWindow* Problems() const { return problemsWindow_.data(); }
 
   signals:
     // Emitted when Exit has written the settings and the program is to end.
@@ -192,6 +204,7 @@ class Mainform : public QMainWindow, public ShellHost {
     void SetUpTextureCommands();
     void SetUpRoomCommands();
     void SetUpDemoCommands();
+    void SetUpCheckCommands();
     // Sets up the level file dialog: name emptied, the title, the level filter and folder (the folder
     // last used for a level, or the level folder the first time).
     void PrepareLevelDialog(const QString& title, bool save);
@@ -210,6 +223,8 @@ class Mainform : public QMainWindow, public ShellHost {
     QMdiArea* mdi_ = nullptr;
     bool shutDown_ = false;
     FileSystemOps* fileOps_ = &SystemFileOps();
+    LevelProblems* problems_ = nullptr;
+    QPointer<ProblemsWindow> problemsWindow_;
 };
 
 } // namespace dov

@@ -1,6 +1,7 @@
 #include "LvxTool.h"
 
 #include "LevelFile.h"
+#include "LvxCheck.h"
 #include "LvxDemo.h"
 #include "LvxExtents.h"
 #include "LvxPalette.h"
@@ -49,7 +50,10 @@ const char* const kUsageText =
     "written\n"
     "  demo OUT.lvx [--seed N] [--rooms N]\n"
     "                     write the built-in demo building (12 rooms unless --rooms says\n"
-    "                     otherwise, 1..1000); the same seed gives the same file\n\n"
+    "                     otherwise, 1..1000); the same seed gives the same file\n"
+    "  check FILE... [--json]\n"
+    "                     list the problems of each level, one line each (FILE:ROOM:FACE: error: ...),\n"
+    "                     or as JSON; exit status 1 when a file has an error or cannot be read\n\n"
     "Exit status: 0 on success, 1 when a file cannot be loaded or saved or an input is refused (nothing\n"
     "is written then), 2 on a usage error.\n";
 
@@ -88,7 +92,8 @@ struct Command {
 };
 
 const Command kCommands[] = {{"info", -1, Info},   {"copy", 2, Copy},        {"palette", -1, Palette},
-                             {"tiles", -1, Tiles}, {"extents", -1, Extents}, {"demo", -1, Demo}};
+                             {"tiles", -1, Tiles}, {"extents", -1, Extents}, {"demo", -1, Demo},
+                             {"check", -1, Check}};
 
 } // namespace
 
@@ -141,7 +146,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSy
     parser.setApplicationDescription("Batch work on level files (.lvx).");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     parser.addOption(help);
-    parser.addPositionalArgument("command", "info, copy, palette, tiles, extents or demo");
+    parser.addPositionalArgument("command", "info, copy, palette, tiles, extents, demo or check");
     // Options after the command name belong to the command (palette --set).
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QStringList{"lvxtool"} + arguments)) {
