@@ -4,6 +4,7 @@
 #include "TreeView.h"
 
 #include <QFont>
+#include <QStringList>
 #include <QTreeWidgetItem>
 #include <algorithm>
 #include <set>
