@@ -95,11 +95,12 @@ struct Scene {
         glFinish();
     }
 
-    // Selects the faces and gives them extent k: one command.
+    // Selects the faces and gives them extent k: one command (none when they all show k already).
     void SelectAndApply(int k) {
         FaceSelection selection;
         selection.SelectAll(faces);
-        doc.Push(MakeApplyExtentCommand(doc, selection.Faces(), k));
+        if (FacesCommand* command = MakeApplyExtentCommand(doc, selection.Faces(), k))
+            doc.Push(command);
     }
 };
 
@@ -143,11 +144,12 @@ void BM_ApplyAndNextFrame(benchmark::State& state) {
         return;
     Scene& s = *g_scene;
     s.Frame();
-    int k = 7;
+    // Every apply changes all the faces: they take extent 8 and 9 in turn, also from one run to the next.
+    static int k = 8;
     for (auto _ : state) {
+        k = k == 8 ? 9 : 8;
         s.SelectAndApply(k);
         s.Frame();
-        k = k == 7 ? 8 : 7;
     }
 }
 
