@@ -33,13 +33,6 @@ void FaceSelection::SelectAll(std::vector<FaceRef> faces) {
     faces_ = std::move(faces);
 }
 
-void FaceSelection::DropMissing(const LevelData& level) {
-    std::erase_if(faces_, [&](const FaceRef& face) {
-        uint16_t texture = 0;
-        return !FaceTextureNumber(level, face, texture);
-    });
-}
-
 QString SelectionStatusText(const LevelData& level, const FaceSelection& selection) {
     if (selection.Count() == 0)
         return QString();

@@ -25,8 +25,6 @@ class FaceSelection {
     void Toggle(const FaceRef& face);
     void Clear() { faces_.clear(); }
     void SelectAll(std::vector<FaceRef> faces);
-    // Faces the level no longer has are dropped (a level replaced or rooms shortened).
-    void DropMissing(const LevelData& level);
 
   private:
     std::vector<FaceRef> faces_;
