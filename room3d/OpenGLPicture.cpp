@@ -17,6 +17,9 @@ namespace dov {
 
 namespace {
 
+// How far, in pixels, the pointer may move between press and release of a click.
+constexpr qreal kClickSlack = 4;
+
 int ButtonValue(Qt::MouseButtons buttons) {
     int value = 0;
     if (buttons & Qt::LeftButton)
@@ -217,22 +220,34 @@ void OpenGLPicture::mousePressEvent(QMouseEvent* event) {
     // also brings the view's child window forward.
     if (!container_->hasFocus())
         setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_ = event->position();
+        clickable_ = true;
+    }
     emit MouseDown(ButtonValue(event->button()), event->position().x(), event->position().y());
 }
 
 void OpenGLPicture::mouseMoveEvent(QMouseEvent* event) {
+    // A pointer moved beyond a few pixels makes the press a drag, not a click.
+    if (clickable_ && (event->position() - pressedAt_).manhattanLength() > kClickSlack)
+        clickable_ = false;
     emit MouseMove(ButtonValue(event->buttons()), event->position().x(), event->position().y());
 }
 
 void OpenGLPicture::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        clickable_ = false;
         emit DoubleClick(event->position().x(), event->position().y());
-    else
+    } else
         mousePressEvent(event);
 }
 
 void OpenGLPicture::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(ButtonValue(event->button()), event->position().x(), event->position().y());
+    if (event->button() == Qt::LeftButton && clickable_) {
+        clickable_ = false;
+        emit Click(event->position().x(), event->position().y(), event->modifiers() & Qt::ShiftModifier);
+    }
 }
 
 } // namespace dov

@@ -72,6 +72,8 @@ class OpenGLPicture : public QWidget {
     void MouseUp(int button, double x, double y);
     // A double click of the left button.
     void DoubleClick(double x, double y);
+    // The left button went down and up again at about one point: shift when Shift was held.
+    void Click(double x, double y, bool shift);
     // The surface changed size; the drawing context is current.
     void Resized();
     // The wheel turned by notches (positive away from the user); shift when Shift was held.
@@ -103,7 +105,9 @@ class OpenGLPicture : public QWidget {
     QElapsedTimer clock_;
     FrameRate rate_;
     QString overlay_;
-    int wheelAngle_ = 0; // eighths of a degree turned and not yet a whole notch
+    int wheelAngle_ = 0;     // eighths of a degree turned and not yet a whole notch
+    QPointF pressedAt_;      // where the left button last went down
+    bool clickable_ = false; // the left button is down and has not moved away nor double-clicked
 };
 
 } // namespace dov

@@ -3,12 +3,14 @@
 #include "CheckBox.h"
 #include "CommandButton.h"
 #include "EditTextExtents.h"
+#include "FaceCommands.h"
 #include "GuardedHandler.h"
 #include "Label.h"
 #include "LevelCommands.h"
 #include "OGLheader.h"
 #include "OpenGLPicture.h"
 #include "RoomPick.h"
+#include "SelectionOutline.h"
 #include "ShellHost.h"
 #include "TextBox.h"
 #include "Texturewin.h"
@@ -105,6 +107,7 @@ void view3DRoom::ConnectHandlers() {
     connect(Picture1, &OpenGLPicture::Resized, this, &view3DRoom::Picture1_Resized);
     connect(Picture1, &OpenGLPicture::Wheel, this, &view3DRoom::Picture1_Wheel);
     connect(Picture1, &OpenGLPicture::DoubleClick, this, &view3DRoom::Picture1_DoubleClick);
+    connect(Picture1, &OpenGLPicture::Click, this, &view3DRoom::Picture1_Click);
     // The controls that take typed characters see keys first; the view previews them.
     for (QWidget* control : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                              static_cast<QWidget*>(Text3), static_cast<QWidget*>(TreeView1)})
@@ -135,6 +138,9 @@ void view3DRoom::ConnectHandlers() {
             [&](ViewResources& resources, const LevelData&) { view3DRoombas::ForgetRoomMesh(resources, r); });
         if (r == state_.CurrentRoom)
             updateinfowin();
+        // An edit or its undo may have given the selected faces other extents.
+        if (selection_.Count() > 0)
+            Host().SetStatusPanel(3, SelectionStatusText(doc_.Level(), selection_));
     });
 }
 
@@ -163,6 +169,8 @@ void view3DRoom::Reload(bool newLevel) {
         if (newLevel) {
             view3DRoombas::InitialiseView(state_, doc_.Level());
             TreeView1->Clear();
+            selection_.Clear();
+            SelectionChanged();
         }
         Picture1->ReleaseResources();
         UploadResources();
@@ -242,6 +250,8 @@ void view3DRoom::Picture1_Paint() {
             view3DRoombas::RenderLevel(Picture1->Resources(), doc_.Level());
         else
             view3DRoombas::RenderRoom(Picture1->Resources(), doc_.Level(), state.CurrentRoom);
+        view3DRoombas::DrawSelectionOutline(doc_.Level(), selection_.Faces(),
+                                            Host().DrawLevelChecked() ? int16_t(0) : state.CurrentRoom);
         Picture1->SetOverlayText(
             state.Overlay ? view3DRoombas::OverlayText(state, Picture1->FramesPerSecond()) : QString());
     });
@@ -271,6 +281,7 @@ void view3DRoom::updateinfowin() {
         Check1->setEnabled(level.Rooms.contains(room));
         Check1->SetValue(view3DRoombas::WaterFilled(level, room) ? 1 : 0);
         view3DRoombas::FillRoomTree(*TreeView1, level, room);
+        MarkSelectedFaces(*TreeView1, level, room, selection_);
         if (QTreeWidgetItem* root = TreeView1->Node("r"))
             root->setExpanded(true);
     });
@@ -282,6 +293,10 @@ void view3DRoom::Form_KeyPress(QChar key) {
 }
 
 void view3DRoom::Form_KeyEvent(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
+        ClearSelection();
+        return;
+    }
     if (const std::optional<QChar> key =
             view3DRoombas::ShiftedKey(event.key(), event.modifiers(), event.text())) {
         for (int i = 0; i < view3DRoombas::kLargeStepMoves; ++i)
@@ -365,6 +380,89 @@ void view3DRoom::Picture1_DoubleClick(double x, double y) {
             editor->EditExtent = extent;
             editor->Refresh();
         }
+    });
+}
+
+void view3DRoom::Picture1_Click(double x, double y, bool shift) {
+    Handle(Services().UserDialogs(), [&] {
+        const int16_t only = Host().DrawLevelChecked() ? int16_t(0) : state_.CurrentRoom;
+        const std::optional<PickedFace> picked =
+            PickFace(doc_.Level(), state_, only, x, y, Picture1->width(), Picture1->height());
+        if (!picked) {
+            if (!shift)
+                ClearSelection();
+            return;
+        }
+        const FaceRef face{picked->Room, picked->Quad, picked->Index};
+        if (shift)
+            selection_.Toggle(face);
+        else
+            selection_.Select(face);
+        SelectionChanged();
+    });
+}
+
+void view3DRoom::ClearSelection() {
+    if (selection_.Count() == 0)
+        return;
+    selection_.Clear();
+    SelectionChanged();
+}
+
+void view3DRoom::SelectFaces(std::vector<FaceRef> faces) {
+    Handle(Services().UserDialogs(), [&] {
+        selection_.SelectAll(std::move(faces));
+        const LevelData& level = doc_.Level();
+        if (selection_.Count() > 0 && selection_.Faces().front().Room != state_.CurrentRoom) {
+            const int16_t room = selection_.Faces().front().Room;
+            state_.CurrentRoom = room;
+            state_.ViewX = level.Rooms(room).x;
+            state_.ViewZ = level.Rooms(room).y;
+            RoomChanged();
+        }
+        SelectionChanged();
+    });
+}
+
+void view3DRoom::SelectionChanged() {
+    Host().SetStatusPanel(3, SelectionStatusText(doc_.Level(), selection_));
+    MarkSelectedFaces(*TreeView1, doc_.Level(), state_.CurrentRoom, selection_);
+    Picture1->RequestFrame();
+}
+
+void view3DRoom::ApplyTextureExtent() {
+    Handle(Services().UserDialogs(), [&] {
+        int extent = 0;
+        if (auto* texture = dynamic_cast<Texturewin*>(Registry().Window(RegistryEntry::Texture));
+            texture && texture->isVisible())
+            extent = texture->ShownExtent;
+        else if (auto* editor =
+                     dynamic_cast<EditTextExtents*>(Registry().Window(RegistryEntry::ExtentEditor));
+                 editor && editor->isVisible())
+            extent = editor->EditExtent;
+        if (selection_.Count() == 0) {
+            Host().SetStatusPanel(3, "No faces selected: click a face in the 3D view first");
+            return;
+        }
+        if (!doc_.Level().TextureExtents.contains(extent)) {
+            Services().MsgBox("Show the extent to apply in the texture window first");
+            return;
+        }
+        if (FacesCommand* command = MakeApplyExtentCommand(doc_, selection_.Faces(), extent))
+            doc_.Push(command);
+        SelectionChanged();
+    });
+}
+
+void view3DRoom::RotateTexture() {
+    Handle(Services().UserDialogs(), [&] {
+        if (selection_.Count() == 0) {
+            Host().SetStatusPanel(3, "No faces selected: click a face in the 3D view first");
+            return;
+        }
+        if (FacesCommand* command = MakeRotateTextureCommand(doc_, selection_.Faces()))
+            doc_.Push(command);
+        SelectionChanged();
     });
 }
 

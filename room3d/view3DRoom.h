@@ -3,6 +3,7 @@
 // buttons, the water flag and the tree of the current room's contents. Keys typed anywhere in the window
 // move the camera before the focused control sees them.
 #include "ChildWindow.h"
+#include "FaceSelection.h"
 #include "LevelDocument.h"
 #include "ViewState.h"
 
@@ -48,6 +49,9 @@ class view3DRoom : public ChildWindow {
     // the tree, and its extent is shown in the texture window and the extent editor (opened when
     // needed). A point on no face changes nothing.
     void Picture1_DoubleClick(double x, double y);
+    // A click on the picture: the face under the point becomes the selection, or with shift is added to
+    // it or removed from it. A click on no face clears the selection (with shift it changes nothing).
+    void Picture1_Click(double x, double y, bool shift);
     void Command1_Click();
     void Command2_Click();
     void Check1_Click();
@@ -55,6 +59,19 @@ class view3DRoom : public ChildWindow {
     void TreeView1_NodeClick(const QString& key, const QString& text);
     // The current room changed: a new frame, the room's contents listed again.
     void RoomChanged();
+
+    // The selected faces (view state: not part of the level, not saved, not undone).
+    const FaceSelection& Selection() const { return selection_; }
+    void ClearSelection();
+    // The faces become the selection and the view goes to the first one's room (a room step: the camera
+    // over the room's origin, the tree rebuilt).
+    void SelectFaces(std::vector<FaceRef> faces);
+    // "Apply Texture Extent": the selected faces take the extent shown in the texture window (or, with
+    // that closed, in the extent editor); one undoable edit. Says why when there is nothing to do.
+    void ApplyTextureExtent();
+    // "Rotate Texture": the mapping of the selected faces turns (quads by a quarter, triangles by a
+    // third); one undoable edit.
+    void RotateTexture();
 
     Label* Label1 = nullptr;
     TextBox* Text1 = nullptr;
@@ -94,8 +111,12 @@ class view3DRoom : public ChildWindow {
     // without an OpenGL context there is nothing to update.
     template <typename Work> void InContext(Work work);
 
+    // The selection is shown anew: the status bar, the tree's marks and the outline of the next frame.
+    void SelectionChanged();
+
     LevelDocument& doc_;
     ViewState& state_;
+    FaceSelection selection_;
     int paintCount_ = 0;
 };
 

@@ -29,7 +29,7 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     mdi_->setObjectName("MdiArea");
     mdi_->setBackground(QBrush(QColor(128, 128, 128)));
     setCentralWidget(mdi_);
-    StatusBar1 = new StatusBar(2, this);
+    StatusBar1 = new StatusBar(3, this);
     StatusBar1->setObjectName("StatusBar1");
     setStatusBar(StatusBar1);
     BuildMenus();

@@ -2,6 +2,7 @@
 // The main window: a multiple-document window holding every other window, its menus, the status bar
 // and the one file dialog that loading and saving a level share.
 #include "Dialogs.h"
+#include "FaceUsage.h"
 #include "LevelDocument.h"
 #include "PlatformServices.h"
 #include "ProblemsWindow.h"
@@ -28,6 +29,8 @@ class StatusBar;
 // The help texts: the keys and mouse actions, and the About text with the version and libraries.
 QString KeysHelpText();
 QString AboutText();
+// The text of "Find Unused": the extents no face or animation range names and the tiles no extent names.
+QString UnusedText(const LevelUsage& usage);
 
 class Mainform : public QMainWindow, public ShellHost {
     Q_OBJECT
@@ -47,6 +50,7 @@ class Mainform : public QMainWindow, public ShellHost {
     void SetGraphicSetFileEntriesVisible(bool visible) override;
     void SetStatusPanel(int panel, const QString& text) override;
     FileSystemOps& FileOps() override { return *fileOps_; }
+    void SelectFacesOfExtent(int k) override;
 
     // Makes every file the editor writes or reads whole go through ops (tests: a failing writer); ops
     // must outlive the window or be replaced first.
@@ -109,6 +113,10 @@ class Mainform : public QMainWindow, public ShellHost {
     QAction* M_DrawRoom = nullptr;
     QAction* M_RoomSep = nullptr;
     QAction* M_RoomDrawLevel = nullptr;
+    QAction* M_RoomSep2 = nullptr;
+    QAction* M_ApplyExtent = nullptr;   // "Apply Texture Extent": the shown extent to the selected faces
+    QAction* M_RotateTexture = nullptr; // "Rotate Texture": the selected faces' mapping turned
+    QAction* M_FindUnused = nullptr;    // "Find Unused": the extents and tiles nothing uses
     QMenu* WindowMenu = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* HelpKeys = nullptr;

@@ -110,6 +110,7 @@ void Mainform::BuildMenus() {
     viewsep1 = Separator(TextureMenu, "viewsep1");
     M_TextExtent = Entry(TextureMenu, "M_TextExtent", "&Draw Texture Extents");
     M_TextExtent->setCheckable(true);
+    M_FindUnused = Entry(TextureMenu, "M_FindUnused", "&Find Unused");
 
     M_RoomMenu = TopMenu(bar, "M_RoomMenu", "&Room");
     M_DrawRoom = Entry(M_RoomMenu, "M_DrawRoom", "Draw &Room");
@@ -117,6 +118,11 @@ void Mainform::BuildMenus() {
     M_RoomDrawLevel = Entry(M_RoomMenu, "M_RoomDrawLevel", "Draw &Level");
     M_RoomDrawLevel->setCheckable(true);
     M_RoomDrawLevel->setChecked(true);
+    M_RoomSep2 = Separator(M_RoomMenu, "M_RoomSep2");
+    M_ApplyExtent = Entry(M_RoomMenu, "M_ApplyExtent", "&Apply Texture Extent");
+    M_ApplyExtent->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    M_RotateTexture = Entry(M_RoomMenu, "M_RotateTexture", "R&otate Texture");
+    M_RotateTexture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
     WindowMenu = TopMenu(bar, "WindowMenu", "&Window");
     BuildWindowMenu();

@@ -38,6 +38,9 @@ class ShellHost {
     virtual void SetStatusPanel(int panel, const QString& text) = 0;
     // The operations every file the editor writes or reads whole goes through: the system's, or a test's.
     virtual FileSystemOps& FileOps() { return SystemFileOps(); }
+    // "Select Faces Using This Extent": the 3D view selects the faces of extent k (1-based) and goes to
+    // the first one's room; nothing where there is no 3D view.
+    virtual void SelectFacesOfExtent(int k) { (void)k; }
 };
 
 } // namespace dov

@@ -2,6 +2,7 @@
 
 #include "CommandButton.h"
 #include "ExtentNumberText.h"
+#include "ExtentUsageStrip.h"
 #include "FollowDocument.h"
 #include "Frame.h"
 #include "GuardedHandler.h"
@@ -17,7 +18,8 @@ namespace {
 
 // Client area of the window in twips.
 constexpr int kClientWidth = 8160;
-constexpr int kClientHeight = 4590;
+constexpr int kStripTop = 4590;
+constexpr int kClientHeight = kStripTop + ExtentUsageStrip::kHeightTwips;
 // Rows of the corner groups, and the size of their labels and boxes.
 constexpr int kCornerRowTops[] = {360, 720, 1080, 1440};
 constexpr int kBoxHeight = 315;
@@ -70,6 +72,7 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     Picture1 = new PictureBox(doc_.Graphics(), Picture2);
     Picture1->setObjectName("Picture1");
     Preview = new PreviewView(*Picture1, *Picture2);
+    UsageStrip = new ExtentUsageStrip(doc_, host, this, kStripTop, kClientWidth);
     ConnectControls();
     // Load: the first extent is shown.
     EditExtent = 1;

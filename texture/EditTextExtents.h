@@ -11,6 +11,8 @@
 
 namespace dov {
 
+class ExtentUsageStrip;
+
 class CommandButton;
 class Frame;
 class Label;
@@ -74,9 +76,10 @@ class EditTextExtents : public ChildWindow {
     CommandButton* Command7 = nullptr; // "Undo Change"
     CommandButton* Command8 = nullptr; // "Go to"
 
-    PictureBox* Picture2 = nullptr; // frame of the preview
-    PictureBox* Picture1 = nullptr; // the preview at actual size, inside Picture2, drawn into
-    PreviewView* Preview = nullptr; // what shows of Picture1: zoomed and scrolled over Picture2
+    PictureBox* Picture2 = nullptr;         // frame of the preview
+    PictureBox* Picture1 = nullptr;         // the preview at actual size, inside Picture2, drawn into
+    PreviewView* Preview = nullptr;         // what shows of Picture1: zoomed and scrolled over Picture2
+    ExtentUsageStrip* UsageStrip = nullptr; // where the shown extent is used, and selecting its faces
 
     // The eighteen boxes that edit a field, each with its field.
     std::array<FieldBox, 18> FieldBoxes{};

@@ -1,6 +1,7 @@
 #include "TextExtentInfo.h"
 
 #include "EditTextExtents.h"
+#include "ExtentUsageStrip.h"
 #include "Gdi.h"
 #include "LevelCommands.h"
 #include "LevelDocument.h"
@@ -32,6 +33,7 @@ TextureExtent NewExtent() {
 void ShowExtentInEditor(EditTextExtents& window, int n) {
     const LevelData& level = window.Doc().Level();
     window.ExtentBounds = FindExtentBounds(window.Doc(), n);
+    window.UsageStrip->Show(n);
     window.Text11->SetText(PlainNumber(window.ExtentBounds.Width));
     window.Text12->SetText(PlainNumber(window.ExtentBounds.Height));
     window.UndoExtent = level.TextureExtents.contains(n) ? n : 0;

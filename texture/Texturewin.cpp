@@ -3,6 +3,7 @@
 #include "CheckBox.h"
 #include "CommandButton.h"
 #include "ExtentNumberText.h"
+#include "ExtentUsageStrip.h"
 #include "FollowDocument.h"
 #include "GuardedHandler.h"
 #include "Label.h"
@@ -25,8 +26,10 @@ namespace {
 
 // Client area of the window in twips.
 constexpr int kClientWidth = 6480;
-// The readout line below the controls adds 360 twips to the window's height.
-constexpr int kClientHeight = 5040;
+// The readout line below the controls adds 360 twips to the window's height, the usage strip under it
+// its own height.
+constexpr int kStripTop = 5040;
+constexpr int kClientHeight = kStripTop + ExtentUsageStrip::kHeightTwips;
 // Large change of the two view scroll bars, in pixels.
 constexpr int kViewLargeChange = 64;
 
@@ -44,6 +47,7 @@ Texturewin::Texturewin(LevelDocument& doc, ShellHost& host)
     setWindowTitle("Texture Viewer");
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
+    UsageStrip = new ExtentUsageStrip(doc_, host, this, kStripTop, kClientWidth);
     ConnectControls();
     Form_Load();
 }

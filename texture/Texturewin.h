@@ -17,6 +17,7 @@ class QWheelEvent;
 namespace dov {
 
 class CheckBox;
+class ExtentUsageStrip;
 class CommandButton;
 class PixelGrid;
 class Label;
@@ -49,26 +50,27 @@ class Texturewin : public ChildWindow {
     // Shift+click, paints the line from it. Cleared when another extent is shown.
     std::optional<QPoint> LastPaintPixel;
 
-    CommandButton* Command1 = nullptr; // "Texture :": go to the number in Text1
-    TextBox* Text1 = nullptr;          // the extent number
-    ScrollBar* VScroll1 = nullptr;     // extent selector: value + 1 is the extent
-    PictureBox* Picture1 = nullptr;    // the extent at actual size; clicks zoom
-    Label* Label1 = nullptr;           // "Brush Size"
-    PictureBox* Picture4 = nullptr;    // brush size preview
-    ScrollBar* HScroll2 = nullptr;     // brush size in tile pixels, 1..20
-    PictureBox* Picture2 = nullptr;    // viewport of Picture3
-    PictureBox* Picture3 = nullptr;    // the extent enlarged; the painting surface
-    ScrollBar* HScroll1 = nullptr;     // horizontal scroll of Picture3
-    ScrollBar* VScroll2 = nullptr;     // vertical scroll of Picture3
-    PictureBox* LeftSwatch = nullptr;  // the left button's colour
-    PictureBox* RightSwatch = nullptr; // the right button's colour
-    Label* Readout = nullptr;          // the pixel under the pointer, its colour, the zoom and brush
-    CheckBox* GridCheck = nullptr;     // "Grid": lines between the pixels from zoom 4 up
-    PixelGrid* Grid = nullptr;         // the grid layer over Picture3
-    ExtentHandles* Handles = nullptr;  // the extent's corner handles over Picture3
-    std::optional<CornerDrag> Drag;    // the corner drag in progress while a button is down on a handle
-    GrowingColumn Column;              // makes room for Picture1 up to a whole tile
-    int DragCount = 0;                 // drags so far, which give each drag its own undo step
+    CommandButton* Command1 = nullptr;      // "Texture :": go to the number in Text1
+    TextBox* Text1 = nullptr;               // the extent number
+    ScrollBar* VScroll1 = nullptr;          // extent selector: value + 1 is the extent
+    PictureBox* Picture1 = nullptr;         // the extent at actual size; clicks zoom
+    Label* Label1 = nullptr;                // "Brush Size"
+    PictureBox* Picture4 = nullptr;         // brush size preview
+    ScrollBar* HScroll2 = nullptr;          // brush size in tile pixels, 1..20
+    PictureBox* Picture2 = nullptr;         // viewport of Picture3
+    PictureBox* Picture3 = nullptr;         // the extent enlarged; the painting surface
+    ScrollBar* HScroll1 = nullptr;          // horizontal scroll of Picture3
+    ScrollBar* VScroll2 = nullptr;          // vertical scroll of Picture3
+    PictureBox* LeftSwatch = nullptr;       // the left button's colour
+    PictureBox* RightSwatch = nullptr;      // the right button's colour
+    Label* Readout = nullptr;               // the pixel under the pointer, its colour, the zoom and brush
+    ExtentUsageStrip* UsageStrip = nullptr; // where the shown extent is used, and selecting its faces
+    CheckBox* GridCheck = nullptr;          // "Grid": lines between the pixels from zoom 4 up
+    PixelGrid* Grid = nullptr;              // the grid layer over Picture3
+    ExtentHandles* Handles = nullptr;       // the extent's corner handles over Picture3
+    std::optional<CornerDrag> Drag;         // the corner drag in progress while a button is down on a handle
+    GrowingColumn Column;                   // makes room for Picture1 up to a whole tile
+    int DragCount = 0;                      // drags so far, which give each drag its own undo step
 
     // Shows the two painting colours in the swatches.
     void ShowColours();

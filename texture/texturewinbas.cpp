@@ -1,6 +1,7 @@
 #include "texturewinbas.h"
 
 #include "ExtentHandles.h"
+#include "ExtentUsageStrip.h"
 #include "Gdi.h"
 #include "LevelDocument.h"
 #include "OutlineExtent.h"
@@ -61,6 +62,7 @@ void ShowTextureExtent(Texturewin& window, int n, int16_t zoom) {
         window.LastPaintPixel.reset();
     window.CurrentExtent = n;
     window.ExtentBounds = FindExtentBounds(window.Doc(), n);
+    window.UsageStrip->Show(n);
     DrawExtentZoomed(window, zoom);
     const LevelData& level = window.Doc().Level();
     if (window.Host().DrawTextureExtentsChecked() && level.TextureExtents.contains(n)) {

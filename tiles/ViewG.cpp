@@ -1,6 +1,7 @@
 #include "ViewG.h"
 
 #include "FollowDocument.h"
+#include "Label.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "Twips.h"
@@ -10,10 +11,12 @@ namespace dov {
 
 namespace {
 
-// The window's inner size: the scroll bar's right and the frame's bottom edge plus the same margin as
-// on the left and top (twips).
+// The window's inner size: the scroll bar's right and the usage line's bottom edge plus the same margin
+// as on the left and top (twips).
 constexpr int kInnerWidth = 4020 + 255 + 120;
-constexpr int kInnerHeight = 120 + 3900 + 120;
+constexpr int kUsageTop = 120 + 3900 + 60;
+constexpr int kUsageHeight = 255;
+constexpr int kInnerHeight = kUsageTop + kUsageHeight + 120;
 
 } // namespace
 
@@ -37,6 +40,10 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     VScroll1->setObjectName("VScroll1");
     PlaceTwips(*VScroll1, 4020, 120, 255, 3900);
     VScroll1->SetMin(0);
+
+    TileUsage = new Label(QString(), this);
+    TileUsage->setObjectName("TileUsage");
+    PlaceTwips(*TileUsage, 120, kUsageTop, 4155, kUsageHeight);
 
     CommonDialog1.DefaultExt = ".bmp";
     CommonDialog1.Filter = "Bitmap|*.bmp";

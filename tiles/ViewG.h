@@ -8,6 +8,7 @@
 
 namespace dov {
 
+class Label;
 class PictureBox;
 class ScrollBar;
 
@@ -24,6 +25,7 @@ class ViewG : public ChildWindow {
     PictureBox* Picture2 = nullptr;         // frame around the picture area
     PictureBox* Picture1 = nullptr;         // the tile at 1:1, inside Picture2
     ScrollBar* VScroll1 = nullptr;          // value = SelectedTile, 0 .. NumTiles - 1
+    Label* TileUsage = nullptr;             // how many texture extents use the shown tile
     CommonDialog CommonDialog1{Services()}; // the bitmap file dialog of the tile and graphic set commands
 
     // Whether a new scroll value draws its tile; off while an import fits the range to its picture, so

@@ -1,6 +1,8 @@
 #include "viewgbas.h"
 
 #include "Dialogs.h"
+#include "FaceUsage.h"
+#include "Label.h"
 #include "PageCommands.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
@@ -95,6 +97,24 @@ void DrawSelectedTile(ViewG& view) {
     else
         view.Picture1->Cls();
     view.Picture1->Refresh();
+    view.TileUsage->setText(TileUsageText(view.Doc().Level(), t));
+}
+
+QString DeletedTileText(int tile, int extentsRemoved, int facesPastEnd) {
+    return QString("Tile %1 deleted with %2 %3; %4 %5 now name an extent past the end of the list (Undo "
+                   "brings all back)")
+        .arg(tile)
+        .arg(extentsRemoved)
+        .arg(extentsRemoved == 1 ? "extent" : "extents")
+        .arg(facesPastEnd)
+        .arg(facesPastEnd == 1 ? "face" : "faces");
+}
+
+QString TileUsageText(const LevelData& level, int t) {
+    if (t < 1 || std::size_t(t) > level.Tiles.size() / kTileBytes)
+        return QString();
+    const int extents = ExtentsOnPage(level, t);
+    return QString("Tile %1: used by %2 %3").arg(t).arg(extents).arg(extents == 1 ? "extent" : "extents");
 }
 
 bool RedrawTilePixels(ViewG& view, QRect rect) {
@@ -148,7 +168,12 @@ void DeleteTile(ViewG& view) {
             view.Services().MsgBox("The only tile cannot be deleted: a level keeps at least one tile");
             return;
         }
+        const int deleted = view.Doc().SelectedTile() + 1;
+        const int extentsBefore = view.Doc().Level().TextureExtents.size();
         view.Doc().Push(new DeletePageCommand(view.Doc(), view.Doc().SelectedTile()));
+        view.Host().SetStatusPanel(
+            3, DeletedTileText(deleted, extentsBefore - view.Doc().Level().TextureExtents.size(),
+                               FacesPastExtentList(view.Doc().Level())));
         view.VScroll1->SetMax(TileCount(view) - 1);
         view.VScroll1->SetValue(0);
         view.Doc().SetSelectedTile(0);

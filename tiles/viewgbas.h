@@ -3,6 +3,7 @@
 // five Graphics commands on the tile store and the graphic set export and import.
 // Each command reports its failures in message boxes and goes on; none raises.
 #include "FileIO.h"
+#include "LevelData.h"
 
 #include <QRect>
 #include <QString>
@@ -28,6 +29,11 @@ QString GraphicsSetTitle(int value, int count);
 // it in the title. A value with no tile (after an import, or in a level without tiles) clears the area
 // instead. An imported picture gives way: the area returns to its design size first.
 void DrawSelectedTile(ViewG& view);
+// The usage line under the tile: "Tile 3: used by 2 extents"; empty for a tile the level lacks.
+QString TileUsageText(const LevelData& level, int t);
+// What Delete Current Tile says in the status bar: the tile, the extents that went with it and the faces
+// that now name an extent past the end of the list.
+QString DeletedTileText(int tile, int extentsRemoved, int facesPastEnd);
 
 // Draws again the pixels of rect of the shown tile, which changed in its page. False when the area shows
 // no tile (an imported picture, or no tile at all), so that only a whole redraw is right.

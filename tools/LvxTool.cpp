@@ -4,6 +4,7 @@
 #include "LvxCheck.h"
 #include "LvxDemo.h"
 #include "LvxExtents.h"
+#include "LvxFaces.h"
 #include "LvxPalette.h"
 #include "LvxRoomInfo.h"
 #include "LvxTiles.h"
@@ -48,6 +49,15 @@ const char* const kUsageText =
     "                     Tile 0..65535, corner fields 0..255; rows past the level's extents add extents,\n"
     "                     fewer rows than extents are refused. A bad row: its line is named, nothing "
     "written\n"
+    "  faces FILE OUT.csv\n"
+    "                     write each face's texture extent as a table: Room, Kind (Quad or Triangle),\n"
+    "                     Face (1-based in its room's quads or triangles), Extent (1-based)\n"
+    "  faces FILE --set IN.csv OUT.lvx\n"
+    "                     write a copy of the level whose faces take the extents of IN.csv: one row per\n"
+    "                     face in the order faces writes them (Room, Kind, Face optional and checked),\n"
+    "                     Extent 1..65536. A bad row: its line is named, nothing written\n"
+    "  usage FILE         print for every extent its tile and the number of faces and animation ranges\n"
+    "                     using it with the rooms of those faces (CSV), then the tiles no extent uses\n"
     "  demo OUT.lvx [--seed N] [--rooms N]\n"
     "                     write the built-in demo building (12 rooms unless --rooms says\n"
     "                     otherwise, 1..1000); the same seed gives the same file\n"
@@ -92,8 +102,8 @@ struct Command {
 };
 
 const Command kCommands[] = {{"info", -1, Info},   {"copy", 2, Copy},        {"palette", -1, Palette},
-                             {"tiles", -1, Tiles}, {"extents", -1, Extents}, {"demo", -1, Demo},
-                             {"check", -1, Check}};
+                             {"tiles", -1, Tiles}, {"extents", -1, Extents}, {"faces", -1, Faces},
+                             {"usage", -1, Usage}, {"demo", -1, Demo},         {"check", -1, Check}};
 
 } // namespace
 
@@ -146,7 +156,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSy
     parser.setApplicationDescription("Batch work on level files (.lvx).");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     parser.addOption(help);
-    parser.addPositionalArgument("command", "info, copy, palette, tiles, extents, demo or check");
+    parser.addPositionalArgument("command", "info, copy, palette, tiles, extents, faces, usage, demo or check");
     // Options after the command name belong to the command (palette --set).
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QStringList{"lvxtool"} + arguments)) {

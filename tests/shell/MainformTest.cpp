@@ -102,7 +102,7 @@ TEST_F(MainformTest, StartsWithTheMenusOfTheTableAndItsCaptionsAndShortcut) {
     EXPECT_EQ(main->FileExit->shortcut(), QKeySequence("Ctrl+Q"));
     EXPECT_EQ(main->fileload->text(), "&Load KZ Data");
     EXPECT_EQ(main->textzoom->title(), "&Zoom");
-    EXPECT_EQ(main->StatusBar1->PanelCount(), 2);
+    EXPECT_EQ(main->StatusBar1->PanelCount(), 3);
     // The submenus hold their entries in table order.
     EXPECT_EQ(main->textzoom->actions().size(), 5);
     EXPECT_EQ(main->M_palette->actions().size(), 4);

@@ -58,8 +58,10 @@ class StandInHost : public ShellHost {
     bool DrawLevelChecked() const override { return false; }
     void SetGraphicSetFileEntriesVisible(bool) override {}
     void SetStatusPanel(int, const QString&) override {}
+    void SelectFacesOfExtent(int k) override { SelectedFacesOf = k; }
 
     bool ZoomMenuEnabled = false;
+    int SelectedFacesOf = 0; // the extent whose faces "Select Faces Using This Extent" asked for last
     bool DrawExtents = false;
 
   private:

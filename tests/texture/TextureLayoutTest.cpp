@@ -45,7 +45,7 @@ TEST_F(TextureLayoutTest, TextureWindowControlsStandAtTheirPlaces) {
     Texturewin* window = OpenTexturewin();
     ASSERT_NE(window, nullptr);
     // The readout line below the controls adds 360 twips to the height.
-    EXPECT_EQ(window->size(), QSize(TwipsToPixels(6480), TwipsToPixels(5040)));
+    EXPECT_EQ(window->size(), QSize(TwipsToPixels(6480), TwipsToPixels(5040 + 810)));
     ExpectPlaces(window, {{"Texturewin", "Command1", 240, 360, 855, 375},
                           {"Texturewin", "Text1", 1200, 360, 615, 405},
                           {"Texturewin", "VScroll1", 240, 1080, 255, 975},
@@ -80,7 +80,7 @@ TEST_F(TextureLayoutTest, TextureWindowCursorsPointWithTheirHotSpots) {
 TEST_F(TextureLayoutTest, EditorGroupsLabelsAndBoxesStandAtTheirPlaces) {
     EditTextExtents* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->size(), QSize(TwipsToPixels(8160), TwipsToPixels(4590)));
+    EXPECT_EQ(editor->size(), QSize(TwipsToPixels(8160), TwipsToPixels(4590 + 810)));
     std::vector<Place> places = {{"EditTextExtents", "Frame1", 120, 120, 2415, 1335},
                                  {"EditTextExtents", "Frame2", 120, 1560, 2415, 2055},
                                  {"EditTextExtents", "Frame3", 2640, 1560, 2415, 2055},

@@ -1,0 +1,46 @@
+#include "SelectionOutline.h"
+
+#include "RoomGeometry.h"
+
+namespace dov::view3DRoombas {
+
+namespace {
+
+void Corner(const Room& room, uint16_t number) {
+    if (!room.Vertices.contains(int(number) + 1))
+        return;
+    const std::array<GLfloat, 3> p = VertexPosition(room, room.Vertices(int(number) + 1));
+    glVertex3f(p[0], p[1], p[2]);
+}
+
+} // namespace
+
+void DrawSelectionOutline(const LevelData& level, const std::vector<FaceRef>& faces, int16_t only) {
+    if (faces.empty())
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_POLYGON_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glLineWidth(2);
+    glColor3ub(kOutlineRed, kOutlineGreen, kOutlineBlue);
+    for (const FaceRef& face : faces) {
+        if ((only != 0 && face.Room != only) || !level.Rooms.contains(face.Room))
+            continue;
+        const Room& room = level.Rooms(face.Room);
+        glBegin(GL_LINE_LOOP);
+        if (face.Quad && room.Rectangles.contains(face.Index)) {
+            const Face4& f = room.Rectangles(face.Index);
+            for (uint16_t v : {f.Vertex1, f.Vertex2, f.Vertex3, f.Vertex4})
+                Corner(room, v);
+        } else if (!face.Quad && room.Triangles.contains(face.Index)) {
+            const Face3& f = room.Triangles(face.Index);
+            for (uint16_t v : {f.Vertex1, f.Vertex2, f.Vertex3})
+                Corner(room, v);
+        }
+        glEnd();
+    }
+    glPopAttrib();
+}
+
+} // namespace dov::view3DRoombas
