@@ -62,8 +62,9 @@ PaletteAdjust::PaletteAdjust(LevelDocument& doc, ShellHost& host) : ChildWindow(
     connect(Command2, &CommandButton::Click, this, [this] { paletteadjustbas::LoadAdjustBars(*this); });
     paletteadjustbas::LoadAdjustBars(*this);
     paletteadjustbas::ShowAdjustPreview(*this);
-    // Another level, or the palette undone under the bars: the bars show the colour as it now is.
-    connect(&doc_, &LevelDocument::LevelReplaced, this, [this] { paletteadjustbas::LoadAdjustBars(*this); });
+    // Every finished change (another level, an Apply, the palette undone or redone under the bars): the
+    // bars show the edited colour as it now is, as a window opened now would.
+    connect(&doc_, &LevelDocument::ChangeFinished, this, [this] { paletteadjustbas::LoadAdjustBars(*this); });
 }
 
 void PaletteAdjust::Command1_Click() {

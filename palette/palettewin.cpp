@@ -1,6 +1,5 @@
 #include "palettewin.h"
 
-#include "FollowDocument.h"
 #include "PictureBox.h"
 #include "Twips.h"
 #include "palettewinbas.h"
@@ -36,8 +35,6 @@ palettewin::palettewin(LevelDocument& doc, ShellHost& host)
     setMinimumSize(TwipsToPixels(5685), TwipsToPixels(1365));
     connect(Picture1, &PictureBox::MouseDown, this, &palettewin::Picture1_MouseDown);
     palettewinbas::DrawPalette(*this);
-    // The palette window shows no page pixels: paint leaves it as it is.
-    FollowDocument(*this, doc_, [](int, QRect) {});
     connect(&doc_, &LevelDocument::ColoursChanged, this, [this] { LevelChanged(); });
 }
 

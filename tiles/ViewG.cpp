@@ -1,6 +1,5 @@
 #include "ViewG.h"
 
-#include "FollowDocument.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "Twips.h"
@@ -49,14 +48,6 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     doc_.SetSelectedTile(VScroll1->Value());
     viewgbas::DrawSelectedTile(*this);
     connect(VScroll1, &ScrollBar::Change, this, &ViewG::VScroll1_Change);
-    // Paint redraws the window only when it lands on the page it shows, and a shown window only the
-    // changed pixels.
-    FollowDocument(*this, doc_, [this](int page, QRect rect) {
-        if (page != VScroll1->Value() + 1)
-            return;
-        if (!IsShown() || !viewgbas::RedrawTilePixels(*this, rect))
-            LevelChanged();
-    });
 }
 
 void ViewG::do_dirty() {

@@ -29,10 +29,6 @@ QString GraphicsSetTitle(int value, int count);
 // instead. An imported picture gives way: the area returns to its design size first.
 void DrawSelectedTile(ViewG& view);
 
-// Draws again the pixels of rect of the shown tile, which changed in its page. False when the area shows
-// no tile (an imported picture, or no tile at all), so that only a whole redraw is right.
-bool RedrawTilePixels(ViewG& view, QRect rect);
-
 // Keeps the window and the store in step: a scroll value with no tile becomes 0, the scroll maximum
 // NumTiles - 1, and SelectedTile the scroll value.
 void FollowStore(ViewG& view);
