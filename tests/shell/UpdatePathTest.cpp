@@ -5,6 +5,7 @@
 #include "EditTextExtents.h"
 #include "FakeWindow.h"
 #include "Infowin.h"
+#include "Label.h"
 #include "LevelCommands.h"
 #include "MainformFixture.h"
 #include "PageCommands.h"
@@ -22,6 +23,7 @@
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -173,6 +175,33 @@ TEST_P(EveryWindowFollows, DoUndoAndRedoLeaveEveryWindowAsIfJustOpened) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, EveryWindowFollows, testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The texture window's readout describes the pixel under the pointer as the level and the zoom now are.
+class TextureReadout : public MainformFixture {};
+
+TEST_F(TextureReadout, FollowsAMenuZoomAndALoad) {
+    LoadThroughMenu(WriteLevel("a.lvx", RichLevel()));
+    main->ViewTextures->trigger();
+    auto* texture = dynamic_cast<Texturewin*>(Windows().Window(RegistryEntry::Texture));
+    ASSERT_NE(texture, nullptr);
+    texture->ShowReadout(9, 7);
+    ASSERT_TRUE(texture->Readout->Caption().contains("Zoom 2x"));
+
+    main->vz300->trigger();
+    EXPECT_TRUE(texture->Readout->Caption().contains("Zoom 3x")) << texture->Readout->Caption().toStdString();
+
+    // Another level whose first page differs: the readout reads it, as a window opened now would.
+    LevelDesc other = RichLevel();
+    std::fill(other.Tiles.begin(), other.Tiles.begin() + kTileBytes, uint8_t{123});
+    LoadThroughMenu(WriteLevel("b.lvx", other));
+    Texturewin fresh(Doc(), *main);
+    fresh.TextureZoom = 3;
+    fresh.Do_zoom(fresh.TextureZoom);
+    fresh.ShowReadout(9, 7);
+    EXPECT_EQ(texture->Readout->Caption(), fresh.Readout->Caption());
+    EXPECT_TRUE(texture->Readout->Caption().contains("Index 123"))
+        << texture->Readout->Caption().toStdString();
+}
 
 // A registered window that counts its refreshes, in the information window's place.
 class RefreshCount : public MainformFixture {
