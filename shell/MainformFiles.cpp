@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "DriveRoot.h"
 #include "GDI_functions.h"
+#include "GuardedHandler.h"
 #include "LevelFile.h"
 #include "Mainform.h"
 #include "TemplateBitmap.h"
@@ -243,7 +244,8 @@ void Mainform::UpdateRecentMenu() {
         action->setObjectName(QString("FileRecent%1").arg(i + 1));
         action->setData(path);
         action->setToolTip(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+        connect(action, &QAction::triggered, this,
+                Guarded(services_.UserDialogs(), [this, path] { OpenRecent(path); }));
     }
     RecentMenu->setEnabled(!files.isEmpty());
 }

@@ -1,5 +1,6 @@
 // The main window's room commands: "Draw Room" shows the 3D view, "Draw Level" repaints it in the mode
 // its check mark now shows.
+#include "GuardedHandler.h"
 #include "Mainform.h"
 #include "RoomView.h"
 
@@ -8,8 +9,10 @@
 namespace dov {
 
 void Mainform::SetUpRoomCommands() {
-    connect(M_DrawRoom, &QAction::triggered, this, [this] { roomView_.DrawRoomCommand(); });
-    connect(M_RoomDrawLevel, &QAction::triggered, this, [this] { roomView_.DrawLevelCommand(); });
+    connect(M_DrawRoom, &QAction::triggered, this,
+            Guarded(services_.UserDialogs(), [this] { roomView_.DrawRoomCommand(); }));
+    connect(M_RoomDrawLevel, &QAction::triggered, this,
+            Guarded(services_.UserDialogs(), [this] { roomView_.DrawLevelCommand(); }));
 }
 
 } // namespace dov

@@ -1,5 +1,6 @@
 #include "ViewG.h"
 
+#include "GuardedHandler.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "Twips.h"
@@ -47,7 +48,8 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     VScroll1->SetValue(0);
     doc_.SetSelectedTile(VScroll1->Value());
     viewgbas::DrawSelectedTile(*this);
-    connect(VScroll1, &ScrollBar::Change, this, &ViewG::VScroll1_Change);
+    connect(VScroll1, &ScrollBar::Change, this,
+            Guarded(Services().UserDialogs(), [this] { VScroll1_Change(); }));
 }
 
 void ViewG::do_dirty() {
