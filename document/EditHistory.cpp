@@ -8,6 +8,7 @@ EditHistory::~EditHistory() = default;
 void EditHistory::push(LevelCommand* raw) {
     std::unique_ptr<LevelCommand> command(raw);
     const bool wasClean = isClean();
+    // A command that fails to run is not kept; its failure goes to the caller.
     command->redo();
     // Commands after the index were undone; a new edit drops them.
     while (static_cast<int>(commands_.size()) > index_) {
@@ -30,6 +31,7 @@ void EditHistory::push(LevelCommand* raw) {
             }
             Trim();
             Announce(wasClean);
+            emit stepFinished();
             return;
         }
     }
@@ -38,15 +40,19 @@ void EditHistory::push(LevelCommand* raw) {
     ++index_;
     Trim();
     Announce(wasClean);
+    emit stepFinished();
 }
 
 void EditHistory::undo() {
     if (!canUndo())
         return;
     const bool wasClean = isClean();
+    // The index moves only once the command has undone itself: a command that fails leaves the level
+    // as it was (its failure is raised to the caller), and the history must say so too.
+    commands_[static_cast<std::size_t>(index_ - 1)]->undo();
     --index_;
-    commands_[static_cast<std::size_t>(index_)]->undo();
     Announce(wasClean);
+    emit stepFinished();
 }
 
 void EditHistory::redo() {
@@ -56,6 +62,7 @@ void EditHistory::redo() {
     commands_[static_cast<std::size_t>(index_)]->redo();
     ++index_;
     Announce(wasClean);
+    emit stepFinished();
 }
 
 void EditHistory::clear() {

@@ -31,6 +31,8 @@ class EditHistory : public QObject {
     // Runs the command's redo and keeps it; undone commands are dropped. A command whose id matches the
     // last one's is merged into it when it accepts (mergeWith), as QUndoStack does.
     void push(LevelCommand* command);
+    // Undo and redo move the index only after the command succeeded: when its undo or redo raises, the
+    // exception reaches the caller and the index, texts and clean state stay as they were.
     void undo();
     void redo();
     // Forgets every command; the state becomes clean.
@@ -52,6 +54,8 @@ class EditHistory : public QObject {
     // Emitted after every change of the index, the texts or the clean state.
     void changed();
     void cleanChanged(bool clean);
+    // A command was done (or merged), undone or redone: one finished step of the level.
+    void stepFinished();
 
   private:
     void Trim();

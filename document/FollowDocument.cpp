@@ -1,22 +1,15 @@
 #include "FollowDocument.h"
 
-#include "ChildWindow.h"
+#include "GuardedHandler.h"
 #include "LevelDocument.h"
+#include "WindowRegistry.h"
 
 namespace dov {
 
-void FollowDocument(ChildWindow& window, const LevelDocument& doc, PagePixelsHandler pagePixels) {
-    const auto changed = [&window] { window.LevelChanged(); };
-    if (pagePixels)
-        QObject::connect(&doc, &LevelDocument::PagePixelsChanged, &window, std::move(pagePixels));
-    else
-        QObject::connect(&doc, &LevelDocument::PagePixelsChanged, &window, changed);
-    QObject::connect(&doc, &LevelDocument::PagesChanged, &window, changed);
-    QObject::connect(&doc, &LevelDocument::PaletteChanged, &window, changed);
-    QObject::connect(&doc, &LevelDocument::ExtentChanged, &window, changed);
-    QObject::connect(&doc, &LevelDocument::ExtentListChanged, &window, changed);
-    QObject::connect(&doc, &LevelDocument::RoomChanged, &window, changed);
-    QObject::connect(&doc, &LevelDocument::LevelReplaced, &window, changed);
+void RefreshOnEveryChange(const LevelDocument& doc, WindowRegistry& registry, Dialogs& dialogs,
+                          const QObject& context) {
+    QObject::connect(&doc, &LevelDocument::ChangeFinished, &context,
+                     Guarded(dialogs, [&registry] { registry.RefreshOpenWindows(); }));
 }
 
 } // namespace dov

@@ -1,20 +1,20 @@
 #pragma once
-// Keeps a child window on the current document: every change of the level reaches it, at once when it
-// is shown, else when it is shown again.
-#include <QRect>
-#include <functional>
+// Registered windows are brought up to date once per finished change of the level: the registry's
+// refresh, run from the document's ChangeFinished.
+
+class QObject;
 
 namespace dov {
 
-class ChildWindow;
+class Dialogs;
 class LevelDocument;
+class WindowRegistry;
 
-// Called with the page (1-based) and the rectangle of page pixels that changed.
-using PagePixelsHandler = std::function<void(int page, QRect rect)>;
-
-// Every change of doc makes window redraw whole; a window that gives pagePixels handles changed page
-// pixels itself (redrawing only what it shows of them). Windows that redraw only what changed of other
-// things connect the signals they care about themselves instead.
-void FollowDocument(ChildWindow& window, const LevelDocument& doc, PagePixelsHandler pagePixels = {});
+// The one way a change of the level reaches the registered windows: once per finished command, undo,
+// redo or load (the document's ChangeFinished), registry refreshes every open window in its fixed order.
+// A window that fails to redraw says why through dialogs; the change itself is done. The connection
+// ends with context.
+void RefreshOnEveryChange(const LevelDocument& doc, WindowRegistry& registry, Dialogs& dialogs,
+                          const QObject& context);
 
 } // namespace dov

@@ -12,6 +12,8 @@
 
 namespace dov {
 
+class PaintStroke;
+
 // The two painting colours picked in the palette window: palette index + 1, so 1..256.
 struct PaintColours {
     int LeftColour = 1;    // left mouse button
@@ -51,6 +53,17 @@ class LevelDocument : public QObject {
     const EditHistory& History() const { return history_; }
     // Runs the command and keeps it for undo.
     void Push(LevelCommand* command) { history_.push(command); }
+    // Undo and Redo of the last step. A paint stroke still open is ended first, so that its pixels are
+    // one step of the history before any step is undone. A command that fails raises, and the level and
+    // the history stay as they were.
+    void Undo();
+    void Redo();
+
+    // Whether a paint stroke is open (a button held down on a page).
+    bool StrokeOpen() const { return stroke_ != nullptr; }
+    // Ends the open paint stroke, if any, as its button-up would: its pixels become one command. Done
+    // before an undo, a redo, a save or a load, which must not interleave with a stroke.
+    void EndOpenStroke();
 
     // Makes level (with the bitmaps built for it aside in the document's table) the document's level, from
     // the file at path (empty for an unnamed level). The history is cleared, the colours start again.
@@ -79,11 +92,19 @@ class LevelDocument : public QObject {
     void RoomChanged(int r);
     // Another level took the place of the old one.
     void LevelReplaced();
+    // A command, an undo, a redo or a load has finished, after the signals above that said what changed:
+    // the one moment every open window is brought up to date (once per finished step).
+    void ChangeFinished();
     void ColoursChanged();
     // The file path or the modified state changed.
     void TitleChanged();
 
   private:
+    friend class PaintStroke;
+    // The open stroke registers itself here while its button is down.
+    void StrokeOpened(PaintStroke* stroke);
+    void StrokeClosed(PaintStroke* stroke);
+
     Gdi& gdi_;
     LevelData level_;
     TileStore store_;
@@ -91,6 +112,7 @@ class LevelDocument : public QObject {
     QString path_;
     bool loaded_ = false;
     EditHistory history_;
+    PaintStroke* stroke_ = nullptr;
 };
 
 } // namespace dov

@@ -17,6 +17,18 @@ PaintStroke::PaintStroke(LevelDocument& doc, int page) : doc_(doc), page_(page) 
     }
     const uint8_t* bytes = level.TilePage(page);
     before_.assign(bytes, bytes + kTileBytes);
+    doc_.StrokeOpened(this);
+}
+
+PaintStroke::~PaintStroke() {
+    Abandon();
+}
+
+void PaintStroke::Abandon() {
+    doc_.StrokeClosed(this);
+    page_ = 0;
+    before_.clear();
+    touched_ = QRect();
 }
 
 void PaintStroke::Fill(QRect rect, uint8_t index) {
@@ -30,19 +42,23 @@ void PaintStroke::Fill(QRect rect, uint8_t index) {
         std::memset(page + y * kTileSize + rect.left(), index, static_cast<std::size_t>(rect.width()));
     UploadTileRows(doc_.Level(), doc_.EditTiles(), page_, rect.top(), rect.height());
     touched_ |= rect;
+    emit doc_.PagePixelsChanged(page_, rect);
 }
 
 void PaintStroke::Finish() {
-    if (page_ == 0 || touched_.isEmpty())
-        return;
-    std::vector<uint8_t> after = CopyPageRect(doc_.Level().TilePage(page_), touched_);
-    std::vector<uint8_t> before = CopyPageRect(before_.data(), touched_);
-    before_.clear();
+    const int page = page_;
     const QRect rect = touched_;
-    touched_ = QRect();
+    std::vector<uint8_t> before;
+    std::vector<uint8_t> after;
+    if (page != 0 && !rect.isEmpty()) {
+        after = CopyPageRect(doc_.Level().TilePage(page), rect);
+        before = CopyPageRect(before_.data(), rect);
+    }
+    // The stroke is closed before its command runs: the command's signals find no stroke open.
+    Abandon();
     if (before == after)
         return;
-    doc_.Push(new PagePixelsCommand(doc_, page_, rect, std::move(before), std::move(after),
+    doc_.Push(new PagePixelsCommand(doc_, page, rect, std::move(before), std::move(after),
                                     QStringLiteral("Paint Stroke")));
 }
 

@@ -2,7 +2,7 @@
 
 #include "CommandButton.h"
 #include "Dialogs.h"
-#include "GDI_functions.h"
+#include "GuardedHandler.h"
 #include "Label.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
@@ -56,25 +56,20 @@ PaletteAdjust::PaletteAdjust(LevelDocument& doc, ShellHost& host) : ChildWindow(
     Command2 = MakeButton(this, "Command2", "Revert", 1440);
     setMinimumSize(TwipsToPixels(5295), TwipsToPixels(1815));
 
+    // Every control runs through the one guard: a failure is shown with its reason.
+    Dialogs& dialogs = Services().UserDialogs();
     for (ScrollBar* bar : {HScroll1, HScroll2, HScroll3})
-        connect(bar, &ScrollBar::Change, this, [this] { paletteadjustbas::ShowAdjustPreview(*this); });
-    connect(Command1, &CommandButton::Click, this, &PaletteAdjust::Command1_Click);
-    connect(Command2, &CommandButton::Click, this, [this] { paletteadjustbas::LoadAdjustBars(*this); });
+        connect(bar, &ScrollBar::Change, this,
+                Guarded(dialogs, [this] { paletteadjustbas::ShowAdjustPreview(*this); }));
+    connect(Command1, &CommandButton::Click, this,
+            Guarded(dialogs, [this] { paletteadjustbas::ApplyAdjustBars(*this); }));
+    connect(Command2, &CommandButton::Click, this,
+            Guarded(dialogs, [this] { paletteadjustbas::LoadAdjustBars(*this); }));
     paletteadjustbas::LoadAdjustBars(*this);
     paletteadjustbas::ShowAdjustPreview(*this);
-    // Another level, or the palette undone under the bars: the bars show the colour as it now is.
-    connect(&doc_, &LevelDocument::LevelReplaced, this, [this] { paletteadjustbas::LoadAdjustBars(*this); });
-}
-
-void PaletteAdjust::Command1_Click() {
-    // The refresh reaches every open window; whatever one of them fails with is shown, not thrown on.
-    try {
-        paletteadjustbas::ApplyAdjustBars(*this);
-    } catch (const GdiError& error) {
-        ReportGdiError(Services().UserDialogs(), error);
-    } catch (const std::exception& error) {
-        Services().MsgBox(QString::fromUtf8(error.what()));
-    }
+    // Every finished change (another level, an Apply, the palette undone or redone under the bars): the
+    // bars show the edited colour as it now is, as a window opened now would.
+    connect(&doc_, &LevelDocument::ChangeFinished, this, [this] { paletteadjustbas::LoadAdjustBars(*this); });
 }
 
 } // namespace dov

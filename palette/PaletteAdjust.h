@@ -30,8 +30,6 @@ class PaletteAdjust : public ChildWindow {
     CommandButton* Command2 = nullptr; // "Revert"
 
   private:
-    void Command1_Click();
-
     LevelDocument& doc_;
 };
 

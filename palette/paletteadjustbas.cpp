@@ -51,9 +51,6 @@ void ApplyAdjustBars(PaletteAdjust& window) {
     entry.b = static_cast<uint8_t>(window.HScroll3->Value());
     if (palette != doc.Level().Palette)
         doc.Push(new PaletteCommand(doc, palette, "Adjust Palette"));
-    window.Registry().RefreshOpenWindows();
-    if (ChildWindow* paletteWindow = window.Registry().Window(RegistryEntry::Palette))
-        paletteWindow->do_dirty();
 }
 
 } // namespace dov::paletteadjustbas

@@ -1,6 +1,6 @@
 #include "palettewin.h"
 
-#include "FollowDocument.h"
+#include "GuardedHandler.h"
 #include "PictureBox.h"
 #include "Twips.h"
 #include "palettewinbas.h"
@@ -34,10 +34,10 @@ palettewin::palettewin(LevelDocument& doc, ShellHost& host)
     CommonDialog1.InitDir = Services().Drive().MapDrivePath("c:\\");
     CommonDialog1.FolderKind = "Palette";
     setMinimumSize(TwipsToPixels(5685), TwipsToPixels(1365));
-    connect(Picture1, &PictureBox::MouseDown, this, &palettewin::Picture1_MouseDown);
+    connect(Picture1, &PictureBox::MouseDown, this,
+            Guarded(Services().UserDialogs(),
+                    [this](int button, double x, double y) { Picture1_MouseDown(button, x, y); }));
     palettewinbas::DrawPalette(*this);
-    // The palette window shows no page pixels: paint leaves it as it is.
-    FollowDocument(*this, doc_, [](int, QRect) {});
     connect(&doc_, &LevelDocument::ColoursChanged, this, [this] { LevelChanged(); });
 }
 

@@ -126,9 +126,7 @@ FileResult LoadPaletteFile(palettewin& window) {
     const FileResult read =
         name.isEmpty() ? FileResult::Failed({})
                        : NamingFile(name, ReadPaletteFile(window.Doc(), name, window.Host().FileOps()));
-    // Whatever was read, even in part, shows everywhere at once.
-    DrawPalette(window);
-    window.Registry().RefreshOpenWindows();
+    // Whatever was read is one command: the document's refresh shows it everywhere.
     return read;
 }
 

@@ -5,13 +5,8 @@
 namespace dov {
 
 LevelProblems::LevelProblems(const LevelDocument& doc, QObject* parent) : QObject(parent), doc_(doc) {
-    // Pixels and colours play no part in any check; everything else that can change can make or mend one.
-    const auto recheck = [this] { Recheck(); };
-    connect(&doc, &LevelDocument::LevelReplaced, this, recheck);
-    connect(&doc, &LevelDocument::PagesChanged, this, recheck);
-    connect(&doc, &LevelDocument::ExtentChanged, this, recheck);
-    connect(&doc, &LevelDocument::ExtentListChanged, this, recheck);
-    connect(&doc, &LevelDocument::RoomChanged, this, recheck);
+    // Once per finished change of the level (a command, an undo, a redo, a load), the level is checked again.
+    connect(&doc, &LevelDocument::ChangeFinished, this, [this] { Recheck(); });
 }
 
 void LevelProblems::Recheck() {

@@ -2,6 +2,7 @@
 
 #include "ChildWindow.h"
 #include "Dialogs.h"
+#include "FollowDocument.h"
 #include "GuardedHandler.h"
 #include "Infowin.h"
 #include "LevelFile.h"
@@ -42,8 +43,9 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     SetUpRoomCommands();
     SetUpDemoCommands();
     SetUpCheckCommands();
-    connect(EditUndo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.History().undo(); }));
-    connect(EditRedo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.History().redo(); }));
+    connect(EditUndo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.Undo(); }));
+    connect(EditRedo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.Redo(); }));
+    RefreshOnEveryChange(doc_, registry_, dialogs, *this);
     connect(&doc_.History(), &EditHistory::changed, this, [this] { UpdateEditMenu(); });
     connect(&doc_, &LevelDocument::TitleChanged, this, [this] { UpdateTitle(); });
     UpdateEditMenu();

@@ -217,8 +217,9 @@ class Mainform : public QMainWindow, public ShellHost {
     // last used for a level, or the level folder the first time).
     void PrepareLevelDialog(const QString& title, bool save);
     void RegisterWindows();
-    // The registered windows brought up to date after a load, in the order the load requires.
-    void RefreshAfterLoad();
+    // Before a new level takes the place of the old: the animation window closed, the other flagged
+    // windows placed at their stored places (the load's refresh then reaches them through the document).
+    void PrepareWindowsForLoad();
     // Releases what the level holds outside its data (tile bitmaps) and writes the settings record.
     void Shutdown();
 

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "DriveRoot.h"
 #include "GDI_functions.h"
+#include "GuardedHandler.h"
 #include "LevelFile.h"
 #include "Mainform.h"
 #include "TemplateBitmap.h"
@@ -66,6 +67,8 @@ bool BuildTiles(PlatformServices& services, const LevelData& level, TileStore& b
 } // namespace
 
 bool Mainform::MaybeSave() {
+    // A stroke still being painted is part of what is asked about.
+    doc_.EndOpenStroke();
     if (!doc_.IsLoaded() || !doc_.IsModified())
         return true;
     switch (services_.UserDialogs().AskSaveChanges(doc_.DisplayName())) {
@@ -121,37 +124,29 @@ bool Mainform::InstallLevel(LevelData&& level, const QString& path, const QStrin
         services_.MsgBox(QString("Error Loading file\n%1: the tile bitmaps could not be made").arg(name));
         return false;
     }
+    PrepareWindowsForLoad();
+    // The document's signal brings every open window up to date (RefreshOpenWindows, once).
     doc_.ReplaceLevel(std::move(level), std::move(built), path);
+    // The texture window is placed after its refresh, which may have changed its size.
+    registry_.PlaceWindow(RegistryEntry::Texture);
     registry_.Open(RegistryEntry::Info);
     EnableLevelMenus();
-    RefreshAfterLoad();
     return true;
 }
 
-void Mainform::RefreshAfterLoad() {
-    auto refresh = [&](RegistryEntry entry, bool placeFirst) {
-        if (!registry_.IsFlaggedOpen(entry))
-            return;
-        ChildWindow* window = registry_.Ensure(entry);
-        if (!window)
-            return;
-        if (placeFirst)
-            registry_.PlaceWindow(entry);
-        window->Refresh();
-        if (!placeFirst)
-            registry_.PlaceWindow(entry);
-    };
-    refresh(RegistryEntry::Texture, false);
+void Mainform::PrepareWindowsForLoad() {
     // The animation window shows the old level's ranges: it is closed, and stays closed until opened.
     if (registry_.IsFlaggedOpen(RegistryEntry::TextureAnim)) {
         if (ChildWindow* anim = registry_.Window(RegistryEntry::TextureAnim))
             anim->Unload();
         registry_.Place(RegistryEntry::TextureAnim).OpenFlag = 0;
     }
-    refresh(RegistryEntry::Info, true);
-    refresh(RegistryEntry::Palette, true);
-    refresh(RegistryEntry::GraphicsSet, true);
-    refresh(RegistryEntry::ExtentEditor, true);
+    // The other flagged windows are placed before the load refreshes them.
+    for (RegistryEntry entry : {RegistryEntry::Info, RegistryEntry::Palette, RegistryEntry::GraphicsSet,
+                                RegistryEntry::ExtentEditor}) {
+        if (registry_.IsFlaggedOpen(entry) && registry_.Ensure(entry))
+            registry_.PlaceWindow(entry);
+    }
 }
 
 bool Mainform::OpenAtStart(const QString& path) {
@@ -197,6 +192,8 @@ bool Mainform::SaveAs() {
 }
 
 bool Mainform::SaveTo(const QString& path) {
+    // A stroke still being painted is saved whole, as one step.
+    doc_.EndOpenStroke();
     // The level is written to a temporary file that replaces the target only when whole.
     const FileResult saved = WriteLevelFile(path, doc_.Level(), FileOps());
     if (!saved) {
@@ -247,7 +244,8 @@ void Mainform::UpdateRecentMenu() {
         action->setObjectName(QString("FileRecent%1").arg(i + 1));
         action->setData(path);
         action->setToolTip(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+        connect(action, &QAction::triggered, this,
+                Guarded(services_.UserDialogs(), [this, path] { OpenRecent(path); }));
     }
     RecentMenu->setEnabled(!files.isEmpty());
 }

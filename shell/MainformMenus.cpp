@@ -1,4 +1,5 @@
 // The main window's menu bar: every menu under its control name and caption, with its initial state.
+#include "GuardedHandler.h"
 #include "Mainform.h"
 
 #include <QAction>
@@ -132,16 +133,16 @@ void Mainform::BuildMenus() {
     HelpKeys->setShortcut(QKeySequence::HelpContents);
     HelpAbout = Entry(HelpMenu, "HelpAbout", "&About DOVurered");
 
-    connect(FileSave, &QAction::triggered, this, &Mainform::FileSave_Click);
-    connect(HelpKeys, &QAction::triggered, this, &Mainform::HelpKeys_Click);
-    connect(HelpAbout, &QAction::triggered, this, &Mainform::HelpAbout_Click);
-    connect(fileload, &QAction::triggered, this, &Mainform::fileload_Click);
-    connect(FileSaveAS, &QAction::triggered, this, &Mainform::FileSaveAS_Click);
-    connect(FileExit, &QAction::triggered, this, &Mainform::FileExit_Click);
-    connect(filehideinfo, &QAction::triggered, this, &Mainform::filehideinfo_Click);
-    connect(Filehideview, &QAction::triggered, this, &Mainform::Filehideview_Click);
-    connect(VFileInfo, &QAction::triggered, this, &Mainform::VFileInfo_Click);
-    connect(M_GraphicsSet, &QAction::triggered, this, &Mainform::M_GraphicsSet_Click);
+    // Every menu command runs through the one guard: a failure is shown with its reason.
+    const std::pair<QAction*, void (Mainform::*)()> commands[] = {
+        {FileSave, &Mainform::FileSave_Click},         {HelpKeys, &Mainform::HelpKeys_Click},
+        {HelpAbout, &Mainform::HelpAbout_Click},       {fileload, &Mainform::fileload_Click},
+        {FileSaveAS, &Mainform::FileSaveAS_Click},     {FileExit, &Mainform::FileExit_Click},
+        {filehideinfo, &Mainform::filehideinfo_Click}, {Filehideview, &Mainform::Filehideview_Click},
+        {VFileInfo, &Mainform::VFileInfo_Click},       {M_GraphicsSet, &Mainform::M_GraphicsSet_Click}};
+    for (const auto& [action, command] : commands)
+        connect(action, &QAction::triggered, this,
+                Guarded(services_.UserDialogs(), [this, command = command] { (this->*command)(); }));
 }
 
 } // namespace dov

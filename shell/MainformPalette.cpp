@@ -1,5 +1,6 @@
 // The main window's palette commands: its windows registered, its menu entries wired.
 #include "Dialogs.h"
+#include "GuardedHandler.h"
 #include "Mainform.h"
 #include "PaletteAdjust.h"
 #include "WindowRegistry.h"
@@ -43,8 +44,6 @@ void SavePalette(WindowRegistry& registry, PlatformServices& services) {
             saved = palettewinbas::SavePaletteFile(*palette);
     } catch (const std::exception& error) {
         saved = FileResult::Failed(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        saved = FileResult::Failed({});
     }
     services.MsgBox(saved ? QString("Palette Saved") : FailureMessage("Error Saving Palette", saved));
 }
@@ -56,8 +55,6 @@ void LoadPalette(WindowRegistry& registry, PlatformServices& services) {
             loaded = palettewinbas::LoadPaletteFile(*palette);
     } catch (const std::exception& error) {
         loaded = FileResult::Failed(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        loaded = FileResult::Failed({});
     }
     if (!loaded)
         services.MsgBox(FailureMessage("Error loading Palette", loaded));
@@ -68,22 +65,23 @@ void LoadPalette(WindowRegistry& registry, PlatformServices& services) {
 void Mainform::SetUpPaletteCommands() {
     registry_.SetFactory(RegistryEntry::Palette, [this] { return new palettewin(doc_, *this); });
     // Every palette command works on the level's palette, so none does anything before the first load.
-    connect(viewPal, &QAction::triggered, this, [this] {
-        if (LevelLoaded())
-            registry_.Open(RegistryEntry::Palette);
-    });
-    connect(M_editPalette, &QAction::triggered, this, [this] {
-        if (LevelLoaded())
-            EditPalette(*this);
-    });
-    connect(M_savePal, &QAction::triggered, this, [this] {
-        if (LevelLoaded())
-            SavePalette(registry_, services_);
-    });
-    connect(M_loadPalette, &QAction::triggered, this, [this] {
-        if (LevelLoaded())
-            LoadPalette(registry_, services_);
-    });
+    Dialogs& dialogs = services_.UserDialogs();
+    connect(viewPal, &QAction::triggered, this, Guarded(dialogs, [this] {
+                if (LevelLoaded())
+                    registry_.Open(RegistryEntry::Palette);
+            }));
+    connect(M_editPalette, &QAction::triggered, this, Guarded(dialogs, [this] {
+                if (LevelLoaded())
+                    EditPalette(*this);
+            }));
+    connect(M_savePal, &QAction::triggered, this, Guarded(dialogs, [this] {
+                if (LevelLoaded())
+                    SavePalette(registry_, services_);
+            }));
+    connect(M_loadPalette, &QAction::triggered, this, Guarded(dialogs, [this] {
+                if (LevelLoaded())
+                    LoadPalette(registry_, services_);
+            }));
 }
 
 } // namespace dov

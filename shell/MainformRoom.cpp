@@ -11,8 +11,10 @@
 namespace dov {
 
 void Mainform::SetUpRoomCommands() {
-    connect(M_DrawRoom, &QAction::triggered, this, [this] { roomView_.DrawRoomCommand(); });
-    connect(M_RoomDrawLevel, &QAction::triggered, this, [this] { roomView_.DrawLevelCommand(); });
+    connect(M_DrawRoom, &QAction::triggered, this,
+            Guarded(services_.UserDialogs(), [this] { roomView_.DrawRoomCommand(); }));
+    connect(M_RoomDrawLevel, &QAction::triggered, this,
+            Guarded(services_.UserDialogs(), [this] { roomView_.DrawLevelCommand(); }));
     // The face commands work on the 3D view's selection; without the view nothing is selected.
     const auto onSelection = [this](void (view3DRoom::*command)()) {
         return [this, command] {
@@ -22,8 +24,10 @@ void Mainform::SetUpRoomCommands() {
                 SetStatusPanel(3, "No faces selected: click a face in the 3D view first");
         };
     };
-    connect(M_ApplyExtent, &QAction::triggered, this, onSelection(&view3DRoom::ApplyTextureExtent));
-    connect(M_RotateTexture, &QAction::triggered, this, onSelection(&view3DRoom::RotateTexture));
+    connect(M_ApplyExtent, &QAction::triggered, this,
+            Guarded(services_.UserDialogs(), onSelection(&view3DRoom::ApplyTextureExtent)));
+    connect(M_RotateTexture, &QAction::triggered, this,
+            Guarded(services_.UserDialogs(), onSelection(&view3DRoom::RotateTexture)));
     connect(M_FindUnused, &QAction::triggered, this, Guarded(services_.UserDialogs(), [this] {
                 if (LevelLoaded())
                     services_.MsgBox(UnusedText(CountLevelUsage(doc_.Level())));

@@ -26,15 +26,9 @@ void Mainform::SetUpTextureCommands() {
     connect(ViewTextures, &QAction::triggered, this, Guarded(services_.UserDialogs(), [this] {
                 if (!LevelLoaded())
                     return;
-                // A window that was made unshown (by a zoom entry) was not refreshed by later loads.
-                const bool wasOpen = registry_.IsFlaggedOpen(RegistryEntry::Texture);
-                const bool existed = registry_.Window(RegistryEntry::Texture) != nullptr;
-                ChildWindow* window = registry_.Open(RegistryEntry::Texture);
-                if (!window)
-                    return;
-                SetZoomMenuEnabled(true);
-                if (existed && !wasOpen)
-                    window->do_dirty();
+                // A window made unshown earlier (by a zoom entry) is brought up to date as it is shown.
+                if (registry_.Open(RegistryEntry::Texture))
+                    SetZoomMenuEnabled(true);
             }));
 
     const std::pair<QAction*, int16_t> zooms[] = {

@@ -56,8 +56,13 @@ void WindowRegistry::RefreshOpenWindows() {
                                                RegistryEntry::Info,        RegistryEntry::Palette,
                                                RegistryEntry::GraphicsSet, RegistryEntry::ExtentEditor};
     for (RegistryEntry entry : kOrder) {
-        if (!IsFlaggedOpen(entry))
+        if (!IsFlaggedOpen(entry)) {
+            // A window that lives without its flag (made unshown for its dialog, or shown without being
+            // opened) is brought up to date now when shown, else when it is shown.
+            if (ChildWindow* window = Window(entry))
+                window->LevelChanged();
             continue;
+        }
         if (ChildWindow* window = Ensure(entry))
             window->Refresh();
     }

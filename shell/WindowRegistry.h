@@ -52,7 +52,8 @@ class WindowRegistry {
 
     // Calls do_dirty of every window flagged open, in the fixed order texture window, texture animation
     // window, information window, palette window, graphics set window, texture extent editor; a flagged
-    // window that does not exist is created unshown first.
+    // window that does not exist is created unshown first. A live window without the flag is refreshed
+    // when shown, else marked to refresh when it is shown. Run once per finished change of the level.
     void RefreshOpenWindows();
 
     // Closes every live window without storing places (tests; the end of the program).

@@ -3,7 +3,6 @@
 #include "CommandButton.h"
 #include "ExtentNumberText.h"
 #include "ExtentUsageStrip.h"
-#include "FollowDocument.h"
 #include "Frame.h"
 #include "GuardedHandler.h"
 #include "Label.h"
@@ -77,17 +76,6 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     // Load: the first extent is shown.
     EditExtent = 1;
     TextExtentInfo::ShowExtentInEditor(*this, EditExtent);
-    FollowDocument(*this, doc_, [this](int page, QRect rect) {
-        if (!IsShown())
-            LevelChanged();
-        else
-            TextExtentInfo::RedrawPreviewPixels(*this, page, rect);
-    });
-}
-
-void EditTextExtents::LevelChanged() {
-    if (!ApplyingBox)
-        ChildWindow::LevelChanged();
 }
 
 void EditTextExtents::BuildGeneralGroup() {
@@ -175,6 +163,10 @@ void EditTextExtents::ConnectControls() {
 }
 
 void EditTextExtents::do_dirty() {
+    // The edit of one of its own boxes: the box keeps what is being typed and "Undo Change" the record
+    // as it was when the extent was shown.
+    if (ApplyingBox)
+        return;
     if (EditExtent == 0)
         EditExtent = 1;
     if (EditExtent > ExtentCount(doc_))

@@ -29,7 +29,6 @@ class EditTextExtents : public ChildWindow {
     // Set while the window writes a box into the extent, so that the change it causes does not show the
     // extent again under the person's typing.
     bool ApplyingBox = false;
-    void LevelChanged() override;
 
     // Keeps EditExtent among the extents there are and shows it again.
     void do_dirty() override;

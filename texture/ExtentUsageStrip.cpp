@@ -24,12 +24,8 @@ ExtentUsageStrip::ExtentUsageStrip(LevelDocument& doc, ShellHost& host, QWidget*
     SelectButton->setObjectName("SelectFacesButton");
     PlaceTwips(*SelectButton, 240, 375, 3135, 375);
     connect(SelectButton, &CommandButton::Click, this, [this] { host_.SelectFacesOfExtent(extent_); });
-    // Faces take other extents, extents come and go: the counts are made again.
-    const auto recount = [this] { Show(extent_); };
-    connect(&doc_, &LevelDocument::RoomChanged, this, recount);
-    connect(&doc_, &LevelDocument::ExtentListChanged, this, recount);
-    connect(&doc_, &LevelDocument::PagesChanged, this, recount);
-    connect(&doc_, &LevelDocument::LevelReplaced, this, recount);
+    // The counts are made again whenever the window shows its extent, which its refresh after every
+    // finished change of the level does.
 }
 
 bool ExtentUsageStrip::eventFilter(QObject* watched, QEvent* event) {

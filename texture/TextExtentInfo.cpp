@@ -76,22 +76,6 @@ void DrawEditorPreview(EditTextExtents& window) {
     preview.Refresh();
 }
 
-void RedrawPreviewPixels(EditTextExtents& window, int page, QRect rect) {
-    const ExtentBoundsRecord& bounds = window.ExtentBounds;
-    const QRect shown(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    if (!bounds.Valid() || page != bounds.Page || !shown.intersects(rect))
-        return;
-    const QRect part = shown & rect;
-    window.Doc().Graphics().BitBlt(window.Picture1->hDC(), part.left() - bounds.Left, part.top() - bounds.Top,
-                                   part.width(), part.height(), window.Doc().Tiles().TileDCs(bounds.Page),
-                                   part.left(), part.top(), SRCCOPY);
-    const LevelData& level = window.Doc().Level();
-    if (level.TextureExtents.contains(window.EditExtent))
-        OutlineExtent(level.TextureExtents(window.EditExtent), bounds, *window.Picture1);
-    window.Picture1->Refresh();
-    window.Preview->Follow();
-}
-
 void ApplyBoxRule(EditTextExtents& window, int index) {
     LevelDocument& doc = window.Doc();
     const LevelData& level = doc.Level();

@@ -22,10 +22,6 @@ void FillExtentFields(EditTextExtents& window, int n);
 // Picture2. An extent that cannot be shown leaves Picture1 empty.
 void DrawEditorPreview(EditTextExtents& window);
 
-// Copies the changed pixels rect of page (1-based) that the preview shows from the tile into it again,
-// and the outline over them.
-void RedrawPreviewPixels(EditTextExtents& window, int page, QRect rect);
-
 // The box rule for field box `index` (0..17 of FieldBoxes): its value goes into extent EditExtent at
 // once, or the box turns to "0" and the field to 0.
 void ApplyBoxRule(EditTextExtents& window, int index);

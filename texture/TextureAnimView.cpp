@@ -1,7 +1,6 @@
 #include "TextureAnimView.h"
 
 #include "ExtentBounds.h"
-#include "FollowDocument.h"
 #include "Frame.h"
 #include "GuardedHandler.h"
 #include "Label.h"
@@ -30,14 +29,6 @@ TextureAnimView::TextureAnimView(LevelDocument& doc, ShellHost& host)
     BuildControls();
     ConnectControls();
     Form_Load();
-    // Paint redraws the window only when it lands on a page one of the range's frames lies on.
-    FollowDocument(*this, doc_, [this](int page, QRect) {
-        for (const StripCell& cell : Cells)
-            if (FindExtentBounds(doc_, cell.Extent).Page == page) {
-                LevelChanged();
-                return;
-            }
-    });
 }
 
 TextureAnimView::~TextureAnimView() = default;

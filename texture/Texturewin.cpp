@@ -4,7 +4,6 @@
 #include "CommandButton.h"
 #include "ExtentNumberText.h"
 #include "ExtentUsageStrip.h"
-#include "FollowDocument.h"
 #include "GuardedHandler.h"
 #include "Label.h"
 #include "NumberText.h"
@@ -17,6 +16,7 @@
 #include "texturewinbas.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -113,34 +113,9 @@ void Texturewin::ConnectControls() {
             Guarded(dialogs, [this](int buttons, double x, double y) { Picture3_MouseMove(buttons, x, y); }));
     connect(Picture3, &PictureBox::MouseUp, this,
             Guarded(dialogs, [this](int, double, double) { Picture3_MouseUp(); }));
-    const auto changed = [this] { LevelChanged(); };
-    connect(&doc_, &LevelDocument::PagePixelsChanged, this,
-            Guarded(dialogs, [this](int page, QRect rect) { PagePixelsChanged(page, rect); }));
-    connect(&doc_, &LevelDocument::PagesChanged, this, changed);
-    connect(&doc_, &LevelDocument::PaletteChanged, this, changed);
-    connect(&doc_, &LevelDocument::PaletteChanged, this, Guarded(dialogs, [this] { ShowColours(); }));
-    // The shown extent's record decides where paint goes: a change of it is shown at once.
-    connect(&doc_, &LevelDocument::ExtentChanged, this, Guarded(dialogs, [this](int k) {
-        if (k == ShownExtent)
-            LevelChanged();
-    }));
+    // The painting colours are picked, not edited: they are shown as they change. Changes of the level
+    // reach the window through the registry's refresh (do_dirty).
     connect(&doc_, &LevelDocument::ColoursChanged, this, Guarded(dialogs, [this] { ShowColours(); }));
-    connect(&doc_, &LevelDocument::ExtentListChanged, this, changed);
-    connect(&doc_, &LevelDocument::LevelReplaced, this, changed);
-}
-
-void Texturewin::PagePixelsChanged(int page, QRect rect) {
-    // The window's own stroke is on screen already; other changes of its page are drawn again.
-    if (Stroke || page != ExtentBounds.Page)
-        return;
-    const QRect shown(ExtentBounds.Left, ExtentBounds.Top, ExtentBounds.Width, ExtentBounds.Height);
-    if (!shown.intersects(rect))
-        return;
-    // A shown window draws only the changed pixels again; a hidden one redraws whole when shown.
-    if (IsShown())
-        texturewinbas::RedrawPagePixels(*this, shown & rect);
-    else
-        LevelChanged();
 }
 
 void Texturewin::Form_Load() {
@@ -167,7 +142,13 @@ void Texturewin::ShowColours() {
     }
 }
 
+void Texturewin::RefreshReadout() {
+    if (ReadoutAt)
+        ShowReadout(ReadoutAt->x(), ReadoutAt->y());
+}
+
 void Texturewin::ShowReadout(int X, int Y) {
+    ReadoutAt = QPoint(X, Y);
     const QPoint pixel = texturewinbas::ExtentPixelAt(X, Y, TextureZoom);
     QString text;
     if (const std::optional<int> index = texturewinbas::IndexAt(*this, pixel)) {
@@ -187,6 +168,8 @@ void Texturewin::ShowReadout(int X, int Y) {
 }
 
 void Texturewin::Form_Unload() {
+    // A window closed with a button still down keeps what was painted as one step.
+    doc_.EndOpenStroke();
     Host().SetZoomMenuEnabled(false);
 }
 
@@ -197,10 +180,13 @@ void Texturewin::do_dirty() {
     VScroll1->SetMax(ExtentCount(doc_) - 1);
     VScroll1->setEnabled(ExtentCount(doc_) > 0);
     texturewinbas::ShowTextureExtent(*this, ShownExtent, TextureZoom);
+    ShowColours();
+    RefreshReadout();
 }
 
 void Texturewin::Do_zoom(int16_t& zoomlev) {
     texturewinbas::ShowTextureExtent(*this, ShownExtent, zoomlev);
+    RefreshReadout();
 }
 
 void Texturewin::M_TextExtent() {
@@ -315,11 +301,11 @@ void Texturewin::Picture3_MouseMove(int buttons, double x, double y) {
 void Texturewin::Picture3_MouseUp() {
     cornerdrag::End(*this);
     PaintingActive = false;
-    // One undoable command for the whole stroke; the document tells every window what changed.
-    std::optional<PaintStroke> stroke = std::move(Stroke);
-    Stroke.reset();
-    if (stroke)
-        stroke->Finish();
+    // One undoable command for the whole stroke; the document tells every window what changed. The
+    // stroke goes whatever its command does.
+    const auto drop = qScopeGuard([this] { Stroke.reset(); });
+    if (Stroke)
+        Stroke->Finish();
 }
 
 void Texturewin::PickColour(int button, QPoint pixel) {

@@ -71,11 +71,14 @@ class Texturewin : public ChildWindow {
     std::optional<CornerDrag> Drag;         // the corner drag in progress while a button is down on a handle
     GrowingColumn Column;                   // makes room for Picture1 up to a whole tile
     int DragCount = 0;                      // drags so far, which give each drag its own undo step
+    std::optional<QPoint> ReadoutAt;        // the pointer position the readout describes, once there is one
 
     // Shows the two painting colours in the swatches.
     void ShowColours();
     // Describes the pixel under pointer position (X, Y) of Picture3 in the readout line.
     void ShowReadout(int X, int Y);
+    // The readout again for the last pointer position: after a change of the level or the zoom.
+    void RefreshReadout();
 
   protected:
     void Form_Unload() override;
@@ -97,8 +100,6 @@ class Texturewin : public ChildWindow {
     void Picture3_MouseDown(int button, double x, double y);
     void Picture3_MouseMove(int buttons, double x, double y);
     void Picture3_MouseUp();
-    // A change of the document that may touch what the window shows.
-    void PagePixelsChanged(int page, QRect rect);
     // Ctrl+click: the colour under the pointer becomes the button's painting colour.
     void PickColour(int button, QPoint pixel);
     // The wheel over the zoomed picture: Ctrl zooms about the pointer, Shift scrolls across, else down.

@@ -231,10 +231,8 @@ bool ShowInTextureWindow(TextureAnimView& view, int n) {
         window = existing;
         window->ShowChild();
     } else {
+        // A window made unshown earlier is brought up to date as it is shown.
         window = registry.Open(RegistryEntry::Texture);
-        // A window made unshown earlier has not followed the loads since; bring it up to date.
-        if (window && existing && !flagged)
-            window->do_dirty();
     }
     auto* texture = dynamic_cast<Texturewin*>(window);
     if (!texture)

@@ -112,26 +112,6 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
     zoomed.Refresh();
 }
 
-void RedrawPagePixels(Texturewin& window, QRect rect) {
-    const ExtentBoundsRecord& bounds = window.ExtentBounds;
-    const int zoom = window.TextureZoom;
-    if (!bounds.Valid() || zoom < 1 || rect.isEmpty())
-        return;
-    const int x = rect.left() - bounds.Left;
-    const int y = rect.top() - bounds.Top;
-    window.Doc().Graphics().BitBlt(window.Picture1->hDC(), x, y, rect.width(), rect.height(),
-                                   window.Doc().Tiles().TileDCs(bounds.Page), rect.left(), rect.top(),
-                                   SRCCOPY);
-    window.Doc().Graphics().StretchBlt(window.Picture3->hDC(), zoom * x, zoom * y, zoom * rect.width(),
-                                       zoom * rect.height(), window.Picture1->hDC(), x, y, rect.width(),
-                                       rect.height(), SRCCOPY);
-    const LevelData& level = window.Doc().Level();
-    if (window.Host().DrawTextureExtentsChecked() && level.TextureExtents.contains(window.CurrentExtent))
-        OutlineExtent(level.TextureExtents(window.CurrentExtent), bounds, *window.Picture1);
-    window.Picture1->Refresh();
-    window.Picture3->Refresh();
-}
-
 void RestretchView(Texturewin& window, int16_t zoom) {
     const ExtentBoundsRecord& bounds = window.ExtentBounds;
     if (!bounds.Valid() || zoom < 1)

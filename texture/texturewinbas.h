@@ -37,10 +37,6 @@ void ShowTextureExtent(Texturewin& window, int n, int16_t zoom);
 // Picture1 onto Picture3. An extent that cannot be shown leaves both pictures empty.
 void DrawExtentZoomed(Texturewin& window, int16_t zoom);
 
-// Copies the page pixels rect (inside the extent's rectangle) from the tile into Picture1 and enlarged
-// into Picture3 again, with the outline when "Draw Texture Extents" is checked.
-void RedrawPagePixels(Texturewin& window, QRect rect);
-
 // Stretches Picture1 onto Picture3 once more, ORed over what Picture3 shows; no layout, no tile read.
 void RestretchView(Texturewin& window, int16_t zoom);
 

@@ -1,6 +1,6 @@
 #include "ViewG.h"
 
-#include "FollowDocument.h"
+#include "GuardedHandler.h"
 #include "Label.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
@@ -55,15 +55,8 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     VScroll1->SetValue(0);
     doc_.SetSelectedTile(VScroll1->Value());
     viewgbas::DrawSelectedTile(*this);
-    connect(VScroll1, &ScrollBar::Change, this, &ViewG::VScroll1_Change);
-    // Paint redraws the window only when it lands on the page it shows, and a shown window only the
-    // changed pixels.
-    FollowDocument(*this, doc_, [this](int page, QRect rect) {
-        if (page != VScroll1->Value() + 1)
-            return;
-        if (!IsShown() || !viewgbas::RedrawTilePixels(*this, rect))
-            LevelChanged();
-    });
+    connect(VScroll1, &ScrollBar::Change, this,
+            Guarded(Services().UserDialogs(), [this] { VScroll1_Change(); }));
 }
 
 void ViewG::do_dirty() {

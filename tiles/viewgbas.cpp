@@ -40,8 +40,8 @@ QString ExportedAndNot(const QString& name, int written, int count) {
                         : "Written: " + range(1, written) + "; " + notWritten;
 }
 
-// A store command: the window follows the store before and after the operation, memory-context errors
-// are reported, and every open window is refreshed whatever happened.
+// A store command: the window follows the store before and after the operation and memory-context errors
+// are reported; the command's finish refreshes every open window.
 template <typename Operation> void RunStoreCommand(ViewG& view, Operation operation) {
     FollowStore(view);
     try {
@@ -50,7 +50,6 @@ template <typename Operation> void RunStoreCommand(ViewG& view, Operation operat
         ReportGdiError(view.Services().UserDialogs(), error);
     }
     FollowStore(view);
-    view.Registry().RefreshOpenWindows();
 }
 
 void PushNewPage(ViewG& view, std::vector<uint8_t> page, const QString& text) {
@@ -115,20 +114,6 @@ QString TileUsageText(const LevelData& level, int t) {
         return QString();
     const int extents = ExtentsOnPage(level, t);
     return QString("Tile %1: used by %2 %3").arg(t).arg(extents).arg(extents == 1 ? "extent" : "extents");
-}
-
-bool RedrawTilePixels(ViewG& view, QRect rect) {
-    const int t = view.VScroll1->Value() + 1;
-    const TileStore& store = view.Doc().Tiles();
-    if (!store.TileDCs.contains(t) || view.Picture1->geometry() != PictureAreaPlace(view))
-        return false;
-    rect &= QRect(0, 0, kTileSize, kTileSize);
-    if (rect.isEmpty())
-        return true;
-    view.Doc().Graphics().BitBlt(view.Picture1->hDC(), rect.x(), rect.y(), rect.width(), rect.height(),
-                                 store.TileDCs(t), rect.x(), rect.y(), SRCCOPY);
-    view.Picture1->Refresh();
-    return true;
 }
 
 void FollowStore(ViewG& view) {

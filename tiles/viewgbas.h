@@ -35,10 +35,6 @@ QString TileUsageText(const LevelData& level, int t);
 // that now name an extent past the end of the list.
 QString DeletedTileText(int tile, int extentsRemoved, int facesPastEnd);
 
-// Draws again the pixels of rect of the shown tile, which changed in its page. False when the area shows
-// no tile (an imported picture, or no tile at all), so that only a whole redraw is right.
-bool RedrawTilePixels(ViewG& view, QRect rect);
-
 // Keeps the window and the store in step: a scroll value with no tile becomes 0, the scroll maximum
 // NumTiles - 1, and SelectedTile the scroll value.
 void FollowStore(ViewG& view);

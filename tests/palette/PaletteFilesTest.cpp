@@ -163,7 +163,7 @@ struct FailedLoad {
     bool redOfNextKept; // the failing line's red was read before its bad number
 };
 
-TEST_F(PaletteFilesTest, FailedLoadsReportAnErrorKeepWhatWasReadAndStillRefresh) {
+TEST_F(PaletteFilesTest, FailedLoadsReportAnErrorKeepWhatWasReadAndRefreshOnlyAChange) {
     const FailedLoad cases[] = {{"cancelled", 0, false},
                                 {"missing", 0, false},
                                 {"too few lines", 10, false},
@@ -215,7 +215,8 @@ TEST_F(PaletteFilesTest, FailedLoadsReportAnErrorKeepWhatWasReadAndStillRefresh)
         }
         EXPECT_TRUE(TilesShowThePalette());
         EXPECT_TRUE(GridShowsThePalette(*PaletteWindow()));
-        EXPECT_EQ(counter->Refreshes, refreshesBefore + 1);
+        // What was read is one step, refreshed once; a load that read nothing changed nothing.
+        EXPECT_EQ(counter->Refreshes, refreshesBefore + (c.coloursKept > 0 ? 1 : 0));
     }
 }
 

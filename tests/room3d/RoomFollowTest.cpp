@@ -2,6 +2,7 @@
 // flag of the room shown, with undo.
 #include "LevelCommands.h"
 #include "PageCommands.h"
+#include "PaintStroke.h"
 #include "RoomViewFixture.h"
 
 #include <QTest>
@@ -68,6 +69,26 @@ TEST_F(RoomFollowTest, APaintStrokeChangesItsTextureInTheNextFrameAndUndoPutsItB
     EXPECT_EQ(TextureOf(*view, 2), second);
 
     doc.History().undo();
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+}
+
+TEST_F(RoomFollowTest, AStrokeShowsWhileItIsPaintedAndIsOneStepAtItsEnd) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(SquareLevel());
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
+
+    // The button is still down: no step has finished, yet the wall shows the paint.
+    PaintStroke stroke(doc, 1);
+    stroke.Fill(QRect(4, 0, 4, 4), static_cast<uint8_t>(kGrey.index));
+    EXPECT_EQ(doc.History().count(), 0);
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kGrey)));
+    EXPECT_TRUE(PixelIs(Picture(*view), kTopLeftSpot.x, kTopLeftSpot.y, Shown(kTopLeft)));
+
+    stroke.Finish();
+    EXPECT_EQ(doc.History().count(), 1);
+    doc.Undo();
     EXPECT_TRUE(PixelIs(Picture(*view), kTopRightSpot.x, kTopRightSpot.y, Shown(kTopRight)));
 }
 

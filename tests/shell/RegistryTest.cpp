@@ -33,8 +33,10 @@ TEST_F(RegistryTest, RefreshCallsFlaggedWindowsInFixedOrderCreatingMissingOnesUn
     QApplication::processEvents();
     Windows().Place(RegistryEntry::GraphicsSet).OpenFlag = -1;
     ASSERT_EQ(Windows().Window(RegistryEntry::GraphicsSet), nullptr);
-    // The palette window is not flagged: it is left alone.
+    // The palette window lives unflagged and hidden: it is refreshed only when it is shown again.
     Windows().Place(RegistryEntry::Palette).OpenFlag = 0;
+    ChildWindow* palette = Windows().Window(RegistryEntry::Palette);
+    palette->HideChild();
     RefreshLog().clear();
 
     Windows().RefreshOpenWindows();
@@ -43,6 +45,19 @@ TEST_F(RegistryTest, RefreshCallsFlaggedWindowsInFixedOrderCreatingMissingOnesUn
     ChildWindow* recreated = Windows().Window(RegistryEntry::GraphicsSet);
     ASSERT_NE(recreated, nullptr);
     EXPECT_FALSE(recreated->IsShown());
+    RefreshLog().clear();
+    palette->ShowChild();
+    EXPECT_EQ(RefreshLog(), std::vector<std::string>{"palette"});
+}
+
+TEST_F(RegistryTest, AnUnflaggedWindowOnScreenIsRefreshedInItsPlace) {
+    // Edit Palette shows the palette window without opening it through the registry.
+    Windows().Open(RegistryEntry::Texture);
+    Windows().Ensure(RegistryEntry::Palette)->ShowChild();
+    ASSERT_FALSE(Windows().IsFlaggedOpen(RegistryEntry::Palette));
+    RefreshLog().clear();
+    Windows().RefreshOpenWindows();
+    EXPECT_EQ(RefreshLog(), (std::vector<std::string>{"texture", "palette"}));
 }
 
 TEST_F(RegistryTest, OpenPlacesFlagsAndShowsAndUnloadStoresThePlace) {

@@ -1,6 +1,7 @@
 #include "TextureFixture.h"
 
 #include "CommandButton.h"
+#include "FollowDocument.h"
 #include "Gdi.h"
 #include "LevelFile.h"
 #include "OutlineExtent.h"
@@ -46,6 +47,7 @@ StandInHost::StandInHost(PlatformServices& services, LevelDocument& doc) : servi
                          [this, &doc] { return new EditTextExtents(doc, *this); });
     registry_.SetFactory(RegistryEntry::TextureAnim,
                          [this, &doc] { return new TextureAnimView(doc, *this); });
+    RefreshOnEveryChange(doc, registry_, services.UserDialogs(), following_);
 }
 
 void TextureFixture::SetUp() {

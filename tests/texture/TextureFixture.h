@@ -67,6 +67,7 @@ class StandInHost : public ShellHost {
   private:
     PlatformServices& services_;
     WindowRegistry registry_;
+    QObject following_; // ends the registry's refresh on the document's changes before the registry goes
 };
 
 class TextureFixture : public ::testing::Test {

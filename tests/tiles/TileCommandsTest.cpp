@@ -48,11 +48,13 @@ TEST_F(TileCommandsTest, CommandsRefreshTheOpenWindows) {
     Trigger(main->M_delete_tile);
     EXPECT_EQ(info->Label4->Caption(), "4");
     EXPECT_EQ(info->Label8->Caption(), "4"); // the two extents on tile number 0 went
-    // Also after a cancelled dialog.
-    info->Label4->SetCaption("stale");
+    // A cancelled dialog changes nothing, so nothing is refreshed: the window already shows the level.
+    const int steps = Doc().History().count();
+    info->Label4->SetCaption("untouched");
     dialogs.QueueFileName(QString());
     Trigger(main->M_LoadTile);
-    EXPECT_EQ(info->Label4->Caption(), "4");
+    EXPECT_EQ(Doc().History().count(), steps);
+    EXPECT_EQ(info->Label4->Caption(), "untouched");
 }
 
 TEST_F(TileCommandsTest, SavingTheLevelAfterAddTextureTileGivesAFileOnePageLonger) {
