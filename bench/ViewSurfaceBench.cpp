@@ -120,7 +120,7 @@ struct LevelPainter {
     void Paint() {
         ++frames;
         view3DRoombas::SetCamera(camera);
-        drawn = view3DRoombas::RenderLevel(resources, level);
+        drawn = view3DRoombas::RenderLevel(resources, level, camera);
     }
 };
 

@@ -11,12 +11,16 @@ void MeshBuffer::Upload(const MeshData& mesh) {
     buffer_.release();
     runs_ = mesh.Runs;
     bounds_ = mesh.Bounds;
+    clusters_ = mesh.Clusters;
+    partCluster_ = mesh.PartCluster;
 }
 
 void MeshBuffer::Release() {
     buffer_.destroy();
     runs_.clear();
     bounds_.clear();
+    clusters_.clear();
+    partCluster_.clear();
 }
 
 void MeshBuffer::BindArrays() const {

@@ -125,6 +125,7 @@ void ReleaseResources(ViewResources& resources) {
     for (GLuint name : resources.Textures)
         if (name != 0)
             glDeleteTextures(1, &name);
+    ForgetVisibility(resources.Visibility);
     for (auto& [key, mesh] : resources.Meshes)
         mesh.Release();
     resources.Textures.clear();

@@ -3,10 +3,12 @@
 // buttons, the water flag and the tree of the current room's contents. Keys typed anywhere in the window
 // move the camera before the focused control sees them.
 #include "ChildWindow.h"
+#include "Flight.h"
 #include "LevelDocument.h"
 #include "ViewState.h"
 
 #include <QChar>
+#include <functional>
 
 class QKeyEvent;
 
@@ -54,6 +56,12 @@ class view3DRoom : public ChildWindow {
     void DrawingOptions_Click();
     void TreeView1_NodeClick(const QString& key, const QString& text);
 
+    // Smooth flight (Flight.h): the clock its moves are timed by, in seconds (a steady clock unless a test
+    // sets another), and the step of every frame: the camera moves by what the held keys did up to now;
+    // true while a key is held, and another frame is asked for.
+    void SetFlightClock(std::function<double()> now) { clock_ = std::move(now); }
+    bool AdvanceFlight();
+
     Label* Label1 = nullptr;
     TextBox* Text1 = nullptr;
     Label* Label2 = nullptr;
@@ -72,6 +80,7 @@ class view3DRoom : public ChildWindow {
   protected:
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,10 +101,15 @@ class view3DRoom : public ChildWindow {
     // Runs work(resources, level) with the picture's loading context current, then asks for a frame;
     // without an OpenGL context there is nothing to update.
     template <typename Work> void InContext(Work work);
+    // A flight key (or Shift) going down or up; true when flight took it. Repeats change nothing.
+    bool FlightKeyEvent(const QKeyEvent& event, bool press);
+    void ShowPosition();
 
     LevelDocument& doc_;
     ViewState& state_;
     int paintCount_ = 0;
+    Flight flight_;
+    std::function<double()> clock_;
 };
 
 } // namespace dov
