@@ -85,7 +85,8 @@ class PlainBuffers {
         for (Batch& batch : batches_) {
             glBindTexture(GL_TEXTURE_2D, FaceTexture(resources, batch.texture));
             batch.buffer.bind();
-            glInterleavedArrays(GL_T2F_V3F, 0, nullptr);
+            glInterleavedArrays(GL_T2F_C4UB_V3F, 0, nullptr);
+            glDisableClientState(GL_COLOR_ARRAY);
             glDrawArrays(GL_TRIANGLES, 0, batch.count);
         }
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);

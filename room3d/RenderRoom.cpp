@@ -26,6 +26,7 @@ template <typename Build> const MeshBuffer& EnsureMesh(ViewResources& resources,
 // Draws the parts of mesh that shown(part) keeps, each cluster with the camera relative to its origin.
 template <typename Shown>
 int DrawMesh(const ViewResources& resources, const MeshBuffer& mesh, const ViewState& camera, Shown shown) {
+    mesh.SetLit(camera.Lighting);
     return mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); }, shown,
                      [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); });
 }
@@ -46,6 +47,9 @@ void SetCamera(const ViewState& state) {
     else
         glEnable(GL_CULL_FACE);
     glPolygonMode(GL_FRONT_AND_BACK, state.Wireframe ? GL_LINE : GL_FILL);
+    // Lit faces multiply their texture by the light of their vertices, blended across the face.
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(state.Lighting ? GL_MODULATE : GL_DECAL));
+    glShadeModel(state.Lighting ? GL_SMOOTH : GL_FLAT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     // A level camera leaves the pitch out, so that its transform is exactly the turn and the move.

@@ -56,6 +56,11 @@ std::array<GLfloat, 3> VertexPosition(const Room& room, const RoomVertex& vertex
     return {static_cast<GLfloat>(-x), static_cast<GLfloat>(-int32_t(vertex.y)), static_cast<GLfloat>(-z)};
 }
 
+GLubyte VertexBrightness(int16_t lighting) {
+    constexpr int kFull = 8191;
+    return GLubyte((std::clamp<int>(lighting, 0, kFull) * 255 + kFull / 2) / kFull);
+}
+
 GLuint FaceTexture(const ViewResources& resources, uint16_t texture) {
     const std::size_t extent = std::size_t(texture) + 1;
     return extent <= resources.Textures.size() ? resources.Textures[extent - 1] : 0;
@@ -183,7 +188,8 @@ class MeshGatherer {
         MeshBounds& box = bounds_.back();
         for (std::size_t i = 0; i < N; ++i) {
             const std::array<GLfloat, 3> p = VertexPosition(room, *vertices[i], origin_);
-            out.Vertices.push_back({corners[i].s, corners[i].t, p[0], p[1], p[2]});
+            const GLubyte light = VertexBrightness(vertices[i]->Lighting);
+            out.Vertices.push_back({corners[i].s, corners[i].t, light, light, light, 255, p[0], p[1], p[2]});
             for (int axis = 0; axis < 3; ++axis) {
                 box.Min[axis] = std::min(box.Min[axis], p[std::size_t(axis)]);
                 box.Max[axis] = std::max(box.Max[axis], p[std::size_t(axis)]);

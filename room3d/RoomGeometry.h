@@ -15,6 +15,10 @@ std::array<GLfloat, 3> VertexPosition(const Room& room, const RoomVertex& vertex
 // The same relative to origin: the level position plus (origin X, 0, origin Z) in OpenGL axes.
 std::array<GLfloat, 3> VertexPosition(const Room& room, const RoomVertex& vertex, const MeshOrigin& origin);
 
+// The brightness of a vertex's Lighting value, 0 (dark) to 255 (full light): values of 0 and below are
+// dark, values of 8191 and above full, linear between.
+GLubyte VertexBrightness(int16_t lighting);
+
 // The texture that a face's stored texture number t (0-based) binds: that of extent t + 1, or 0 (no
 // image, the face shows untextured white) when the view uploaded no image for such an extent.
 GLuint FaceTexture(const ViewResources& resources, uint16_t texture);

@@ -10,10 +10,11 @@
 
 namespace dov {
 
-// One corner of a face as the vertex arrays hold it: texture coordinates, then the position
-// (the GL_T2F_V3F layout).
+// One corner of a face as the vertex arrays hold it: texture coordinates, the brightness of its vertex's
+// Lighting value as a grey colour, then the position (the GL_T2F_C4UB_V3F layout).
 struct MeshVertex {
     GLfloat s, t;
+    GLubyte r, g, b, a;
     GLfloat x, y, z;
 };
 
@@ -119,6 +120,8 @@ class MeshBuffer {
     const std::vector<MeshBounds>& Bounds() const { return bounds_; }
     const std::vector<MeshOrigin>& Clusters() const { return clusters_; }
     const std::vector<int>& PartCluster() const { return partCluster_; }
+    // Whether the vertices' colours (their light) are sent; without, every face takes the current colour.
+    void SetLit(bool lit) const { lit_ = lit; }
 
   private:
     void BindArrays() const;
@@ -131,6 +134,7 @@ class MeshBuffer {
     std::vector<MeshBounds> bounds_;
     std::vector<MeshOrigin> clusters_;
     std::vector<int> partCluster_;
+    mutable bool lit_ = false;
     // Scratch space of Draw, kept to avoid allocating every frame.
     mutable std::vector<std::pair<GLint, GLsizei>> ranges_;
     mutable std::vector<GLuint> indices_;

@@ -152,7 +152,7 @@ int DrawUnhiddenParts(const LevelParts& parts, const EnterCluster& enter, const 
     if (gl)
         ReadLastAnswers(*gl, parts, memory);
 
-    std::vector<char> shown(count, 0), near(count, 0);
+    std::vector<char> shown(count, 0);
     std::vector<Candidate> further;
     std::vector<Candidate> drawnFar; // rooms drawn that the near plane does not cut, boxes enlarged
     int frustumVertices = 0, nearVertices = 0;
@@ -167,7 +167,7 @@ int DrawUnhiddenParts(const LevelParts& parts, const EnterCluster& enter, const 
         const double depth = frustum.NearestDepth(parts.Bounds[part]);
         const Candidate candidate{int(part), cluster, Enlarged(parts.Bounds[part], depth), depth};
         if (!gl || frustum.MayReachNearPlane(candidate.Box)) {
-            shown[part] = near[part] = 1;
+            shown[part] = 1;
             nearVertices += parts.PartVertices[part];
         } else if (!memory.Occluding || memory.Seen[part]) {
             shown[part] = 1;

@@ -89,6 +89,8 @@ void view3DRoom::BuildControls() {
     BothSidesBox = Place(new CheckBox("Both Sides", this), "BothSidesBox", 120, 960, 1455, 255);
     WireframeBox = Place(new CheckBox("Wireframe", this), "WireframeBox", 1680, 960, 1455, 255);
     OverlayBox = Place(new CheckBox("Overlay", this), "OverlayBox", 2160, 1320, 1455, 255);
+    LightingBox = Place(new CheckBox("Lighting", this), "LightingBox", 240, 1560, 1335, 240);
+    SmoothBox = Place(new CheckBox("Smooth", this), "SmoothBox", 2160, 1560, 1455, 240);
     TreeView1 = Place(new TreeView(this), "TreeView1", 120, 1800, 3855, 3735);
     Picture1 = Place(new OpenGLPicture(this), "Picture1", 4320, 120, 7200, 5400);
     // The picture fills the window beyond the controls, never smaller than at opening.
@@ -104,6 +106,8 @@ void view3DRoom::ConnectHandlers() {
     connect(BothSidesBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(WireframeBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(OverlayBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
+    connect(LightingBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
+    connect(SmoothBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(TreeView1, &TreeView::NodeClick, this, &view3DRoom::TreeView1_NodeClick);
     connect(Picture1, &OpenGLPicture::ContextReady, this, &view3DRoom::Picture1_ContextReady);
     connect(Picture1, &OpenGLPicture::Paint, this, &view3DRoom::Picture1_Paint);
@@ -165,6 +169,7 @@ template <typename Work> void view3DRoom::InContext(Work work) {
 void view3DRoom::UploadResources() {
     if (!Picture1->MakeLoadingCurrent())
         return;
+    Picture1->Resources().SmoothTextures = state_.Smooth;
     view3DRoombas::UploadTextures(Picture1->Resources(), doc_.Level());
     // The buffer of the first frame's mode; the other mode's is made at its first frame.
     view3DRoombas::UploadMesh(Picture1->Resources(), doc_.Level(),
@@ -196,6 +201,8 @@ void view3DRoom::Form_Load() {
     BothSidesBox->SetValue(state_.BothSides ? 1 : 0);
     WireframeBox->SetValue(state_.Wireframe ? 1 : 0);
     OverlayBox->SetValue(state_.Overlay ? 1 : 0);
+    LightingBox->SetValue(state_.Lighting ? 1 : 0);
+    SmoothBox->SetValue(state_.Smooth ? 1 : 0);
     Form_Paint();
     updateinfowin();
 }
@@ -461,6 +468,16 @@ void view3DRoom::DrawingOptions_Click() {
     state_.BothSides = BothSidesBox->Value() == 1;
     state_.Wireframe = WireframeBox->Value() == 1;
     state_.Overlay = OverlayBox->Value() == 1;
+    state_.Lighting = LightingBox->Value() == 1;
+    const bool smooth = SmoothBox->Value() == 1;
+    if (smooth != state_.Smooth || smooth != Picture1->Resources().SmoothTextures) {
+        state_.Smooth = smooth;
+        // The textures are made again, filtered or not.
+        InContext([smooth](ViewResources& resources, const LevelData& level) {
+            resources.SmoothTextures = smooth;
+            view3DRoombas::UpdateTextures(resources, level);
+        });
+    }
     Picture1->RequestFrame();
 }
 

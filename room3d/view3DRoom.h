@@ -74,6 +74,8 @@ class view3DRoom : public ChildWindow {
     CheckBox* BothSidesBox = nullptr; // "Both Sides": draw faces seen from behind too
     CheckBox* WireframeBox = nullptr; // "Wireframe": draw the faces' outlines
     CheckBox* OverlayBox = nullptr;   // "Overlay": frames per second and the camera over the picture
+    CheckBox* LightingBox = nullptr;  // "Lighting": faces shaded from their vertices' Lighting values
+    CheckBox* SmoothBox = nullptr;    // "Smooth": filtered, mipmapped textures
     TreeView* TreeView1 = nullptr;
     OpenGLPicture* Picture1 = nullptr;
 
