@@ -10,12 +10,6 @@ namespace {
 struct Box {
     double min[3] = {1e300, 1e300, 1e300};
     double max[3] = {-1e300, -1e300, -1e300};
-    void Add(const Box& other) {
-        for (int axis = 0; axis < 3; ++axis) {
-            min[axis] = std::min(min[axis], other.min[axis]);
-            max[axis] = std::max(max[axis], other.max[axis]);
-        }
-    }
     double Middle(int axis) const { return (min[axis] + max[axis]) / 2; }
 };
 
@@ -49,9 +43,6 @@ double Eye(const Box& box) {
 
 std::vector<DemoCamera> DemoCameras(const LevelData& level) {
     std::vector<DemoCamera> cameras;
-    Box all;
-    for (const Room& room : level.Rooms)
-        all.Add(BoxOf(room));
     const int n = level.NumRooms;
     int inside = 0, doorway = 0;
     for (int16_t r : {int16_t(1), int16_t(std::max(1, n / 3)), int16_t(std::max(1, 2 * n / 3))}) {
@@ -66,9 +57,12 @@ std::vector<DemoCamera> DemoCameras(const LevelData& level) {
         const double angle = std::atan2(next.Middle(0) - x, next.Middle(2) - z) * 180 / 3.141592654;
         cameras.push_back({"doorway" + std::to_string(++doorway), At(x, Eye(box), z, angle)});
     }
-    cameras.push_back({"above1", At(all.Middle(0), all.min[1] - 6000, all.Middle(2), 20, -60)});
-    cameras.push_back({"above2", At(all.min[0], all.min[1] - 3000, all.min[2], 45, -35)});
-    cameras.push_back({"outside1", At(all.max[0] + 6000, all.min[1] + 1000, all.Middle(2), 270, -10)});
+    // Above and beside rooms, so that the building fills the picture whatever its size.
+    const Box middle = BoxOf(level.Rooms(int16_t(std::max(1, n / 2))));
+    cameras.push_back({"above1", At(middle.Middle(0), middle.min[1] - 6000, middle.Middle(2), 20, -60)});
+    const Box first = BoxOf(level.Rooms(1));
+    cameras.push_back({"above2", At(first.min[0] - 2000, first.min[1] - 3000, first.min[2] - 2000, 45, -35)});
+    cameras.push_back({"outside1", At(first.max[0] + 6000, first.min[1] + 1000, first.Middle(2), 270, -10)});
     return cameras;
 }
 
