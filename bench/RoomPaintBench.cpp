@@ -10,10 +10,18 @@
 //     out);
 //   - one room from the view's buffer;
 //   - from a camera outside the level, before its first row, where many rooms show: the view's drawing
-//     and the buffer with every room drawn.
+//     and the buffer with every room drawn;
+//   - the demo building at 150 and 1000 rooms from cameras inside rooms, at doorways, above and outside:
+//     the view's drawing (repeated from one camera, as while flying slowly), only the rooms that own a
+//     pixel of the frame (found beforehand by drawing each room in a colour of its own), and every room
+//     in the frustum. Reported: view / only visible (median over the cameras, goal at most 1.25) and
+//     view / frustum only (goal at most 1.0 at every camera).
 // Each paint ends with glFinish, so the drawing itself is timed, and the last frame of every benchmark
 // must not be black. Needs an X server with OpenGL (for example Xvfb with Mesa). At the end the ratios
 // are printed.
+#include "CameraOrigin.h"
+#include "DemoCameras.h"
+#include "DemoLevel.h"
 #include "LargeLevel.h"
 #include "RatioReporter.h"
 #include "RoomGeometry.h"
@@ -28,10 +36,13 @@
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -74,7 +85,8 @@ class PlainBuffers {
         for (Batch& batch : batches_) {
             glBindTexture(GL_TEXTURE_2D, FaceTexture(resources, batch.texture));
             batch.buffer.bind();
-            glInterleavedArrays(GL_T2F_V3F, 0, nullptr);
+            glInterleavedArrays(GL_T2F_C4UB_V3F, 0, nullptr);
+            glDisableClientState(GL_COLOR_ARRAY);
             glDrawArrays(GL_TRIANGLES, 0, batch.count);
         }
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -182,7 +194,7 @@ template <typename Paint> void PaintLoop(benchmark::State& state, Paint paint, b
 }
 
 void BM_LevelFaceByFace(benchmark::State& state) {
-    PaintLoop(state, [](Scene& s) { view3DRoombas::RenderLevelImmediate(s.resources, s.level); });
+    PaintLoop(state, [](Scene& s) { view3DRoombas::RenderLevelImmediate(s.resources, s.level, s.camera); });
 }
 
 void BM_LevelDisplayList(benchmark::State& state) {
@@ -193,50 +205,62 @@ void BM_LevelDisplayList(benchmark::State& state) {
         }
         s.walkList = glGenLists(1);
         glNewList(s.walkList, GL_COMPILE_AND_EXECUTE);
-        view3DRoombas::RenderLevelImmediate(s.resources, s.level);
+        view3DRoombas::RenderLevelImmediate(s.resources, s.level, s.camera);
         glEndList();
     });
 }
 
 void BM_LevelBuffers(benchmark::State& state) {
-    PaintLoop(state, [](Scene& s) { view3DRoombas::RenderLevel(s.resources, s.level); });
+    PaintLoop(state, [](Scene& s) { view3DRoombas::RenderLevel(s.resources, s.level, s.camera); });
 }
 
-// The view's buffer with the rooms that shown(frustum, box) keeps; the buffer is made on first use.
-template <typename Shown> void DrawLevelMesh(Scene& s, Shown shown) {
+// The view's buffer with the rooms that shown(frustum, box) keeps, each cluster drawn with the camera
+// relative to its origin; the buffer is made on first use.
+template <typename Shown> void DrawLevelMesh(Scene& s, const ViewState& camera, Shown shown) {
     if (!s.resources.Meshes.contains(kLevelMesh)) {
-        view3DRoombas::RenderLevel(s.resources, s.level); // makes the buffer
+        view3DRoombas::RenderLevel(s.resources, s.level, camera); // makes the buffer
         return;
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const MeshBuffer& mesh = s.resources.Meshes.at(kLevelMesh);
-    const ViewFrustum frustum = ViewFrustum::FromCurrentMatrices();
+    std::array<double, 16> projection{};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    std::vector<ViewFrustum> frusta;
+    for (const MeshOrigin& origin : mesh.Clusters())
+        frusta.push_back(ViewFrustum::FromMatrices(projection, CameraMatrix(camera, origin)));
+    glPushMatrix();
     mesh.Draw([&](uint16_t texture) { return FaceTexture(s.resources, texture); },
-              [&](int part) { return shown(frustum, mesh.Bounds()[std::size_t(part)]); });
+              [&](int part) {
+                  const int cluster = mesh.PartCluster()[std::size_t(part)];
+                  return shown(frusta[std::size_t(cluster)], mesh.Bounds()[std::size_t(part)]);
+              },
+              [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); });
+    glPopMatrix();
 }
 
-void DrawEveryRoom(Scene& s) {
-    DrawLevelMesh(s, [](const ViewFrustum&, const MeshBounds&) { return true; });
+void DrawEveryRoom(Scene& s, const ViewState& camera) {
+    DrawLevelMesh(s, camera, [](const ViewFrustum&, const MeshBounds&) { return true; });
 }
 
 void BM_LevelBuffersEveryRoom(benchmark::State& state) {
-    PaintLoop(state, DrawEveryRoom);
+    PaintLoop(state, [](Scene& s) { DrawEveryRoom(s, s.camera); });
 }
 
 void BM_LevelBuffersFrustumOnly(benchmark::State& state) {
     PaintLoop(state, [](Scene& s) {
-        DrawLevelMesh(s,
+        DrawLevelMesh(s, s.camera,
                       [](const ViewFrustum& frustum, const MeshBounds& box) { return frustum.MayShow(box); });
     });
 }
 
 void BM_LevelBuffersFromOutside(benchmark::State& state) {
     PaintLoop(
-        state, [](Scene& s) { view3DRoombas::RenderLevel(s.resources, s.level); }, true);
+        state, [](Scene& s) { view3DRoombas::RenderLevel(s.resources, s.level, s.outside); }, true);
 }
 
 void BM_LevelBuffersEveryRoomFromOutside(benchmark::State& state) {
-    PaintLoop(state, DrawEveryRoom, true);
+    PaintLoop(
+        state, [](Scene& s) { DrawEveryRoom(s, s.outside); }, true);
 }
 
 void BM_LevelPlainFloor(benchmark::State& state) {
@@ -244,7 +268,176 @@ void BM_LevelPlainFloor(benchmark::State& state) {
 }
 
 void BM_RoomBuffers(benchmark::State& state) {
-    PaintLoop(state, [](Scene& s) { view3DRoombas::RenderRoom(s.resources, s.level, kCameraRoom); });
+    PaintLoop(state,
+              [](Scene& s) { view3DRoombas::RenderRoom(s.resources, s.level, kCameraRoom, s.camera); });
+}
+
+// The demo building with its own textures in the scene's context, its cameras and, per camera, the rooms
+// that own a pixel of the frame.
+struct DemoScene {
+    LevelData level;
+    ViewResources resources;
+    std::vector<bench::DemoCamera> cameras;
+    std::vector<std::vector<char>> visible; // by camera, by part
+
+    explicit DemoScene(int rooms) : level(MakeDemoLevel({1, rooms})) {
+        view3DRoombas::UploadTextures(resources, level);
+        cameras = bench::DemoCameras(level);
+        for (const bench::DemoCamera& c : cameras)
+            visible.push_back(OwnersOfPixels(c.Camera));
+    }
+    ~DemoScene() { view3DRoombas::ReleaseResources(resources); }
+
+    const MeshBuffer& Mesh(const ViewState& camera) {
+        if (!resources.Meshes.contains(kLevelMesh))
+            view3DRoombas::RenderLevelEveryRoom(resources, level, camera);
+        return resources.Meshes.at(kLevelMesh);
+    }
+
+    // Draws the rooms shown keeps, each cluster with the camera relative to its origin.
+    template <typename Shown> void DrawParts(const ViewState& camera, Shown shown) {
+        const MeshBuffer& mesh = Mesh(camera);
+        glPushMatrix();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); }, shown,
+                  [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); });
+        glPopMatrix();
+    }
+
+    // Every room drawn untextured in a colour made of its number; the colours read back name the rooms
+    // that own a pixel.
+    std::vector<char> OwnersOfPixels(const ViewState& camera) {
+        const MeshBuffer& mesh = Mesh(camera);
+        glPushMatrix();
+        glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+        glDisable(GL_TEXTURE_2D);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        view3DRoombas::SetCamera(camera);
+        for (std::size_t part = 0; part < mesh.Bounds().size(); ++part) {
+            const std::size_t id = part + 1;
+            glColor3ub(GLubyte(id & 0xff), GLubyte((id >> 8) & 0xff), GLubyte((id >> 16) & 0xff));
+            mesh.Draw([](uint16_t) { return GLuint(0); }, [&](int p) { return std::size_t(p) == part; },
+                      [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); });
+        }
+        glPopAttrib();
+        glPopMatrix();
+        glFinish();
+        std::vector<GLubyte> pixels(std::size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<char> owners(mesh.Bounds().size(), 0);
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            const std::size_t id = pixels[i] | (pixels[i + 1] << 8) | (std::size_t(pixels[i + 2]) << 16);
+            if (id > 0 && id <= owners.size())
+                owners[id - 1] = 1;
+        }
+        return owners;
+    }
+};
+
+std::map<int, std::unique_ptr<DemoScene>> g_demos;
+
+DemoScene& Demo(int rooms) {
+    std::unique_ptr<DemoScene>& scene = g_demos[rooms];
+    if (!scene)
+        scene = std::make_unique<DemoScene>(rooms);
+    return *scene;
+}
+
+// What a demo benchmark draws.
+enum class DemoDraw { View, VisibleOnly, FrustumOnly };
+
+void DemoLoop(benchmark::State& state, int rooms, std::size_t cameraIndex, DemoDraw what) {
+    if (!g_scene->ready) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    DemoScene& demo = Demo(rooms);
+    const ViewState& camera = demo.cameras[cameraIndex].Camera;
+    std::array<double, 16> projection{};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    const MeshBuffer& mesh = demo.Mesh(camera);
+    std::vector<char> inFrustum(mesh.Bounds().size(), 0);
+    for (std::size_t part = 0; part < inFrustum.size(); ++part) {
+        const MeshOrigin& origin = mesh.Clusters()[std::size_t(mesh.PartCluster()[part])];
+        inFrustum[part] =
+            ViewFrustum::FromMatrices(projection, CameraMatrix(camera, origin)).MayShow(mesh.Bounds()[part]);
+    }
+    const std::vector<char>& visible = demo.visible[cameraIndex];
+    auto paint = [&] {
+        view3DRoombas::SetCamera(camera);
+        switch (what) {
+        case DemoDraw::View:
+            view3DRoombas::RenderLevel(demo.resources, demo.level, camera);
+            break;
+        case DemoDraw::VisibleOnly:
+            demo.DrawParts(camera, [&](int part) { return visible[std::size_t(part)] != 0; });
+            break;
+        case DemoDraw::FrustumOnly:
+            demo.DrawParts(camera, [&](int part) { return inFrustum[std::size_t(part)] != 0; });
+            break;
+        }
+        glFinish();
+    };
+    paint();
+    for (auto _ : state)
+        paint();
+    state.counters["rooms_visible"] = double(std::count(visible.begin(), visible.end(), 1));
+    state.counters["rooms_in_frustum"] = double(std::count(inFrustum.begin(), inFrustum.end(), 1));
+}
+
+constexpr const char* kDemoDrawNames[] = {"view", "visible_only", "frustum_only"};
+
+std::string DemoName(int rooms, const std::string& camera, DemoDraw what) {
+    return "BM_Demo" + std::to_string(rooms) + "/" + camera + "/" + kDemoDrawNames[int(what)];
+}
+
+// Registers the demo benchmarks; the camera names of each building, in order.
+std::map<int, std::vector<std::string>> RegisterDemoBenchmarks() {
+    std::map<int, std::vector<std::string>> names;
+    for (int rooms : {150, 1000}) {
+        const std::vector<bench::DemoCamera> cameras = bench::DemoCameras(MakeDemoLevel({1, rooms}));
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            names[rooms].push_back(cameras[i].Name);
+            for (DemoDraw what : {DemoDraw::View, DemoDraw::VisibleOnly, DemoDraw::FrustumOnly})
+                benchmark::RegisterBenchmark(
+                    DemoName(rooms, cameras[i].Name, what).c_str(),
+                    [rooms, i, what](benchmark::State& state) { DemoLoop(state, rooms, i, what); })
+                    ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return names;
+}
+
+// The demo ratios of one run: per building, view / only visible (median over the cameras) and the
+// largest view / frustum only.
+void PrintDemoRatios(const std::map<int, std::vector<std::string>>& names, std::map<std::string, double>& t) {
+    for (const auto& [rooms, cameras] : names) {
+        std::vector<double> toVisible;
+        double worstToFrustum = 0;
+        std::string worstCamera;
+        for (const std::string& camera : cameras) {
+            const std::string view = DemoName(rooms, camera, DemoDraw::View);
+            const std::string visible = DemoName(rooms, camera, DemoDraw::VisibleOnly);
+            const std::string frustum = DemoName(rooms, camera, DemoDraw::FrustumOnly);
+            if (!t.count(view) || !t.count(visible) || !t.count(frustum))
+                continue;
+            toVisible.push_back(t[view] / t[visible]);
+            if (t[view] / t[frustum] > worstToFrustum) {
+                worstToFrustum = t[view] / t[frustum];
+                worstCamera = camera;
+            }
+            std::printf("demo %4d rooms, %-9s view / only visible %.2f, view / frustum only %.2f\n", rooms,
+                        camera.c_str(), t[view] / t[visible], t[view] / t[frustum]);
+        }
+        if (toVisible.empty())
+            continue;
+        std::sort(toVisible.begin(), toVisible.end());
+        const std::size_t n = toVisible.size();
+        const double median = n % 2 ? toVisible[n / 2] : (toVisible[n / 2 - 1] + toVisible[n / 2]) / 2;
+        std::printf("demo %4d rooms: view / only visible, median %.2f (goal at most 1.25); view / frustum "
+                    "only, largest %.2f at %s (goal at most 1.0)\n",
+                    rooms, median, worstToFrustum, worstCamera.c_str());
+    }
 }
 
 BENCHMARK(BM_LevelFaceByFace)->Unit(benchmark::kMillisecond);
@@ -263,6 +456,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     g_scene = std::make_unique<Scene>();
+    const std::map<int, std::vector<std::string>> demoNames = RegisterDemoBenchmarks();
     dov::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.times;
@@ -286,6 +480,10 @@ int main(int argc, char** argv) {
         ratio("from outside, level buffers / every room:", "BM_LevelBuffersFromOutside",
               "BM_LevelBuffersEveryRoomFromOutside");
     }
+    PrintDemoRatios(demoNames, t);
+    if (g_scene->ready)
+        g_scene->context.makeCurrent(&g_scene->surface);
+    g_demos.clear();
     g_scene.reset();
     benchmark::Shutdown();
     return 0;

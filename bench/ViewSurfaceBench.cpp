@@ -11,9 +11,12 @@
 //     the window system sends them, each followed by the event loop until the frame it asked for has
 //     been drawn or no frame came within a second (the next key of a held key comes no sooner). Reports
 //     frames per key event and frames per second in whole-level and single-room mode, measured in one
-//     run, and the idle cost of the blinking cursor in a position box.
+//     run, and the idle cost of the blinking cursor in a position box. The same with the demo building at
+//     150 and 1000 rooms, the camera in its first room looking towards the next (doorways in view).
 //
 // Usage: bench_view_surface [x server pid]   (the X server's processor time is added when given)
+#include "DemoCameras.h"
+#include "DemoLevel.h"
 #include "LargeLevel.h"
 #include "LevelDocument.h"
 #include "Mainform.h"
@@ -49,6 +52,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -120,7 +124,7 @@ struct LevelPainter {
     void Paint() {
         ++frames;
         view3DRoombas::SetCamera(camera);
-        drawn = view3DRoombas::RenderLevel(resources, level);
+        drawn = view3DRoombas::RenderLevel(resources, level, camera);
     }
 };
 
@@ -248,7 +252,8 @@ HoldResult HoldKey(view3DRoom& view) {
     return {double(frames) / kKeyEvents, frames / seconds};
 }
 
-void MeasureEditor(long serverPid) {
+// The editor with level, the camera at camera in room cameraRoom.
+void MeasureEditor(long serverPid, const char* name, LevelData level, int16_t cameraRoom, ViewState camera) {
     QTemporaryDir drive;
     PlatformServices services(drive.path());
     services.Drive().EnsureDriveRoot();
@@ -256,7 +261,6 @@ void MeasureEditor(long serverPid) {
         Mainform main(services);
         main.resize(1400, 900);
         main.show();
-        LevelData level = bench::LargeLevel();
         TileStore store;
         BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
         main.Document().ReplaceLevel(std::move(level), std::move(store), QString());
@@ -268,13 +272,13 @@ void MeasureEditor(long serverPid) {
         }
         main.activateWindow();
         RunEventsFor(500);
-        const Room& room = main.Document().Level().Rooms(kCameraRoom);
         ViewState& state = view->State();
-        state.CurrentRoom = kCameraRoom;
-        state.ViewX = room.x;
-        state.ViewZ = room.y;
-        state.ViewY = (room.floor + room.ceiling) / 2;
-        state.ViewAngle = 30;
+        state.CurrentRoom = cameraRoom;
+        state.ViewX = camera.ViewX;
+        state.ViewZ = camera.ViewZ;
+        state.ViewY = camera.ViewY;
+        state.ViewAngle = camera.ViewAngle;
+        state.ViewPitch = camera.ViewPitch;
         view->Picture1->setFocus();
 
         auto setWholeLevel = [&](bool whole) {
@@ -282,7 +286,7 @@ void MeasureEditor(long serverPid) {
             main.Room3D().DrawLevelCommand();
             RunEventsFor(300);
         };
-        std::printf("\nEditor, %d key events      frames/event   frames/s\n", kKeyEvents);
+        std::printf("\nEditor, %s, %d key events      frames/event   frames/s\n", name, kKeyEvents);
         double wholeSum = 0, roomSum = 0;
         for (int run = 0; run < kRuns; ++run) {
             for (bool whole : {true, false}) {
@@ -293,7 +297,7 @@ void MeasureEditor(long serverPid) {
                             r.framesPerSecond);
             }
         }
-        std::printf("whole level / single room frames per second: %.2f (goal at least 0.9)\n",
+        std::printf("%s: whole level / single room frames per second: %.2f (goal at least 0.9)\n", name,
                     wholeSum / roomSum);
         setWholeLevel(true);
         view->Text1->setFocus();
@@ -311,6 +315,21 @@ int main(int argc, char** argv) {
     const long serverPid = argc > 1 ? std::atol(argv[1]) : 0;
     const LevelData level = bench::LargeLevel();
     CompareSurfaces(level, serverPid);
-    MeasureEditor(serverPid);
+    const Room& room = level.Rooms(kCameraRoom);
+    ViewState inside;
+    inside.ViewX = room.x;
+    inside.ViewZ = room.y;
+    inside.ViewY = (room.floor + room.ceiling) / 2;
+    inside.ViewAngle = 30;
+    MeasureEditor(serverPid, "large level", level, kCameraRoom, inside);
+    for (int rooms : {150, 1000}) {
+        LevelData demo = MakeDemoLevel({1, rooms});
+        ViewState doorway;
+        for (const bench::DemoCamera& c : bench::DemoCameras(demo))
+            if (c.Name == "doorway1")
+                doorway = c.Camera;
+        const std::string name = "demo building, " + std::to_string(rooms) + " rooms, at a doorway";
+        MeasureEditor(serverPid, name.c_str(), std::move(demo), 1, doorway);
+    }
     return 0;
 }

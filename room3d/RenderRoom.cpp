@@ -1,5 +1,6 @@
 // Drawing one room or the whole level from vertex buffers made at their first paint, and the face by
 // face drawing that they reproduce.
+#include "CameraOrigin.h"
 #include "RoomGeometry.h"
 #include "RoomOcclusion.h"
 #include "view3DRoombas.h"
@@ -22,8 +23,20 @@ template <typename Build> const MeshBuffer& EnsureMesh(ViewResources& resources,
     return mesh;
 }
 
-void DrawMesh(const ViewResources& resources, const MeshBuffer& mesh) {
-    mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); });
+// Draws the parts of mesh that shown(part) keeps, each cluster with the camera relative to its origin.
+template <typename Shown>
+int DrawMesh(const ViewResources& resources, const MeshBuffer& mesh, const ViewState& camera, Shown shown) {
+    mesh.SetLit(camera.Lighting);
+    return mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); }, shown,
+                     [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); });
+}
+
+// The vertices each part of mesh draws.
+std::vector<int> PartVertices(const MeshBuffer& mesh) {
+    std::vector<int> vertices(mesh.Bounds().size(), 0);
+    for (const MeshRun& run : mesh.Runs())
+        vertices[std::size_t(run.Part)] += run.Count;
+    return vertices;
 }
 
 } // namespace
@@ -34,6 +47,9 @@ void SetCamera(const ViewState& state) {
     else
         glEnable(GL_CULL_FACE);
     glPolygonMode(GL_FRONT_AND_BACK, state.Wireframe ? GL_LINE : GL_FILL);
+    // Lit faces multiply their texture by the light of their vertices, blended across the face.
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(state.Lighting ? GL_MODULATE : GL_DECAL));
+    glShadeModel(state.Lighting ? GL_SMOOTH : GL_FLAT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     // A level camera leaves the pitch out, so that its transform is exactly the turn and the move.
@@ -43,49 +59,74 @@ void SetCamera(const ViewState& state) {
     glTranslatef(GLfloat(state.ViewX), GLfloat(state.ViewY), GLfloat(state.ViewZ));
 }
 
-void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r) {
+void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r, const ViewState& camera) {
     glPushMatrix();
     ClearFrame();
     if (level.Rooms.contains(r)) {
         const Room& room = level.Rooms(r);
-        DrawMesh(resources, EnsureMesh(resources, r, [&] { return BuildRoomMesh(room); }));
+        DrawMesh(resources, EnsureMesh(resources, r, [&] { return BuildRoomMesh(room); }), camera,
+                 [](int) { return true; });
     }
     glPopMatrix();
 }
 
-int RenderLevel(ViewResources& resources, const LevelData& level) {
+int RenderLevel(ViewResources& resources, const LevelData& level, const ViewState& camera) {
     glPushMatrix();
     ClearFrame();
     const MeshBuffer& mesh = EnsureMesh(resources, kLevelMesh, [&] { return BuildLevelMesh(level); });
-    // Rooms out of sight or hidden behind nearer walls are left out; within each texture the rooms drawn
-    // keep the file's order, so the frame is the one that drawing every room gives.
+    std::array<double, 16> projection{};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    std::vector<ViewFrustum> frusta;
+    for (const MeshOrigin& origin : mesh.Clusters())
+        frusta.push_back(ViewFrustum::FromMatrices(projection, CameraMatrix(camera, origin)));
+    const std::vector<int> vertices = PartVertices(mesh);
+    // Rooms out of sight or hidden behind nearer walls are left out; the rooms drawn keep the buffer's
+    // order, so the frame is the one that drawing every room gives.
     const int drawn = DrawUnhiddenParts(
-        mesh.Bounds(), ViewFrustum::FromCurrentMatrices(), [&](const std::vector<char>& shown) {
-            return mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); },
-                             [&](int part) { return shown[std::size_t(part)] != 0; });
-        });
+        LevelParts{mesh.Bounds(), mesh.PartCluster(), frusta, vertices},
+        [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); },
+        [&](const std::vector<char>& shown) {
+            return DrawMesh(resources, mesh, camera, [&](int part) { return shown[std::size_t(part)] != 0; });
+        },
+        resources.Visibility);
     glPopMatrix();
     return drawn;
 }
 
-void RenderLevelImmediate(const ViewResources& resources, const LevelData& level) {
+int RenderLevelEveryRoom(ViewResources& resources, const LevelData& level, const ViewState& camera) {
+    glPushMatrix();
+    ClearFrame();
+    const MeshBuffer& mesh = EnsureMesh(resources, kLevelMesh, [&] { return BuildLevelMesh(level); });
+    const int drawn = DrawMesh(resources, mesh, camera, [](int) { return true; });
+    glPopMatrix();
+    return drawn;
+}
+
+void RenderLevelImmediate(const ViewResources& resources, const LevelData& level, const ViewState& camera) {
     glPushMatrix();
     ClearFrame();
     FaceWalk walk(resources);
-    for (const Room& room : level.Rooms)
-        walk.Room(room);
+    for (const Room& room : level.Rooms) {
+        LoadCamera(camera, ClusterOf(room));
+        walk.Room(room, ClusterOf(room));
+    }
     glPopMatrix();
 }
 
-void RenderRoomImmediate(const ViewResources& resources, const LevelData& level, int16_t r) {
+void RenderRoomImmediate(const ViewResources& resources, const LevelData& level, int16_t r,
+                         const ViewState& camera) {
     glPushMatrix();
     ClearFrame();
-    if (level.Rooms.contains(r))
-        FaceWalk(resources).Room(level.Rooms(r));
+    if (level.Rooms.contains(r)) {
+        const Room& room = level.Rooms(r);
+        LoadCamera(camera, ClusterOf(room));
+        FaceWalk(resources).Room(room, ClusterOf(room));
+    }
     glPopMatrix();
 }
 
 void ForgetRoomMesh(ViewResources& resources, int r) {
+    ForgetVisibility(resources.Visibility);
     for (int key : {r, kLevelMesh}) {
         auto found = resources.Meshes.find(key);
         if (found == resources.Meshes.end())

@@ -1,5 +1,7 @@
 #include "RoomGeometry.h"
 
+#include "CameraOrigin.h"
+
 #include <algorithm>
 #include <map>
 
@@ -24,12 +26,12 @@ const RoomVertex* VertexAt(const Room& room, uint16_t number) {
 }
 
 template <std::size_t N>
-void Send(GLenum mode, const Room& room, const std::array<const RoomVertex*, N>& vertices,
-          const std::array<Corner, N>& corners) {
+void Send(GLenum mode, const Room& room, const MeshOrigin& origin,
+          const std::array<const RoomVertex*, N>& vertices, const std::array<Corner, N>& corners) {
     glBegin(mode);
     for (std::size_t i = 0; i < N; ++i) {
         glTexCoord2f(corners[i].s, corners[i].t);
-        const std::array<GLfloat, 3> p = VertexPosition(room, *vertices[i]);
+        const std::array<GLfloat, 3> p = VertexPosition(room, *vertices[i], origin);
         glVertex3f(p[0], p[1], p[2]);
     }
     glEnd();
@@ -45,9 +47,18 @@ template <std::size_t N> bool AllPresent(const std::array<const RoomVertex*, N>&
 } // namespace
 
 std::array<GLfloat, 3> VertexPosition(const Room& room, const RoomVertex& vertex) {
-    const int64_t x = int64_t(room.x) + vertex.x;
-    const int64_t z = int64_t(room.y) + vertex.z;
+    return VertexPosition(room, vertex, MeshOrigin{});
+}
+
+std::array<GLfloat, 3> VertexPosition(const Room& room, const RoomVertex& vertex, const MeshOrigin& origin) {
+    const int64_t x = int64_t(room.x) - origin.X + vertex.x;
+    const int64_t z = int64_t(room.y) - origin.Z + vertex.z;
     return {static_cast<GLfloat>(-x), static_cast<GLfloat>(-int32_t(vertex.y)), static_cast<GLfloat>(-z)};
+}
+
+GLubyte VertexBrightness(int16_t lighting) {
+    constexpr int kFull = 8191;
+    return GLubyte((std::clamp<int>(lighting, 0, kFull) * 255 + kFull / 2) / kFull);
 }
 
 GLuint FaceTexture(const ViewResources& resources, uint16_t texture) {
@@ -70,7 +81,7 @@ void FaceWalk::Triangle(const dov::Room& room, const Face3& face) {
     if (!AllPresent(vertices))
         return;
     Bind(face.Texture);
-    Send(GL_TRIANGLES, room, vertices, kTriangleCorners);
+    Send(GL_TRIANGLES, room, origin_, vertices, kTriangleCorners);
 }
 
 void FaceWalk::Quad(const dov::Room& room, const Face4& face) {
@@ -80,10 +91,11 @@ void FaceWalk::Quad(const dov::Room& room, const Face4& face) {
     if (!AllPresent(vertices))
         return;
     Bind(face.Texture);
-    Send(GL_QUADS, room, vertices, kQuadCorners);
+    Send(GL_QUADS, room, origin_, vertices, kQuadCorners);
 }
 
-void FaceWalk::Room(const dov::Room& room) {
+void FaceWalk::Room(const dov::Room& room, const MeshOrigin& origin) {
+    origin_ = origin;
     for (const Face3& face : room.Triangles)
         Triangle(room, face);
     for (const Face4& face : room.Rectangles)
@@ -95,37 +107,58 @@ namespace {
 // The corners of faces sorted into runs as they are met.
 class MeshGatherer {
   public:
+    // The clusters of the rooms to come, so that their order is known before the first face.
+    explicit MeshGatherer(const std::vector<MeshOrigin>& clusters) {
+        for (const MeshOrigin& origin : clusters)
+            clusterIndex_.emplace(origin, 0);
+        int index = 0;
+        for (auto& [origin, number] : clusterIndex_) {
+            number = index++;
+            clusters_.push_back(origin);
+        }
+    }
+
     // The room's faces as the next part of the mesh.
     void Room(const dov::Room& room) {
         bounds_.push_back({{kHuge, kHuge, kHuge}, {-kHuge, -kHuge, -kHuge}});
+        origin_ = ClusterOf(room);
+        cluster_ = clusterIndex_.at(origin_);
+        partCluster_.push_back(cluster_);
+        auto& textures = byCluster_[cluster_];
         for (const Face3& face : room.Triangles)
             Add(room,
                 {VertexAt(room, face.Vertex1), VertexAt(room, face.Vertex2), VertexAt(room, face.Vertex3)},
-                kTriangleCorners, runs_[face.Texture].Triangles);
+                kTriangleCorners, textures[face.Texture].Triangles);
         for (const Face4& face : room.Rectangles)
             Add(room,
                 {VertexAt(room, face.Vertex1), VertexAt(room, face.Vertex2), VertexAt(room, face.Vertex3),
                  VertexAt(room, face.Vertex4)},
-                kQuadCorners, runs_[face.Texture].Quads);
+                kQuadCorners, textures[face.Texture].Quads);
     }
 
     MeshData Take() {
         MeshData mesh;
+        int cluster = 0;
         auto append = [&](uint16_t texture, GLenum mode, const Gathered& gathered) {
             std::size_t from = 0;
             for (const auto& [part, count] : gathered.Parts) {
-                mesh.Runs.push_back({texture, mode, GLint(mesh.Vertices.size()), count, part});
+                mesh.Runs.push_back({texture, mode, GLint(mesh.Vertices.size()), count, part, cluster});
                 mesh.Vertices.insert(mesh.Vertices.end(), gathered.Vertices.begin() + std::ptrdiff_t(from),
                                      gathered.Vertices.begin() + std::ptrdiff_t(from + std::size_t(count)));
                 from += std::size_t(count);
             }
         };
-        for (const auto& [texture, runs] : runs_) {
-            append(texture, GL_TRIANGLES, runs.Triangles);
-            append(texture, GL_QUADS, runs.Quads);
+        for (const auto& [number, textures] : byCluster_) {
+            cluster = number;
+            for (const auto& [texture, runs] : textures) {
+                append(texture, GL_TRIANGLES, runs.Triangles);
+                append(texture, GL_QUADS, runs.Quads);
+            }
         }
         mesh.Bounds = std::move(bounds_);
-        runs_.clear();
+        mesh.Clusters = clusters_;
+        mesh.PartCluster = std::move(partCluster_);
+        byCluster_.clear();
         bounds_.clear();
         return mesh;
     }
@@ -154,8 +187,9 @@ class MeshGatherer {
         out.Parts.back().second += GLsizei(N);
         MeshBounds& box = bounds_.back();
         for (std::size_t i = 0; i < N; ++i) {
-            const std::array<GLfloat, 3> p = VertexPosition(room, *vertices[i]);
-            out.Vertices.push_back({corners[i].s, corners[i].t, p[0], p[1], p[2]});
+            const std::array<GLfloat, 3> p = VertexPosition(room, *vertices[i], origin_);
+            const GLubyte light = VertexBrightness(vertices[i]->Lighting);
+            out.Vertices.push_back({corners[i].s, corners[i].t, light, light, light, 255, p[0], p[1], p[2]});
             for (int axis = 0; axis < 3; ++axis) {
                 box.Min[axis] = std::min(box.Min[axis], p[std::size_t(axis)]);
                 box.Max[axis] = std::max(box.Max[axis], p[std::size_t(axis)]);
@@ -163,20 +197,28 @@ class MeshGatherer {
         }
     }
 
-    std::map<uint16_t, TextureRuns> runs_;
+    std::map<MeshOrigin, int> clusterIndex_;
+    std::vector<MeshOrigin> clusters_;
+    std::map<int, std::map<uint16_t, TextureRuns>> byCluster_;
     std::vector<MeshBounds> bounds_;
+    std::vector<int> partCluster_;
+    MeshOrigin origin_;
+    int cluster_ = 0;
 };
 
 } // namespace
 
 MeshData BuildRoomMesh(const dov::Room& room) {
-    MeshGatherer gatherer;
+    MeshGatherer gatherer({ClusterOf(room)});
     gatherer.Room(room);
     return gatherer.Take();
 }
 
 MeshData BuildLevelMesh(const LevelData& level) {
-    MeshGatherer gatherer;
+    std::vector<MeshOrigin> clusters;
+    for (const dov::Room& room : level.Rooms)
+        clusters.push_back(ClusterOf(room));
+    MeshGatherer gatherer(clusters);
     for (const dov::Room& room : level.Rooms)
         gatherer.Room(room);
     return gatherer.Take();

@@ -11,23 +11,32 @@ void MeshBuffer::Upload(const MeshData& mesh) {
     buffer_.release();
     runs_ = mesh.Runs;
     bounds_ = mesh.Bounds;
+    clusters_ = mesh.Clusters;
+    partCluster_ = mesh.PartCluster;
 }
 
 void MeshBuffer::Release() {
     buffer_.destroy();
     runs_.clear();
     bounds_.clear();
+    clusters_.clear();
+    partCluster_.clear();
 }
 
 void MeshBuffer::BindArrays() const {
     buffer_.bind();
     // With a buffer bound the pointer is an offset into it.
-    glInterleavedArrays(GL_T2F_V3F, 0, nullptr);
+    glInterleavedArrays(GL_T2F_C4UB_V3F, 0, nullptr);
+    if (!lit_)
+        glDisableClientState(GL_COLOR_ARRAY);
 }
 
 void MeshBuffer::UnbindArrays() const {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
+    // A colour array leaves the current colour undefined: back to white, as the faces are drawn unlit.
+    glColor3f(1, 1, 1);
     buffer_.release();
 }
 

@@ -10,10 +10,11 @@
 
 namespace dov {
 
-// One corner of a face as the vertex arrays hold it: texture coordinates, then the position
-// (the GL_T2F_V3F layout).
+// One corner of a face as the vertex arrays hold it: texture coordinates, the brightness of its vertex's
+// Lighting value as a grey colour, then the position (the GL_T2F_C4UB_V3F layout).
 struct MeshVertex {
     GLfloat s, t;
+    GLubyte r, g, b, a;
     GLfloat x, y, z;
 };
 
@@ -24,7 +25,18 @@ struct MeshRun {
     GLenum Mode;      // GL_TRIANGLES or GL_QUADS
     GLint First;
     GLsizei Count;
-    int Part = 0; // the room the faces belong to: its place among the mesh's rooms, from 0
+    int Part = 0;    // the room the faces belong to: its place among the mesh's rooms, from 0
+    int Cluster = 0; // the cluster of that room (MeshData::Clusters)
+};
+
+// The level position that a cluster's vertices are kept relative to: rooms whose origins lie in one
+// square of the level share it. Positions relative to it stay small, so that single precision holds
+// them exactly wherever in the level's range the rooms lie.
+struct MeshOrigin {
+    int64_t X = 0; // first horizontal level axis
+    int64_t Z = 0; // second horizontal level axis
+    bool operator<(const MeshOrigin& other) const { return X != other.X ? X < other.X : Z < other.Z; }
+    bool operator==(const MeshOrigin& other) const = default;
 };
 
 // The box that holds the vertices of one part, in OpenGL coordinates.
@@ -33,11 +45,14 @@ struct MeshBounds {
     GLfloat Max[3];
 };
 
-// Faces ready for the vertex arrays, grouped into runs, and the bounds of each part.
+// Faces ready for the vertex arrays, grouped into runs (cluster by cluster), and the bounds of each part.
+// Positions and bounds are relative to the origin of the part's cluster.
 struct MeshData {
     std::vector<MeshVertex> Vertices;
     std::vector<MeshRun> Runs;
     std::vector<MeshBounds> Bounds; // by part; a part without faces has an empty box (Min > Max)
+    std::vector<MeshOrigin> Clusters;
+    std::vector<int> PartCluster; // by part: its cluster
 };
 
 // The vertices of a mesh in a buffer of the current context, and its runs.
@@ -57,16 +72,24 @@ class MeshBuffer {
     // they lie one after the other in the buffer, else through a list of their vertices' indices.
     // Returns the number of vertices drawn.
     template <typename TextureOf, typename Shown> int Draw(TextureOf textureOf, Shown shown) const {
+        return Draw(textureOf, shown, [](int) {});
+    }
+    // The same, calling enter(cluster) before the first vertices of each cluster are drawn, so that the
+    // camera can be set relative to its origin.
+    template <typename TextureOf, typename Shown, typename Enter>
+    int Draw(TextureOf textureOf, Shown shown, Enter enter) const {
         if (runs_.empty())
             return 0;
         BindArrays();
         GLuint bound = 0;
         bool anyBound = false;
         int drawn = 0;
+        int entered = -1;
         for (std::size_t i = 0; i < runs_.size();) {
             const MeshRun& group = runs_[i];
             ranges_.clear();
-            for (; i < runs_.size() && runs_[i].Texture == group.Texture && runs_[i].Mode == group.Mode;
+            for (; i < runs_.size() && runs_[i].Texture == group.Texture && runs_[i].Mode == group.Mode &&
+                   runs_[i].Cluster == group.Cluster;
                  ++i) {
                 const MeshRun& run = runs_[i];
                 if (!shown(run.Part))
@@ -78,6 +101,10 @@ class MeshBuffer {
             }
             if (ranges_.empty())
                 continue;
+            if (group.Cluster != entered) {
+                enter(group.Cluster);
+                entered = group.Cluster;
+            }
             const GLuint name = textureOf(group.Texture);
             if (!anyBound || name != bound) {
                 glBindTexture(GL_TEXTURE_2D, name);
@@ -91,6 +118,10 @@ class MeshBuffer {
     }
     const std::vector<MeshRun>& Runs() const { return runs_; }
     const std::vector<MeshBounds>& Bounds() const { return bounds_; }
+    const std::vector<MeshOrigin>& Clusters() const { return clusters_; }
+    const std::vector<int>& PartCluster() const { return partCluster_; }
+    // Whether the vertices' colours (their light) are sent; without, every face takes the current colour.
+    void SetLit(bool lit) const { lit_ = lit; }
 
   private:
     void BindArrays() const;
@@ -101,6 +132,9 @@ class MeshBuffer {
     mutable QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
     std::vector<MeshRun> runs_;
     std::vector<MeshBounds> bounds_;
+    std::vector<MeshOrigin> clusters_;
+    std::vector<int> partCluster_;
+    mutable bool lit_ = false;
     // Scratch space of Draw, kept to avoid allocating every frame.
     mutable std::vector<std::pair<GLint, GLsizei>> ranges_;
     mutable std::vector<GLuint> indices_;

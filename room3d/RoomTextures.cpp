@@ -13,17 +13,22 @@ bool HasImage(const ExtentImage& image) {
 }
 
 // Uploads one extent image into texture name, or into a new texture when name is 0; returns the name.
-GLuint UploadImage(const ExtentImage& image, GLuint name = 0) {
+// Smooth textures are filtered and mipmapped (the mipmaps made from the image), their edges clamped to
+// the edge texels so that filtering brings in no border colour.
+GLuint UploadImage(const ExtentImage& image, bool smooth, GLuint name = 0) {
     if (name == 0)
         glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, smooth ? GL_TRUE : GL_FALSE);
     glTexImage2D(GL_TEXTURE_2D, 0, 3, image.Width, image.Height, 0, GL_RGB, GL_UNSIGNED_BYTE,
                  image.Rgb.data());
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GLfloat(GL_CLAMP));
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GLfloat(GL_CLAMP));
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLfloat(GL_NEAREST));
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLfloat(GL_NEAREST));
+    const GLfloat wrap = GLfloat(smooth ? GL_CLAMP_TO_EDGE : GL_CLAMP);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLfloat(smooth ? GL_LINEAR : GL_NEAREST));
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    GLfloat(smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST));
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_DECAL));
     return name;
 }
@@ -35,7 +40,7 @@ void UploadTextures(ViewResources& resources, const LevelData& level) {
     resources.Textures.reserve(resources.Textures.size() + std::size_t(count));
     for (int k = 1; k <= count; ++k) {
         const ExtentImage image = BuildExtentImage(level, k);
-        resources.Textures.push_back(HasImage(image) ? UploadImage(image) : 0);
+        resources.Textures.push_back(HasImage(image) ? UploadImage(image, resources.SmoothTextures) : 0);
     }
 }
 
@@ -55,7 +60,7 @@ void UpdateTexture(ViewResources& resources, const LevelData& level, int k) {
     GLuint& name = resources.Textures[index];
     const ExtentImage image = BuildExtentImage(level, k);
     if (HasImage(image)) {
-        name = UploadImage(image, name);
+        name = UploadImage(image, resources.SmoothTextures, name);
     } else if (name != 0) {
         glDeleteTextures(1, &name);
         name = 0;
@@ -125,6 +130,7 @@ void ReleaseResources(ViewResources& resources) {
     for (GLuint name : resources.Textures)
         if (name != 0)
             glDeleteTextures(1, &name);
+    ForgetVisibility(resources.Visibility);
     for (auto& [key, mesh] : resources.Meshes)
         mesh.Release();
     resources.Textures.clear();

@@ -13,6 +13,7 @@ inline constexpr unsigned char kOutlineRed = 255, kOutlineGreen = 230, kOutlineB
 
 // Draws the outlines of faces with the current model-view matrix (the camera's); with room not 0 only
 // those of that room. Leaves the view's OpenGL state as it was.
-void DrawSelectionOutline(const LevelData& level, const std::vector<FaceRef>& faces, int16_t room);
+void DrawSelectionOutline(const LevelData& level, const std::vector<FaceRef>& faces, int16_t room,
+                          const ViewState& camera);
 
 } // namespace dov::view3DRoombas

@@ -5,6 +5,7 @@
 // opening starts empty.
 #include "OGLheader.h"
 #include "RoomMesh.h"
+#include "RoomOcclusion.h"
 
 #include <map>
 #include <vector>
@@ -14,6 +15,8 @@ namespace dov {
 struct ViewResources {
     std::vector<GLuint> Textures;     // entry k - 1: texture of extent k; 0 when the extent has no image
     std::map<int, MeshBuffer> Meshes; // by room number, or kLevelMesh for the whole level
+    LevelVisibility Visibility;       // what the last whole-level frame found in view
+    bool SmoothTextures = false;      // textures made filtered and mipmapped
 };
 
 // The key of the whole level's mesh: no room number (1..32767) is 0.

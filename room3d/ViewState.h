@@ -24,6 +24,8 @@ struct ViewState {
     bool BothSides = false;                  // faces turning clockwise on screen are drawn too, not culled
     bool Wireframe = false;                  // faces drawn as their outlines
     bool Overlay = false;                    // frames per second and the camera drawn over the picture
+    bool Lighting = false;                   // faces shaded from their vertices' Lighting values
+    bool Smooth = false;                     // textures filtered and mipmapped
     QOpenGLContext* RenderContext = nullptr; // the picture's drawing context; null while none exists
 };
 

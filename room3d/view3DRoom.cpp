@@ -18,11 +18,14 @@
 #include "Twips.h"
 #include "view3DRoombas.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 namespace dov {
 
@@ -53,6 +56,11 @@ template <typename Work> void HandleInFrame(Work work) noexcept {
 
 view3DRoom::view3DRoom(LevelDocument& doc, ShellHost& host, ViewState& state)
     : ChildWindow(host), doc_(doc), state_(state) {
+    clock_ = [timer = std::make_shared<QElapsedTimer>()] {
+        if (!timer->isValid())
+            timer->start();
+        return double(timer->nsecsElapsed()) / 1e9;
+    };
     setObjectName("view3DRoom");
     setWindowTitle("3D Room View");
     BuildControls();
@@ -83,6 +91,8 @@ void view3DRoom::BuildControls() {
     BothSidesBox = Place(new CheckBox("Both Sides", this), "BothSidesBox", 120, 960, 1455, 255);
     WireframeBox = Place(new CheckBox("Wireframe", this), "WireframeBox", 1680, 960, 1455, 255);
     OverlayBox = Place(new CheckBox("Overlay", this), "OverlayBox", 2160, 1320, 1455, 255);
+    LightingBox = Place(new CheckBox("Lighting", this), "LightingBox", 240, 1560, 1335, 240);
+    SmoothBox = Place(new CheckBox("Smooth", this), "SmoothBox", 2160, 1560, 1455, 240);
     TreeView1 = Place(new TreeView(this), "TreeView1", 120, 1800, 3855, 3735);
     Picture1 = Place(new OpenGLPicture(this), "Picture1", 4320, 120, 7200, 5400);
     // The picture fills the window beyond the controls, never smaller than at opening.
@@ -98,6 +108,8 @@ void view3DRoom::ConnectHandlers() {
     connect(BothSidesBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(WireframeBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(OverlayBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
+    connect(LightingBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
+    connect(SmoothBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
     connect(TreeView1, &TreeView::NodeClick, this, &view3DRoom::TreeView1_NodeClick);
     connect(Picture1, &OpenGLPicture::ContextReady, this, &view3DRoom::Picture1_ContextReady);
     connect(Picture1, &OpenGLPicture::Paint, this, &view3DRoom::Picture1_Paint);
@@ -112,6 +124,12 @@ void view3DRoom::ConnectHandlers() {
     for (QWidget* control : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                              static_cast<QWidget*>(Text3), static_cast<QWidget*>(TreeView1)})
         control->installEventFilter(this);
+    // A key let go while another control has the keyboard never reaches the flight: it stops when the
+    // keyboard leaves the picture.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (flight_.Moving() && (!now || (now != Picture1 && !Picture1->isAncestorOf(now))))
+            flight_.ReleaseAll(state_, clock_());
+    });
     connect(&doc_, &LevelDocument::LevelReplaced, this, [this] { Reload(true); });
     // Only the textures that changed are uploaded again; the buffers keep their geometry.
     connect(&doc_, &LevelDocument::PagePixelsChanged, this, [this](int page, QRect rect) {
@@ -157,6 +175,7 @@ template <typename Work> void view3DRoom::InContext(Work work) {
 void view3DRoom::UploadResources() {
     if (!Picture1->MakeLoadingCurrent())
         return;
+    Picture1->Resources().SmoothTextures = state_.Smooth;
     view3DRoombas::UploadTextures(Picture1->Resources(), doc_.Level());
     // The buffer of the first frame's mode; the other mode's is made at its first frame.
     view3DRoombas::UploadMesh(Picture1->Resources(), doc_.Level(),
@@ -190,6 +209,8 @@ void view3DRoom::Form_Load() {
     BothSidesBox->SetValue(state_.BothSides ? 1 : 0);
     WireframeBox->SetValue(state_.Wireframe ? 1 : 0);
     OverlayBox->SetValue(state_.Overlay ? 1 : 0);
+    LightingBox->SetValue(state_.Lighting ? 1 : 0);
+    SmoothBox->SetValue(state_.Smooth ? 1 : 0);
     Form_Paint();
     updateinfowin();
 }
@@ -242,16 +263,30 @@ void view3DRoom::showEvent(QShowEvent* event) {
     Picture1->setFocus(Qt::OtherFocusReason);
 }
 
+bool view3DRoom::AdvanceFlight() {
+    // The keyboard went to a control of this window (whose keys stay there): the flight ends here.
+    QWidget* focus = focusWidget();
+    if (flight_.Moving() && focus && focus != Picture1 && !Picture1->isAncestorOf(focus))
+        flight_.ReleaseAll(state_, clock_());
+    if (!flight_.Advance(state_, clock_()))
+        return false;
+    ShowPosition();
+    Picture1->RequestFrame();
+    return true;
+}
+
 void view3DRoom::Picture1_Paint() {
     HandleInFrame([&] {
+        AdvanceFlight();
         const ViewState& state = state_;
         view3DRoombas::SetCamera(state);
         if (Host().DrawLevelChecked())
-            view3DRoombas::RenderLevel(Picture1->Resources(), doc_.Level());
+            view3DRoombas::RenderLevel(Picture1->Resources(), doc_.Level(), state);
         else
-            view3DRoombas::RenderRoom(Picture1->Resources(), doc_.Level(), state.CurrentRoom);
+            view3DRoombas::RenderRoom(Picture1->Resources(), doc_.Level(), state.CurrentRoom, state);
         view3DRoombas::DrawSelectionOutline(doc_.Level(), selection_.Faces(),
-                                            Host().DrawLevelChecked() ? int16_t(0) : state.CurrentRoom);
+                                            Host().DrawLevelChecked() ? int16_t(0) : state.CurrentRoom,
+                                            state);
         Picture1->SetOverlayText(
             state.Overlay ? view3DRoombas::OverlayText(state, Picture1->FramesPerSecond()) : QString());
     });
@@ -264,14 +299,18 @@ void view3DRoom::Form_Paint() {
         if (!Host().DrawLevelChecked())
             view3DRoombas::ShowRoomStatus(Host(), doc_.Level(), state.CurrentRoom);
         Picture1->RequestFrame();
-        Text1->SetText(view3DRoombas::PositionText(state.ViewX));
-        Text2->SetText(view3DRoombas::PositionText(state.ViewZ));
-        // The height box shows the camera height as the other two show their axes.
-        Text3->SetText(view3DRoombas::PositionText(state.ViewY));
-        // Long numbers show their start.
-        for (TextBox* box : {Text1, Text2, Text3})
-            box->setCursorPosition(0);
+        ShowPosition();
     });
+}
+
+void view3DRoom::ShowPosition() {
+    Text1->SetText(view3DRoombas::PositionText(state_.ViewX));
+    Text2->SetText(view3DRoombas::PositionText(state_.ViewZ));
+    // The height box shows the camera height as the other two show their axes.
+    Text3->SetText(view3DRoombas::PositionText(state_.ViewY));
+    // Long numbers show their start.
+    for (TextBox* box : {Text1, Text2, Text3})
+        box->setCursorPosition(0);
 }
 
 void view3DRoom::updateinfowin() {
@@ -318,9 +357,40 @@ void view3DRoom::keyPressEvent(QKeyEvent* event) {
     // A key that a previewing control passed on has been handled there already.
     QWidget* focus = focusWidget();
     const bool previewed = focus == Text1 || focus == Text2 || focus == Text3 || focus == TreeView1;
+    if (!previewed && FlightKeyEvent(*event, true))
+        return;
     if (!previewed)
         Form_KeyEvent(*event);
     ChildWindow::keyPressEvent(event);
+}
+
+void view3DRoom::keyReleaseEvent(QKeyEvent* event) {
+    if (!FlightKeyEvent(*event, false))
+        ChildWindow::keyReleaseEvent(event);
+}
+
+bool view3DRoom::FlightKeyEvent(const QKeyEvent& event, bool press) {
+    if (event.key() == Qt::Key_Shift) {
+        flight_.SetFast(state_, press, clock_());
+        return false;
+    }
+    const std::optional<FlightMove> move = FlightKey(event.key());
+    // Keypad keys that Shift turns into view keys keep their large steps.
+    if (!move || (press && view3DRoombas::ShiftedKey(event.key(), event.modifiers(), event.text())))
+        return false;
+    if (event.isAutoRepeat())
+        return true;
+    const double now = clock_();
+    if (!press) {
+        flight_.Release(state_, *move, now);
+        ShowPosition();
+        Picture1->RequestFrame();
+        return true;
+    }
+    flight_.SetFast(state_, event.modifiers() & Qt::ShiftModifier, now);
+    if (flight_.Press(state_, *move, now))
+        Picture1->RequestFrame();
+    return true;
 }
 
 void view3DRoom::Picture1_MouseDown(int button, double x, double y) {
@@ -497,6 +567,16 @@ void view3DRoom::DrawingOptions_Click() {
     state_.BothSides = BothSidesBox->Value() == 1;
     state_.Wireframe = WireframeBox->Value() == 1;
     state_.Overlay = OverlayBox->Value() == 1;
+    state_.Lighting = LightingBox->Value() == 1;
+    const bool smooth = SmoothBox->Value() == 1;
+    if (smooth != state_.Smooth || smooth != Picture1->Resources().SmoothTextures) {
+        state_.Smooth = smooth;
+        // The textures are made again, filtered or not.
+        InContext([smooth](ViewResources& resources, const LevelData& level) {
+            resources.SmoothTextures = smooth;
+            view3DRoombas::UpdateTextures(resources, level);
+        });
+    }
     Picture1->RequestFrame();
 }
 

@@ -4,10 +4,12 @@
 // move the camera before the focused control sees them.
 #include "ChildWindow.h"
 #include "FaceSelection.h"
+#include "Flight.h"
 #include "LevelDocument.h"
 #include "ViewState.h"
 
 #include <QChar>
+#include <functional>
 
 class QKeyEvent;
 
@@ -73,6 +75,12 @@ class view3DRoom : public ChildWindow {
     // third); one undoable edit.
     void RotateTexture();
 
+    // Smooth flight (Flight.h): the clock its moves are timed by, in seconds (a steady clock unless a test
+    // sets another), and the step of every frame: the camera moves by what the held keys did up to now;
+    // true while a key is held, and another frame is asked for.
+    void SetFlightClock(std::function<double()> now) { clock_ = std::move(now); }
+    bool AdvanceFlight();
+
     Label* Label1 = nullptr;
     TextBox* Text1 = nullptr;
     Label* Label2 = nullptr;
@@ -85,12 +93,15 @@ class view3DRoom : public ChildWindow {
     CheckBox* BothSidesBox = nullptr; // "Both Sides": draw faces seen from behind too
     CheckBox* WireframeBox = nullptr; // "Wireframe": draw the faces' outlines
     CheckBox* OverlayBox = nullptr;   // "Overlay": frames per second and the camera over the picture
+    CheckBox* LightingBox = nullptr;  // "Lighting": faces shaded from their vertices' Lighting values
+    CheckBox* SmoothBox = nullptr;    // "Smooth": filtered, mipmapped textures
     TreeView* TreeView1 = nullptr;
     OpenGLPicture* Picture1 = nullptr;
 
   protected:
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +121,9 @@ class view3DRoom : public ChildWindow {
     // Runs work(resources, level) with the picture's loading context current, then asks for a frame;
     // without an OpenGL context there is nothing to update.
     template <typename Work> void InContext(Work work);
+    // A flight key (or Shift) going down or up; true when flight took it. Repeats change nothing.
+    bool FlightKeyEvent(const QKeyEvent& event, bool press);
+    void ShowPosition();
 
     // The selection is shown anew: the status bar, the tree's marks and the outline of the next frame.
     void SelectionChanged();
@@ -118,6 +132,8 @@ class view3DRoom : public ChildWindow {
     ViewState& state_;
     FaceSelection selection_;
     int paintCount_ = 0;
+    Flight flight_;
+    std::function<double()> clock_;
 };
 
 } // namespace dov

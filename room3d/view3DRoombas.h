@@ -50,17 +50,23 @@ void ReleaseResources(ViewResources& resources);
 
 // The model-view matrix of the camera, and the drawing of both sides and of outlines as the state asks.
 void SetCamera(const ViewState& state);
+// The drawings below set the model-view matrix of camera themselves, relative to the origin of the rooms'
+// cluster (CameraOrigin.h), and put back the matrix they found.
+//
 // Room r (1-based) from its vertex buffer, made at its first paint. A room the level does not have
 // shows an empty frame and makes nothing.
-void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r);
+void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r, const ViewState& camera);
 // Every room from one vertex buffer of the whole level, made at the first whole-level paint. Rooms
 // certainly outside the picture or hidden behind nearer walls are left out. Returns the number of
 // vertices drawn.
-int RenderLevel(ViewResources& resources, const LevelData& level);
+int RenderLevel(ViewResources& resources, const LevelData& level, const ViewState& camera);
+// The whole level's buffer with no room left out; the number of vertices drawn.
+int RenderLevelEveryRoom(ViewResources& resources, const LevelData& level, const ViewState& camera);
 // The same frames drawn face by face in immediate mode, each face with its own bind and begin/end pair:
 // the drawing that the buffers reproduce wherever no two faces overlap at equal depth.
-void RenderLevelImmediate(const ViewResources& resources, const LevelData& level);
-void RenderRoomImmediate(const ViewResources& resources, const LevelData& level, int16_t r);
+void RenderLevelImmediate(const ViewResources& resources, const LevelData& level, const ViewState& camera);
+void RenderRoomImmediate(const ViewResources& resources, const LevelData& level, int16_t r,
+                         const ViewState& camera);
 // Room r changed: its buffer and the whole level's are made again at their next paint.
 void ForgetRoomMesh(ViewResources& resources, int r);
 

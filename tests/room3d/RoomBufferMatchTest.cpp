@@ -50,14 +50,16 @@ TEST_F(RoomBufferMatchTest, BuffersDrawTheFramesOfTheFaceByFaceDrawing) {
         camera.ViewAngle = c.angle;
 
         const QImage levelFaces =
-            Frame(camera, [&] { view3DRoombas::RenderLevelImmediate(resources, level); });
-        const QImage levelBuffer = Frame(camera, [&] { view3DRoombas::RenderLevel(resources, level); });
+            Frame(camera, [&] { view3DRoombas::RenderLevelImmediate(resources, level, camera); });
+        const QImage levelBuffer =
+            Frame(camera, [&] { view3DRoombas::RenderLevel(resources, level, camera); });
         EXPECT_GT(Covered(levelFaces), 1000); // the frame shows faces, not only the clear colour
         EXPECT_TRUE(levelBuffer == levelFaces) << "whole level";
 
         const QImage roomFaces =
-            Frame(camera, [&] { view3DRoombas::RenderRoomImmediate(resources, level, c.room); });
-        const QImage roomBuffer = Frame(camera, [&] { view3DRoombas::RenderRoom(resources, level, c.room); });
+            Frame(camera, [&] { view3DRoombas::RenderRoomImmediate(resources, level, c.room, camera); });
+        const QImage roomBuffer =
+            Frame(camera, [&] { view3DRoombas::RenderRoom(resources, level, c.room, camera); });
         EXPECT_TRUE(roomBuffer == roomFaces) << "room " << c.room;
     }
 }
@@ -73,8 +75,10 @@ TEST_F(RoomBufferMatchTest, RoomsOutOfSightAreLeftOutOfTheWholeLevelWithTheFrame
         camera.ViewZ = c.z;
         camera.ViewAngle = c.angle;
         int drawn = 0;
-        const QImage culled = Frame(camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level); });
-        const QImage faces = Frame(camera, [&] { view3DRoombas::RenderLevelImmediate(resources, level); });
+        const QImage culled =
+            Frame(camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level, camera); });
+        const QImage faces =
+            Frame(camera, [&] { view3DRoombas::RenderLevelImmediate(resources, level, camera); });
         EXPECT_TRUE(culled == faces);
         EXPECT_GT(drawn, 0);
         EXPECT_LE(drawn, total);
@@ -87,7 +91,8 @@ TEST_F(RoomBufferMatchTest, RoomsOutOfSightAreLeftOutOfTheWholeLevelWithTheFrame
 TEST_F(RoomBufferMatchTest, RunsKeepTheFileOrderWithinEachTexture) {
     const MeshData mesh = BuildLevelMesh(level);
     ASSERT_FALSE(mesh.Runs.empty());
-    // Ascending texture numbers, triangles before quads, then the rooms in order; no gaps between runs.
+    // Within each cluster ascending texture numbers, triangles before quads, then the rooms in order; no
+    // gaps between runs. The rooms around the origin make one cluster.
     GLint next = 0;
     for (std::size_t i = 0; i < mesh.Runs.size(); ++i) {
         const MeshRun& run = mesh.Runs[i];
@@ -95,6 +100,7 @@ TEST_F(RoomBufferMatchTest, RunsKeepTheFileOrderWithinEachTexture) {
         next += run.Count;
         if (i > 0) {
             const MeshRun& before = mesh.Runs[i - 1];
+            EXPECT_EQ(run.Cluster, 0);
             EXPECT_TRUE(
                 before.Texture < run.Texture ||
                 (before.Texture == run.Texture && before.Mode == GL_TRIANGLES && run.Mode == GL_QUADS) ||
@@ -109,6 +115,8 @@ TEST_F(RoomBufferMatchTest, RunsKeepTheFileOrderWithinEachTexture) {
                               [](const MeshRun& run) { return run.Texture == 0 && run.Mode == GL_QUADS; });
     ASSERT_NE(quads, mesh.Runs.end());
     const MeshVertex& v = mesh.Vertices[std::size_t(quads->First)];
+    ASSERT_EQ(mesh.Clusters.size(), 1u);
+    EXPECT_EQ(mesh.Clusters[0], MeshOrigin{});
     const std::array<GLfloat, 3> p = VertexPosition(first, first.Vertices(quad.Vertex1 + 1));
     EXPECT_EQ(v.x, p[0]);
     EXPECT_EQ(v.y, p[1]);

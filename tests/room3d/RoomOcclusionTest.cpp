@@ -36,14 +36,6 @@ class RoomOcclusionTest : public OffscreenViewFixture {
         const MeshData mesh = BuildRoomMesh(level.Rooms(r));
         return ViewFrustum::FromCurrentMatrices().MayShow(mesh.Bounds.front());
     }
-
-    // Every room of the whole level's buffer, made by an earlier RenderLevel, none left out.
-    void DrawEveryRoom() {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        resources.Meshes.at(kLevelMesh).Draw([&](uint16_t texture) {
-            return FaceTexture(resources, texture);
-        });
-    }
 };
 
 // In the middle of room 1, looking along the row.
@@ -84,21 +76,23 @@ TEST_F(RoomOcclusionTest, HiddenRoomsAreLeftOutAndTheFrameIsTheFaceByFaceFrame) 
             EXPECT_TRUE(InFrustum(camera, r)) << "room " << r;
 
         int drawn = 0;
-        const QImage culled = Frame(camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level); });
+        const QImage culled =
+            Frame(camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level, camera); });
         // In outline the edges that neighbouring faces share overlap at equal depth, and the order of the
         // faces decides which shows: there the frame is that of the buffer with every room drawn.
         const QImage every = Frame(camera, [&] {
             if (c.wireframe)
-                DrawEveryRoom();
+                view3DRoombas::RenderLevelEveryRoom(resources, level, camera);
             else
-                view3DRoombas::RenderLevelImmediate(resources, level);
+                view3DRoombas::RenderLevelImmediate(resources, level, camera);
         });
         EXPECT_TRUE(culled == every);
         EXPECT_EQ(drawn,
                   VerticesOf(1) + (c.middleDrawn ? VerticesOf(2) : 0) + (c.farDrawn ? VerticesOf(3) : 0));
 
         // What the opening shows of the rooms behind is in the frame: it differs from room 1 alone.
-        const QImage alone = Frame(camera, [&] { view3DRoombas::RenderRoomImmediate(resources, level, 1); });
+        const QImage alone =
+            Frame(camera, [&] { view3DRoombas::RenderRoomImmediate(resources, level, 1, camera); });
         EXPECT_EQ(culled != alone, c.middleDrawn);
     }
 }
@@ -108,8 +102,10 @@ TEST_F(RoomOcclusionTest, FromOutsideTheNearestRoomIsDrawnFirstAndHidesTheOthers
     ViewState camera = CameraInFirstRoom();
     camera.ViewZ = -8000;
     int drawn = 0;
-    const QImage culled = Frame(camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level); });
-    const QImage faces = Frame(camera, [&] { view3DRoombas::RenderLevelImmediate(resources, level); });
+    const QImage culled =
+        Frame(camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level, camera); });
+    const QImage faces =
+        Frame(camera, [&] { view3DRoombas::RenderLevelImmediate(resources, level, camera); });
     EXPECT_GT(Covered(faces), 1000);
     EXPECT_TRUE(culled == faces);
     EXPECT_EQ(drawn, VerticesOf(1));
@@ -152,16 +148,13 @@ TEST_F(RoomOcclusionTest, InTheDemoLevelLeavingOutHiddenRoomsChangesNoDepth) {
             int drawn = 0;
             std::vector<GLfloat> culledDepth;
             const QImage culled = Frame(camera, [&] {
-                drawn = view3DRoombas::RenderLevel(resources, level);
+                drawn = view3DRoombas::RenderLevel(resources, level, camera);
                 culledDepth = DepthFrame(kWidth, kHeight);
             });
             int everyDrawn = 0;
             std::vector<GLfloat> everyDepth;
             const QImage every = Frame(camera, [&] {
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                everyDrawn = resources.Meshes.at(kLevelMesh)
-                                 .Draw([&](uint16_t texture) { return FaceTexture(resources, texture); },
-                                       [](int) { return true; });
+                everyDrawn = view3DRoombas::RenderLevelEveryRoom(resources, level, camera);
                 everyDepth = DepthFrame(kWidth, kHeight);
             });
             EXPECT_LE(LargestDifference(culledDepth, everyDepth), kDepthRounding)

@@ -198,7 +198,8 @@ TEST_F(RoomViewWindowTest, KeysTypedAnywhereInTheWindowMoveTheCamera) {
     EXPECT_EQ(view->PaintCount(), ++paints);
 
     const ViewState before = RoomViewState();
-    for (char key : {'a', '5', '0', ' '})
+    // Letters other than the flight keys (W, A, S, D, Q, E) are no view keys.
+    for (char key : {'x', '5', '0', ' '})
         QTest::keyClick(view->Picture1, key);
     EXPECT_EQ(view->PaintCount(), paints);
     EXPECT_EQ(RoomViewState().ViewX, before.ViewX);
