@@ -25,6 +25,9 @@ QList<QRgb> StoreColorTable(const TileStore& store) {
     return table;
 }
 
+// Tiles are written as bitmaps only; they are read from any picture (PictureOpenFilter).
+const char* const kBitmapFilter = "Bitmap|*.bmp";
+
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -49,6 +52,13 @@ template <typename Operation> void RunStoreCommand(ViewG& view, Operation operat
     }
     FollowStore(view);
     view.Registry().RefreshOpenWindows();
+}
+
+// A picture some of whose colours the palette lacks is still taken, but the user hears of it; an exact
+// picture says nothing.
+void ReportInexactColours(ViewG& view, const QString& name, const PageImport& report, bool withChanges) {
+    if (report.InexactPixels > 0)
+        view.Services().MsgBox(Shown(name) + ": " + ImportReport(report, withChanges));
 }
 
 void PushNewPage(ViewG& view, std::vector<uint8_t> page, const QString& text) {
@@ -160,16 +170,20 @@ void LoadTile(ViewG& view) {
     RunStoreCommand(view, [&view] {
         view.CommonDialog1.FileName.clear();
         view.CommonDialog1.DialogTitle = "load Tile";
+        view.CommonDialog1.Filter = PictureOpenFilter();
         const QString name = view.CommonDialog1.ShowOpen();
         if (name.isEmpty())
             return;
         std::vector<uint8_t> page;
-        const QString refusal = ReadPageFromImageFile(name, view.Doc().Level().Palette, page);
+        PageImport report;
+        const QString refusal =
+            ReadPageFromImageFile(name, view.Doc().Level().Palette, page, nullptr, &report);
         if (!refusal.isEmpty()) {
             view.Services().MsgBox(refusal);
             return;
         }
         PushNewPage(view, std::move(page), "Load Tile");
+        ReportInexactColours(view, name, report, false);
     });
 }
 
@@ -183,11 +197,14 @@ void ReplaceTile(ViewG& view) {
         }
         view.CommonDialog1.FileName.clear();
         view.CommonDialog1.DialogTitle = "Replace Tile";
+        view.CommonDialog1.Filter = PictureOpenFilter();
         const QString name = view.CommonDialog1.ShowOpen();
         if (name.isEmpty())
             return;
         std::vector<uint8_t> page;
-        const QString refusal = ReadPageFromImageFile(name, doc.Level().Palette, page);
+        PageImport report;
+        const QString refusal =
+            ReadPageFromImageFile(name, doc.Level().Palette, page, doc.Level().TilePage(t), &report);
         if (!refusal.isEmpty()) {
             view.Services().MsgBox(refusal);
             return;
@@ -195,6 +212,7 @@ void ReplaceTile(ViewG& view) {
         const QRect whole(0, 0, kTileSize, kTileSize);
         doc.Push(new PagePixelsCommand(doc, t, whole, CopyPageRect(doc.Level().TilePage(t), whole),
                                        std::move(page), "Replace Tile"));
+        ReportInexactColours(view, name, report, true);
     });
 }
 
@@ -207,6 +225,7 @@ void SaveTile(ViewG& view) {
     }
     view.CommonDialog1.FileName.clear();
     view.CommonDialog1.DialogTitle = "Save Tile";
+    view.CommonDialog1.Filter = kBitmapFilter;
     const QString name = view.CommonDialog1.ShowSave();
     if (name.isEmpty())
         return;
@@ -226,6 +245,7 @@ void ExportGraphicSet(ViewG& view) {
     }
     view.CommonDialog1.FileName.clear();
     view.CommonDialog1.DialogTitle = "Save Tile Set";
+    view.CommonDialog1.Filter = kBitmapFilter;
     const QString name = view.CommonDialog1.ShowSave();
     if (name.isEmpty())
         return;
@@ -248,7 +268,8 @@ void ExportGraphicSet(ViewG& view) {
 }
 
 void ImportGraphicSet(ViewG& view) {
-    // Title and file name stay as the last dialog left them.
+    // Title and file name stay as the last dialog left them; any picture the program reads can be shown.
+    view.CommonDialog1.Filter = PictureOpenFilter();
     const QString name = view.CommonDialog1.ShowOpen();
     if (name.isEmpty())
         return;
