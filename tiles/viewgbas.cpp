@@ -209,9 +209,11 @@ void ReplaceTile(ViewG& view) {
             view.Services().MsgBox(refusal);
             return;
         }
+        // A picture that gives back the tile's own bytes changes nothing, so it leaves no edit behind.
         const QRect whole(0, 0, kTileSize, kTileSize);
-        doc.Push(new PagePixelsCommand(doc, t, whole, CopyPageRect(doc.Level().TilePage(t), whole),
-                                       std::move(page), "Replace Tile"));
+        if (report.ChangedPixels > 0)
+            doc.Push(new PagePixelsCommand(doc, t, whole, CopyPageRect(doc.Level().TilePage(t), whole),
+                                           std::move(page), "Replace Tile"));
         ReportInexactColours(view, name, report, true);
     });
 }

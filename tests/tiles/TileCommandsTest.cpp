@@ -497,13 +497,14 @@ TEST_F(TileCommandsTest, TileFilesGoThroughTheOneMappingOfPicturesToThePalette) 
     const QList<QRgb> table = PaletteColorTable(Level().Palette);
     const std::vector<uint8_t> before = SerializeLevel(Level());
 
-    // Saved as 24-bit by a paint program and replaced unchanged: not a byte moves.
+    // Saved as 24-bit by a paint program and replaced unchanged: not a byte moves, and no edit is left.
     const QString rgb = files.filePath("rgb.png");
     ASSERT_TRUE(PageImage(tile.data(), table).convertToFormat(QImage::Format_RGB888).save(rgb, "PNG"));
     dialogs.QueueFileName(rgb);
     Trigger(main->M_ReplaceTile);
     EXPECT_EQ(SerializeLevel(Level()), before);
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << LastMessage().toStdString();
+    EXPECT_FALSE(main->EditUndo->isEnabled());
 
     // The same picture with one pixel just off palette entry 77: it takes 77, and the user hears of it.
     QImage painted = PageImage(tile.data(), table).convertToFormat(QImage::Format_RGB888);
