@@ -5,8 +5,31 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+// --help-all lists Qt's own options, which only the application object knows: it is made on the offscreen
+// platform, so that the help prints without a display, and the parser prints it and ends the program.
+int PrintHelpAll(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    arguments.push_back(platform);
+    arguments.push_back(offscreen);
+    arguments.push_back(nullptr);
+    int count = argc + 2;
+    QApplication app(count, arguments.data());
+    QCommandLineParser parser;
+    dov::SetUpStartParser(parser);
+    parser.process(app);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Child windows with OpenGL surfaces keep their context's lists when moved between parents.
@@ -19,6 +42,8 @@ int main(int argc, char** argv) {
         QCoreApplication reader(argc, argv);
         options = dov::ParseStartOptions(QCoreApplication::arguments());
     }
+    if (options.helpAll)
+        return PrintHelpAll(argc, argv);
     if (options.exit) {
         std::fputs(options.output.toLocal8Bit().constData(), options.exitCode == 0 ? stdout : stderr);
         return options.exitCode;

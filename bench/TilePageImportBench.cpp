@@ -1,6 +1,6 @@
 // Making an image into a tile page: an indexed image with the level palette (index for index), a 24-bit
 // image of palette colours, and the worst case, a 24-bit image whose 65,536 pixels all differ and take
-// the nearest of 256 palette colours.
+// the nearest of 256 palette colours; and a 24-bit image put over the page it came from, keeping its indices.
 #include "TileImage.h"
 #include "TilePageImport.h"
 
@@ -23,10 +23,11 @@ QImage Indexed() {
     return dov::PageImage(page.data(), dov::PaletteColorTable(Palette()));
 }
 
-void Run(benchmark::State& state, const QImage& image) {
+// current: the page the image replaces (its indices kept where they have the pixel's colour), or null.
+void Run(benchmark::State& state, const QImage& image, const uint8_t* current = nullptr) {
     const auto palette = Palette();
     for (auto _ : state) {
-        dov::PageImport result = dov::ImageToPage(image, palette, "bench");
+        dov::PageImport result = dov::ImageToPage(image, palette, "bench", current);
         benchmark::DoNotOptimize(result.Page.data());
     }
 }
@@ -39,6 +40,14 @@ void BM_RgbOfPaletteColours(benchmark::State& state) {
     Run(state, Indexed().convertToFormat(QImage::Format_RGB888));
 }
 
+// Replace Current Tile and tiles --set: the same picture over the page it came from.
+void BM_RgbOverItsOwnPage(benchmark::State& state) {
+    std::vector<uint8_t> page(dov::kTileBytes);
+    for (std::size_t i = 0; i < page.size(); ++i)
+        page[i] = uint8_t(i * 7 + i / 256);
+    Run(state, Indexed().convertToFormat(QImage::Format_RGB888), page.data());
+}
+
 void BM_RgbEveryPixelDifferent(benchmark::State& state) {
     QImage image(256, 256, QImage::Format_RGB32);
     for (int y = 0; y < 256; ++y)
@@ -49,6 +58,7 @@ void BM_RgbEveryPixelDifferent(benchmark::State& state) {
 
 BENCHMARK(BM_IndexedWithLevelPalette)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RgbOfPaletteColours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RgbOverItsOwnPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RgbEveryPixelDifferent)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -163,12 +163,21 @@ PaletteReadResult ParsePaletteFile(std::span<const uint8_t> bytes, PaletteColour
         result.Message = "line " + std::to_string(lineNumber) + ": " + std::move(message);
         return result;
     };
-    for (int header = 0; header < kPaletteHeaderLines; ++header) {
+    std::string_view header[kPaletteHeaderLines];
+    for (std::string_view& line : header) {
         ++lineNumber;
-        if (!lines.Next())
+        const std::optional<std::string_view> next = lines.Next();
+        if (!next)
             return stop("too few lines");
+        line = *next;
     }
-    for (PaletteEntry& entry : palette) {
+    // A shorter palette says so in its header; any other header means the 256 colours of the layout.
+    if (TrimBlanks(header[0]) == kHeader[0]) {
+        const std::optional<int> count = ParseInt16(header[2]);
+        if (count && *count >= 1 && *count < 256)
+            result.Colours = *count;
+    }
+    for (PaletteEntry& entry : std::span(palette).first(std::size_t(result.Colours))) {
         ++lineNumber;
         const std::optional<std::string_view> line = lines.Next();
         if (!line)
@@ -180,6 +189,14 @@ PaletteReadResult ParsePaletteFile(std::span<const uint8_t> bytes, PaletteColour
     }
     result.Ok = true;
     return result;
+}
+
+std::string ShortPaletteNote(const PaletteReadResult& result) {
+    if (!result.Ok || result.Colours >= 256)
+        return {};
+    const std::string n = std::to_string(result.Colours);
+    return "the palette file has " + n + (result.Colours == 1 ? " colour" : " colours") + ": entries 1 to " +
+           n + " were read, entries " + std::to_string(result.Colours + 1) + " to 256 stay as they were";
 }
 
 } // namespace dov

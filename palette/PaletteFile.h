@@ -39,17 +39,24 @@ std::vector<uint8_t> FormatPaletteFile(const PaletteColours& palette);
 struct PaletteReadResult {
     bool Ok = false;     // every line was there and every number readable
     int ColoursRead = 0; // colour lines taken whole into the palette, 0..256
+    int Colours = 256;   // colours the file holds: fewer only when its header says so (ShortPaletteNote)
     int Line = 0;        // 1-based line where reading stopped; 0 when it did not stop
     std::string Message; // why reading stopped; empty on success
 };
 
 // Reads a palette file into palette, changing colours as their lines are read: the colours read before
 // a failure stay changed, and so do the components of the failing line that came before the bad number. Lines
-// may end in CR LF, LF or CR. The three header lines are skipped unread. Each colour line is split at its
+// may end in CR LF, LF or CR. The header lines are skipped, except that a file whose first line is
+// "JASC-PAL" and whose third line is a count n of 1..255 holds n colours, read into the first n entries
+// (the others stay). Each colour line is split at its
 // first space (red before it) and at the next space after that (green between, blue the rest of the line); a
 // line without a space changes nothing, a line with one space only red. A number is an optional sign and
 // decimal digits, blanks around it allowed; it must fit 16 bits, and its component (FileValueToComponent)
 // must fit the stored byte 0..255.
 PaletteReadResult ParsePaletteFile(std::span<const uint8_t> bytes, PaletteColours& palette);
+
+// For a file read whole that holds fewer than 256 colours, the words that say so ("the palette file has 16
+// colours: entries 1 to 16 were read, entries 17 to 256 stay as they were"); empty otherwise.
+std::string ShortPaletteNote(const PaletteReadResult& result);
 
 } // namespace dov

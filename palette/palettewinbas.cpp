@@ -81,7 +81,7 @@ FileResult WritePaletteFile(const LevelDocument& doc, const QString& path, FileS
     return WritePaletteColours(path, doc.Level().Palette, ops);
 }
 
-FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOps& ops) {
+FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOps& ops, QString* note) {
     std::vector<uint8_t> bytes;
     std::string why;
     if (!ReadPaletteFileBytes(path, bytes, why, ops))
@@ -94,6 +94,8 @@ FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOp
     if (!read.Ok)
         return FileResult::Failed(
             QString("line %1: %2").arg(read.Line).arg(QString::fromStdString(read.Message)));
+    if (note)
+        *note = QString::fromStdString(ShortPaletteNote(read));
     return {};
 }
 
@@ -123,10 +125,15 @@ FileResult LoadPaletteFile(palettewin& window) {
     dialog.FileName.clear();
     dialog.DialogTitle = "Load Palette";
     const QString name = dialog.ShowOpen();
+    QString note;
     const FileResult read =
-        name.isEmpty() ? FileResult::Failed({})
-                       : NamingFile(name, ReadPaletteFile(window.Doc(), name, window.Host().FileOps()));
+        name.isEmpty()
+            ? FileResult::Failed({})
+            : NamingFile(name, ReadPaletteFile(window.Doc(), name, window.Host().FileOps(), &note));
     // Whatever was read is one command: the document's refresh shows it everywhere.
+    // A file of fewer colours changed only the first entries: the user hears which.
+    if (!note.isEmpty())
+        window.Services().MsgBox(QDir::toNativeSeparators(name) + ": " + note);
     return read;
 }
 

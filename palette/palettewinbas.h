@@ -39,8 +39,10 @@ void PickColour(palettewin& window, int button, double x, double y);
 FileResult WritePaletteFile(const LevelDocument& doc, const QString& path,
                             FileSystemOps& ops = SystemFileOps());
 // Reads the palette file at path into the document's palette as one undoable edit; colours read before
-// a failure stay changed. On failure the result says why.
-FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOps& ops = SystemFileOps());
+// a failure stay changed. On failure the result says why. note, when given, receives what the user should
+// hear of a file read whole but holding fewer than 256 colours (empty otherwise).
+FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOps& ops = SystemFileOps(),
+                           QString* note = nullptr);
 
 // Asks for a file name ("Save Palette") and writes the palette to it. Fails when cancelled (no reason)
 // or when the file cannot be written (the reason names the file).

@@ -4,7 +4,9 @@
 #include "UserSettings.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QStringList>
+#include <map>
 
 namespace dov {
 
@@ -34,6 +36,49 @@ QStringList QtNameFilters(const QString& filter) {
         filters.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
     }
     return filters;
+}
+
+QString PictureOpenFilter() {
+    // Kinds with a name of their own and every extension their files carry; others by their extension.
+    static const std::map<QString, std::pair<QString, QStringList>> kKinds = {
+        {"bmp", {"Bitmap", {"bmp", "dib"}}},
+        {"png", {"PNG", {"png"}}},
+        {"jpeg", {"JPEG", {"jpg", "jpeg"}}},
+        {"jpg", {"JPEG", {"jpg", "jpeg"}}},
+        {"gif", {"GIF", {"gif"}}},
+        {"pbm", {"Portable bitmap", {"pbm"}}},
+        {"pgm", {"Portable graymap", {"pgm"}}},
+        {"ppm", {"Portable pixmap", {"ppm"}}},
+        {"xbm", {"X bitmap", {"xbm"}}},
+        {"xpm", {"X pixmap", {"xpm"}}},
+        {"ico", {"Icon", {"ico"}}},
+        {"cur", {"Cursor", {"cur"}}},
+        {"svg", {"SVG", {"svg"}}},
+        {"svgz", {"Compressed SVG", {"svgz"}}},
+        {"tif", {"TIFF", {"tif", "tiff"}}},
+        {"tiff", {"TIFF", {"tif", "tiff"}}},
+        {"webp", {"WebP", {"webp"}}},
+        {"tga", {"Targa", {"tga"}}},
+        {"wbmp", {"Wireless bitmap", {"wbmp"}}},
+    };
+    QStringList all;
+    QStringList kinds;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString name = QString::fromLatin1(format).toLower();
+        const auto known = kKinds.find(name);
+        const QString description = known != kKinds.end() ? known->second.first : name.toUpper();
+        QStringList patterns;
+        for (const QString& extension : known != kKinds.end() ? known->second.second : QStringList{name})
+            patterns.append("*." + extension);
+        const QString entry = description + "|" + patterns.join(';');
+        if (kinds.contains(entry))
+            continue;
+        kinds.append(entry);
+        for (const QString& pattern : patterns)
+            if (!all.contains(pattern))
+                all.append(pattern);
+    }
+    return "Pictures|" + all.join(';') + "|" + kinds.join('|') + "|All files|*";
 }
 
 QString WithDefaultExt(const QString& fileName, const QString& defaultExt) {

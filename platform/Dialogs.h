@@ -62,6 +62,10 @@ class CommonDialog {
 // A classic filter ("Bitmap|*.bmp|All Files|*.*") as Qt name filters ("Bitmap (*.bmp)", "All Files (*.*)").
 QStringList QtNameFilters(const QString& filter);
 
+// The filter of dialogs that open a picture: first every picture kind the program reads at once
+// ("Pictures"), then each kind on its own ("Bitmap|*.bmp", "PNG|*.png", ...), then "All files".
+QString PictureOpenFilter();
+
 // The name with the default extension added when the name's last part has no extension.
 QString WithDefaultExt(const QString& fileName, const QString& defaultExt);
 

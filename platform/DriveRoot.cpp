@@ -34,12 +34,17 @@ QString DriveRoot::LevelFolderPath() const {
     return MapDrivePath(QStringLiteral("c:\\vale\\data"));
 }
 
-bool DriveRoot::EnsureDriveRoot(FileSystemOps& ops) const {
+bool DriveRoot::EnsureDriveRoot(FileSystemOps& ops, const QString& installedTemplate) const {
     const QDir root(root_);
     for (const QString& folder : {QFileInfo(SettingsFilePath()).absolutePath(), LevelFolderPath()})
         if (!root.mkpath(folder))
             return false;
     if (QFileInfo::exists(TemplateBitmapPath()))
+        return true;
+    QByteArray installed;
+    if (!installedTemplate.isEmpty() && TemplateFileServes(installedTemplate) &&
+        ReadRegularFile(installedTemplate, installed, kMaxInstalledTemplateBytes) &&
+        WriteFileAtomically(TemplateBitmapPath(), installed, ops))
         return true;
     return WriteBuiltInTemplate(TemplateBitmapPath(), ops);
 }

@@ -2,6 +2,7 @@
 // The program's fixed files live under one root folder, its "drive": by default the folder "c" in the
 // user's data folder of the program; tests make one on a temporary folder.
 #include "FileIO.h"
+#include "TemplateBitmap.h"
 
 #include <QString>
 
@@ -25,10 +26,12 @@ class DriveRoot {
     QString TemplateBitmapPath() const; // template.bmp
     QString LevelFolderPath() const;    // vale/data
 
-    // Creates the root and the folders of the fixed places, and writes the built-in template bitmap when
-    // there is none (written through ops). An existing template is left as it is. False when a folder or
-    // the file cannot be made.
-    bool EnsureDriveRoot(FileSystemOps& ops = SystemFileOps()) const;
+    // Creates the root and the folders of the fixed places, and when there is no template bitmap writes
+    // one (through ops): a copy of installedTemplate, the template installed with the program, when that
+    // can serve, else the built-in one. An existing template is left as it is. False when a folder or the
+    // file cannot be made.
+    bool EnsureDriveRoot(FileSystemOps& ops = SystemFileOps(),
+                         const QString& installedTemplate = InstalledTemplatePath()) const;
 
   private:
     QString root_;

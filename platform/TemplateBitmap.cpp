@@ -3,7 +3,11 @@
 #include "LevelData.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QStandardPaths>
 
 namespace dov {
 
@@ -34,6 +38,16 @@ bool TemplateFileServes(const QString& path) {
     QImageReader reader(path, "BMP");
     const QImage image = reader.read();
     return !image.isNull() && image.format() == QImage::Format_Indexed8 && !image.colorTable().isEmpty();
+}
+
+QString InstalledTemplatePath() {
+    const QString name = QStringLiteral("dovurered/template.bmp");
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/" + name);
+        if (QFileInfo(beside).isFile())
+            return beside;
+    }
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, name);
 }
 
 bool WriteBuiltInTemplate(const QString& path, FileSystemOps& ops) {

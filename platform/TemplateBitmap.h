@@ -18,6 +18,13 @@ QByteArray TemplateBitmapFile();
 // table.
 bool TemplateFileServes(const QString& path);
 
+// The template bitmap installed with the program: <prefix>/share/dovurered/template.bmp beside the
+// program's own folder (<prefix>/bin), else in the system's data folders; empty when there is none.
+QString InstalledTemplatePath();
+
+// An installed template larger than this is not one the program installed.
+constexpr qint64 kMaxInstalledTemplateBytes = 1 << 20;
+
 // Writes the built-in template over the file at path (whole or not at all); false when it cannot.
 bool WriteBuiltInTemplate(const QString& path, FileSystemOps& ops = SystemFileOps());
 

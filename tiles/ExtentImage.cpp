@@ -1,6 +1,6 @@
 #include "ExtentImage.h"
 
-#include "TileStore.h"
+#include "LevelData.h"
 
 namespace dov {
 

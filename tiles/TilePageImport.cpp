@@ -110,10 +110,31 @@ void FromColours(const QImage& image, const QList<QRgb>& palette, PageImport& re
     }
 }
 
+// Where the current page's index has the colour a pixel got, that index stays: a palette may hold one
+// colour at several entries, and only the current page knows which of them a pixel used.
+void KeepCurrentIndices(const uint8_t* current, const QList<QRgb>& palette, PageImport& result) {
+    for (std::size_t i = 0; i < result.Page.size(); ++i) {
+        uint8_t& index = result.Page[i];
+        if (index != current[i] && SameColour(palette[index], palette[current[i]]))
+            index = current[i];
+    }
+}
+
+int CountChanges(const uint8_t* current, const std::vector<uint8_t>& page) {
+    int changed = 0;
+    for (std::size_t i = 0; i < page.size(); ++i)
+        changed += page[i] != current[i] ? 1 : 0;
+    return changed;
+}
+
+QString Pixels(int count) {
+    return QString::number(count) + (count == 1 ? " pixel" : " pixels");
+}
+
 } // namespace
 
-PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette,
-                       const QString& name) {
+PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette, const QString& name,
+                       const uint8_t* current) {
     PageImport result;
     if (image.isNull()) {
         result.Message = name + ": not an image";
@@ -131,11 +152,26 @@ PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>&
         FromIndexed(image.convertToFormat(QImage::Format_Indexed8), table, result);
     else
         FromColours(image.convertToFormat(QImage::Format_RGB32), table, result);
+    if (current) {
+        if (!result.IndexForIndex)
+            KeepCurrentIndices(current, table, result);
+        result.ChangedPixels = CountChanges(current, result.Page);
+    }
     result.Ok = true;
     return result;
 }
 
-PageImport ReadPageImage(const QString& path, const std::array<PaletteEntry, 256>& palette) {
+QString ImportReport(const PageImport& import, bool withChanges) {
+    const QString colours = import.InexactPixels == 0
+                                ? QString("every pixel exact")
+                                : Pixels(import.InexactPixels) + " had no exact colour, took the nearest";
+    if (!withChanges)
+        return colours;
+    return QString("%1 changed, %2").arg(Pixels(import.ChangedPixels), colours);
+}
+
+PageImport ReadPageImage(const QString& path, const std::array<PaletteEntry, 256>& palette,
+                         const uint8_t* current) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     PageImport result;
@@ -149,7 +185,7 @@ PageImport ReadPageImage(const QString& path, const std::array<PaletteEntry, 256
         result.Message = QString("%1: cannot be read as an image (%2)").arg(path, reader.errorString());
         return result;
     }
-    return ImageToPage(image, palette, path);
+    return ImageToPage(image, palette, path, current);
 }
 
 } // namespace dov

@@ -1,6 +1,7 @@
 #pragma once
-// An image file made into a tile page: the reading shared by lvxtool and the editor's tile commands.
-// Plain C++ and Qt Gui over the level palette.
+// A picture made into a tile page: the one mapping of pictures to the level palette, shared by lvxtool
+// (tiles --set) and the editor's Load New Tile and Replace Current Tile. Plain C++ and Qt Gui over the
+// level palette.
 #include "LevelData.h"
 
 #include <QImage>
@@ -17,24 +18,34 @@ struct PageImport {
     QString Message;            // why the image was refused, naming it; empty when Ok
     std::vector<uint8_t> Page;  // 65,536 palette indices, rows top to bottom; empty unless Ok
     int InexactPixels = 0;      // pixels whose colour is no palette colour and took the nearest one
+    int ChangedPixels = 0;      // pixels whose index differs from the current page's; 0 without one
     bool IndexForIndex = false; // an indexed image whose colour table is the level palette: taken as is
 };
 
-// Makes a 256 x 256 image of any format into a page for a level with the given palette.
+// Makes a 256 x 256 image of any format into a page for a level with the given palette. current is the
+// page the image replaces (65,536 bytes), or null for a new page.
 // - An indexed image (8 bits or fewer) whose colour table entry i is palette colour i (as PaletteColorTable
 //   makes it) for every entry it has is taken index for index: the page byte is the pixel's index.
-// - Otherwise every pixel takes a palette index by its colour (alpha is ignored): an entry of the image's
-//   colour table that is the level's colour of the same index keeps that index; any other colour takes the
-//   nearest palette colour by squared distance of red, green and blue, the lowest index among equally near
-//   ones. Pixels whose colour no palette entry has exactly are counted in InexactPixels.
-// name is how messages refer to the image (the file name). Another size than 256 x 256, or a null image,
-// is refused.
-PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette,
-                       const QString& name);
+// - Any other image (indexed with another table, 4-bit, RGB, grey, with alpha) goes through its colours
+//   (alpha is ignored). Where the current page's index already has the colour the pixel gets, that index
+//   stays, so that a picture saved unchanged by any paint program gives back the same bytes, even where
+//   the palette holds one colour at several entries. Elsewhere an entry of the image's colour table that
+//   is the level's colour of the same index keeps that index, and any other colour takes the nearest
+//   palette colour by squared distance of red, green and blue, the lowest index among equally near ones.
+// Pixels whose colour no palette entry has exactly are counted in InexactPixels, pixels whose index
+// differs from current in ChangedPixels. name is how messages refer to the image (the file name).
+// Another size than 256 x 256, or a null image, is refused.
+PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette, const QString& name,
+                       const uint8_t* current = nullptr);
 
 // Reads the image file at path (any format Qt reads, by content) and makes it into a page as ImageToPage
-// does; a file that cannot be read, or whose size is not 256 x 256, is refused with a message naming
-// path. The size is checked before the pixels are decoded.
-PageImport ReadPageImage(const QString& path, const std::array<PaletteEntry, 256>& palette);
+// does, in place of current (null for a new page); a file that cannot be read, or whose size is not
+// 256 x 256, is refused with a message naming path. The size is checked before the pixels are decoded.
+PageImport ReadPageImage(const QString& path, const std::array<PaletteEntry, 256>& palette,
+                         const uint8_t* current = nullptr);
+
+// What a picture put in place of a page did, in words: "N pixels changed" (with changes) and "every pixel
+// exact" or "M pixels had no exact colour, took the nearest".
+QString ImportReport(const PageImport& import, bool withChanges);
 
 } // namespace dov

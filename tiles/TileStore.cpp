@@ -164,7 +164,7 @@ bool DeletePage(LevelData& level, TileStore& store, int d) {
 }
 
 QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,
-                              std::vector<uint8_t>& page) {
+                              std::vector<uint8_t>& page, const uint8_t* current, PageImport* report) {
     // A missing file fails as any bitmap that cannot be read; one that is no regular file, too large or
     // cut short is refused with its reason before any pixel of it is used.
     if (!QFileInfo::exists(path))
@@ -177,19 +177,12 @@ QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry
         throw GdiError(kErrNoBitmap);
     if (image.size() != QSize(kTileSize, kTileSize))
         return "A tile bitmap must be 256 x 256 pixels";
-    if (image.format() == QImage::Format_Indexed8) {
-        // An 8-bit bitmap keeps its indices: its colour table gives way to the level palette.
-        page.assign(kTileBytes, 0);
-        for (int y = 0; y < kTileSize; ++y)
-            std::memcpy(page.data() + static_cast<std::size_t>(y) * kTileSize, image.constScanLine(y),
-                        kTileSize);
-        return {};
-    }
-    // Any other image takes the nearest palette colour of each pixel.
-    PageImport imported = ImageToPage(image, palette, path);
+    PageImport imported = ImageToPage(image, palette, path, current);
     if (!imported.Ok)
         return imported.Message;
     page = std::move(imported.Page);
+    if (report)
+        *report = std::move(imported);
     return {};
 }
 

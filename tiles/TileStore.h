@@ -5,6 +5,7 @@
 #include "GDI_functions.h"
 #include "LevelData.h"
 #include "TileImage.h"
+#include "TilePageImport.h"
 
 #include <array>
 #include <vector>
@@ -52,11 +53,13 @@ void InsertPage(LevelData& level, TileStore& store, int d, const uint8_t* page);
 // the removed page go, extents on later pages follow their page. Refused (false) for the only page.
 bool DeletePage(LevelData& level, TileStore& store, int d);
 
-// Reads a page from an image file into page (65,536 palette indices): an 8-bit image index for index
-// (its colour table gives way to the level palette), any other image mapped to the nearest palette
-// colours. Returns an empty text
-// on success, else why the file was refused. A missing file raises GdiError.
+// Reads a page from an image file into page (65,536 palette indices) through the one mapping of
+// pictures to the palette (ImageToPage), in place of current (null for a new page): an indexed picture
+// with the level palette index for index, any other through its colours. report, when given, receives
+// the counts of the mapping (its Page stays empty). Returns an empty text on success, else why the file
+// was refused. A missing file raises GdiError.
 QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,
-                              std::vector<uint8_t>& page);
+                              std::vector<uint8_t>& page, const uint8_t* current = nullptr,
+                              PageImport* report = nullptr);
 
 } // namespace dov

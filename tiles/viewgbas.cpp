@@ -27,6 +27,9 @@ QList<QRgb> StoreColorTable(const TileStore& store) {
     return table;
 }
 
+// Tiles are written as bitmaps only; they are read from any picture (PictureOpenFilter).
+const char* const kBitmapFilter = "Bitmap|*.bmp";
+
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -50,6 +53,13 @@ template <typename Operation> void RunStoreCommand(ViewG& view, Operation operat
         ReportGdiError(view.Services().UserDialogs(), error);
     }
     FollowStore(view);
+}
+
+// A picture some of whose colours the palette lacks is still taken, but the user hears of it; an exact
+// picture says nothing.
+void ReportInexactColours(ViewG& view, const QString& name, const PageImport& report, bool withChanges) {
+    if (report.InexactPixels > 0)
+        view.Services().MsgBox(Shown(name) + ": " + ImportReport(report, withChanges));
 }
 
 void PushNewPage(ViewG& view, std::vector<uint8_t> page, const QString& text) {
@@ -170,16 +180,20 @@ void LoadTile(ViewG& view) {
     RunStoreCommand(view, [&view] {
         view.CommonDialog1.FileName.clear();
         view.CommonDialog1.DialogTitle = "load Tile";
+        view.CommonDialog1.Filter = PictureOpenFilter();
         const QString name = view.CommonDialog1.ShowOpen();
         if (name.isEmpty())
             return;
         std::vector<uint8_t> page;
-        const QString refusal = ReadPageFromImageFile(name, view.Doc().Level().Palette, page);
+        PageImport report;
+        const QString refusal =
+            ReadPageFromImageFile(name, view.Doc().Level().Palette, page, nullptr, &report);
         if (!refusal.isEmpty()) {
             view.Services().MsgBox(refusal);
             return;
         }
         PushNewPage(view, std::move(page), "Load Tile");
+        ReportInexactColours(view, name, report, false);
     });
 }
 
@@ -193,18 +207,24 @@ void ReplaceTile(ViewG& view) {
         }
         view.CommonDialog1.FileName.clear();
         view.CommonDialog1.DialogTitle = "Replace Tile";
+        view.CommonDialog1.Filter = PictureOpenFilter();
         const QString name = view.CommonDialog1.ShowOpen();
         if (name.isEmpty())
             return;
         std::vector<uint8_t> page;
-        const QString refusal = ReadPageFromImageFile(name, doc.Level().Palette, page);
+        PageImport report;
+        const QString refusal =
+            ReadPageFromImageFile(name, doc.Level().Palette, page, doc.Level().TilePage(t), &report);
         if (!refusal.isEmpty()) {
             view.Services().MsgBox(refusal);
             return;
         }
+        // A picture that gives back the tile's own bytes changes nothing, so it leaves no edit behind.
         const QRect whole(0, 0, kTileSize, kTileSize);
-        doc.Push(new PagePixelsCommand(doc, t, whole, CopyPageRect(doc.Level().TilePage(t), whole),
-                                       std::move(page), "Replace Tile"));
+        if (report.ChangedPixels > 0)
+            doc.Push(new PagePixelsCommand(doc, t, whole, CopyPageRect(doc.Level().TilePage(t), whole),
+                                           std::move(page), "Replace Tile"));
+        ReportInexactColours(view, name, report, true);
     });
 }
 
@@ -217,6 +237,7 @@ void SaveTile(ViewG& view) {
     }
     view.CommonDialog1.FileName.clear();
     view.CommonDialog1.DialogTitle = "Save Tile";
+    view.CommonDialog1.Filter = kBitmapFilter;
     const QString name = view.CommonDialog1.ShowSave();
     if (name.isEmpty())
         return;
@@ -236,6 +257,7 @@ void ExportGraphicSet(ViewG& view) {
     }
     view.CommonDialog1.FileName.clear();
     view.CommonDialog1.DialogTitle = "Save Tile Set";
+    view.CommonDialog1.Filter = kBitmapFilter;
     const QString name = view.CommonDialog1.ShowSave();
     if (name.isEmpty())
         return;
@@ -258,7 +280,8 @@ void ExportGraphicSet(ViewG& view) {
 }
 
 void ImportGraphicSet(ViewG& view) {
-    // Title and file name stay as the last dialog left them.
+    // Title and file name stay as the last dialog left them; any picture the program reads can be shown.
+    view.CommonDialog1.Filter = PictureOpenFilter();
     const QString name = view.CommonDialog1.ShowOpen();
     if (name.isEmpty())
         return;

@@ -2,6 +2,7 @@
 
 #include "DemoLevel.h"
 #include "LevelFile.h"
+#include "LvxStreams.h"
 #include "LvxTool.h"
 
 #include <QCommandLineParser>
@@ -55,8 +56,9 @@ int Demo(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem
     int faces = 0;
     for (const Room& room : level.Rooms)
         faces += room.NumRectangles + room.NumTriangles;
-    out << "Demo level written to " << path << ": " << level.NumRooms << " rooms, " << faces << " faces, "
-        << level.NumTextureExtents << " texture extents, " << level.NumTiles << " tiles\n";
+    ReportStream(path, out, err) << "Demo level written to " << path << ": " << level.NumRooms << " rooms, "
+                                 << faces << " faces, " << level.NumTextureExtents << " texture extents, "
+                                 << level.NumTiles << " tiles\n";
     return kOk;
 }
 

@@ -3,6 +3,7 @@
 #include "CsvTable.h"
 #include "ExtentFields.h"
 #include "LevelFile.h"
+#include "LvxStreams.h"
 #include "LvxTool.h"
 
 #include <QCommandLineParser>
@@ -23,6 +24,8 @@ const char* const kNumberColumn = "Extent";
 
 // Errors are listed up to this many; a table with more stops there.
 constexpr int kMostMessages = 20;
+// A table read from standard input is read whole up to this size: far beyond any level's table.
+constexpr std::int64_t kMostTableBytes = std::int64_t(64) << 20;
 
 using Fields = std::array<ExtentField, 18>;
 
@@ -42,7 +45,7 @@ int WriteTable(const LevelData& level, const QString& path, QTextStream& err, Fi
             text += ',' + QString::number(ReadField(level.TextureExtents(n), field));
         text += "\r\n";
     }
-    return ReportSave(path, WriteFileAtomically(path, text.toUtf8(), ops), err);
+    return ReportSave(path, WriteOutput(path, text.toUtf8(), ops), err);
 }
 
 // Where each field and the number column stand in the table; -1 when absent.
@@ -125,12 +128,23 @@ bool ReadRow(const CsvRecord& row, int n, const Columns& columns, qsizetype widt
 
 bool ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent>& extents,
                QTextStream& err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Error Loading file: " << path << " (" << file.errorString() << ")\n";
-        return false;
+    QByteArray text;
+    if (IsStandardStream(path)) {
+        std::vector<uint8_t> bytes;
+        if (const FileResult read = ReadInput(path, bytes, kMostTableBytes, SystemFileOps()); !read) {
+            err << "Error Loading file: standard input (" << read.reason << ")\n";
+            return false;
+        }
+        text = QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "Error Loading file: " << path << " (" << file.errorString() << ")\n";
+            return false;
+        }
+        text = file.readAll();
     }
-    const CsvTable table = ParseCsv(file.readAll());
+    const CsvTable table = ParseCsv(text);
     if (!table.Ok) {
         err << path << " " << table.Message << "\n";
         return false;
@@ -182,10 +196,11 @@ int SetTable(const QString& levelPath, const QString& tablePath, const QString& 
     level.TextureExtents = std::move(extents);
     if (!SaveLevelFile(outPath, level, err, ops))
         return kFailed;
-    out << level.TextureExtents.size() << " extents read";
+    QTextStream& report = ReportStream(outPath, out, err);
+    report << level.TextureExtents.size() << " extents read";
     if (added > 0)
-        out << " (" << added << " new)";
-    out << ", written to " << outPath << "\n";
+        report << " (" << added << " new)";
+    report << ", written to " << outPath << "\n";
     return kOk;
 }
 

@@ -1,6 +1,7 @@
 #include "LvxPalette.h"
 
 #include "LevelFile.h"
+#include "LvxStreams.h"
 #include "LvxTool.h"
 #include "PaletteFileIO.h"
 
@@ -60,17 +61,31 @@ bool ReadLevel(const QString& path, std::vector<uint8_t>& bytes, LevelData& leve
 }
 
 int WritePalette(const LevelData& level, const QString& path, QTextStream& err, FileSystemOps& ops) {
-    return ReportSave(path, WritePaletteColours(path, level.Palette, ops), err, "Error Saving Palette");
+    return ReportSave(path, WriteOutput(path, FormatPaletteFile(level.Palette), ops), err,
+                      "Error Saving Palette");
 }
 
-// The palette file read whole into palette; nothing is written when any line fails.
-bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& err, FileSystemOps& ops) {
+// The palette file (standard input for "-") read whole into palette; nothing is written when any line
+// fails. A file of fewer colours says so on report.
+bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& report, QTextStream& err,
+                 FileSystemOps& ops) {
     std::vector<uint8_t> bytes;
     std::string why;
-    if (ReadPaletteFileBytes(path, bytes, why, ops)) {
+    bool read = false;
+    if (IsStandardStream(path)) {
+        const FileResult input = ReadInput(path, bytes, kMaxPaletteFileBytes, ops);
+        read = bool(input);
+        why = input.reason.toStdString();
+    } else {
+        read = ReadPaletteFileBytes(path, bytes, why, ops);
+    }
+    if (read) {
         const PaletteReadResult result = ParsePaletteFile(bytes, palette);
-        if (result.Ok)
+        if (result.Ok) {
+            if (const std::string note = ShortPaletteNote(result); !note.empty())
+                report << path << ": " << QString::fromStdString(note) << "\n";
             return true;
+        }
         why = result.Message;
     }
     err << "Error loading Palette: " << path << " (" << QString::fromStdString(why) << ")\n";
@@ -78,14 +93,14 @@ bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& err,
 }
 
 int SetPalette(std::vector<uint8_t> bytes, const LevelData& level, const QString& palettePath,
-               const QString& outPath, QTextStream& err, FileSystemOps& ops) {
+               const QString& outPath, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
     std::size_t offset = 0;
     if (!FindPalette(bytes, level, offset)) {
         err << "lvxtool palette: the palette of the level cannot be located\n";
         return kFailed;
     }
     PaletteColours palette = level.Palette;
-    if (!ReadPalette(palettePath, palette, err, ops))
+    if (!ReadPalette(palettePath, palette, ReportStream(outPath, out, err), err, ops))
         return kFailed;
     // Only the palette's bytes change: every other byte, a tail after the last list too, stays.
     for (std::size_t i = 0; i < palette.size(); ++i) {
@@ -93,12 +108,12 @@ int SetPalette(std::vector<uint8_t> bytes, const LevelData& level, const QString
         bytes[offset + 3 * i + 1] = palette[i].g;
         bytes[offset + 3 * i + 2] = palette[i].b;
     }
-    return ReportSave(outPath, WriteFileAtomically(outPath, bytes, ops), err);
+    return ReportSave(outPath, WriteOutput(outPath, bytes, ops), err);
 }
 
 } // namespace
 
-int Palette(const QStringList& args, QTextStream&, QTextStream& err, FileSystemOps& ops) {
+int Palette(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
     const bool set = args.size() == 4 && args.at(1) == "--set";
     if (args.size() != 2 && !set) {
         err << "usage: lvxtool palette FILE OUT.pal | lvxtool palette FILE --set IN.pal OUT.lvx\n";
@@ -110,7 +125,7 @@ int Palette(const QStringList& args, QTextStream&, QTextStream& err, FileSystemO
         return kFailed;
     if (!set)
         return WritePalette(level, args.at(1), err, ops);
-    return SetPalette(std::move(bytes), level, args.at(2), args.at(3), err, ops);
+    return SetPalette(std::move(bytes), level, args.at(2), args.at(3), out, err, ops);
 }
 
 } // namespace dov::tool

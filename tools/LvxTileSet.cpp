@@ -1,6 +1,7 @@
 #include "LvxTileSet.h"
 
 #include "LevelFile.h"
+#include "LvxStreams.h"
 #include "LvxTool.h"
 #include "TilePageImport.h"
 
@@ -67,7 +68,7 @@ int SetTiles(const QString& levelPath, const QString& folder, const QString& out
     std::map<int, PageImport> pages;
     bool ok = true;
     for (const auto& [t, path] : images) {
-        PageImport page = ReadPageImage(path, level.Palette);
+        PageImport page = ReadPageImage(path, level.Palette, level.TilePage(t));
         if (!page.Ok) {
             err << page.Message << "\n";
             ok = false;
@@ -78,19 +79,15 @@ int SetTiles(const QString& levelPath, const QString& folder, const QString& out
         err << "Nothing written.\n";
         return kFailed;
     }
+    QTextStream& report = ReportStream(outPath, out, err);
     for (const auto& [t, page] : pages) {
         std::memcpy(level.TilePage(t), page.Page.data(), kTileBytes);
-        out << images.at(t) << ": ";
-        if (page.InexactPixels == 0)
-            out << "every pixel exact\n";
-        else
-            out << page.InexactPixels << (page.InexactPixels == 1 ? " pixel" : " pixels")
-                << " had no exact colour, took the nearest\n";
+        report << images.at(t) << ": " << ImportReport(page, true) << "\n";
     }
     if (!SaveLevelFile(outPath, level, err, ops))
         return kFailed;
-    out << pages.size() << (pages.size() == 1 ? " tile" : " tiles") << " replaced, written to " << outPath
-        << "\n";
+    report << pages.size() << (pages.size() == 1 ? " tile" : " tiles") << " replaced, written to " << outPath
+           << "\n";
     return kOk;
 }
 

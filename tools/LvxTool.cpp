@@ -3,10 +3,13 @@
 #include "LevelFile.h"
 #include "LvxCheck.h"
 #include "LvxDemo.h"
+#include "LvxDiff.h"
 #include "LvxExtents.h"
 #include "LvxFaces.h"
 #include "LvxPalette.h"
+#include "LvxRender.h"
 #include "LvxRoomInfo.h"
+#include "LvxStreams.h"
 #include "LvxTiles.h"
 
 #include <QCommandLineParser>
@@ -63,7 +66,18 @@ const char* const kUsageText =
     "                     otherwise, 1..1000); the same seed gives the same file\n"
     "  check FILE... [--json]\n"
     "                     list the problems of each level, one line each (FILE:ROOM:FACE: error: ...),\n"
-    "                     or as JSON; exit status 1 when a file has an error or cannot be read\n\n"
+    "                     or as JSON; exit status 1 when a file has an error or cannot be read\n"
+    "  render FILE OUT.png [--size N] [--room R]\n"
+    "                     draw the plan of the level's rooms from above, each floor textured, the longer\n"
+    "                     side N pixels (256 unless said otherwise); with --room only room R. No display\n"
+    "                     is needed (file managers use it for previews)\n"
+    "  diff A B           print what differs between two levels: version, tiles (with the count of\n"
+    "                     changed pixels), palette entries, texture extents, rooms, their vertices and\n"
+    "                     faces, and every other section by name; nothing when they are the same\n"
+    "  diff FILE          print the level as lines of text, one per tile, palette entry, extent, room,\n"
+    "                     vertex and face, for version control (git's textconv)\n\n"
+    "COMMAND --help prints the help of one command. Where a command writes one file, - as its name means\n"
+    "standard output; - as the table of palette --set or extents --set means standard input.\n\n"
     "Exit status: 0 on success, 1 when a file cannot be loaded or saved or an input is refused (nothing\n"
     "is written then), 2 on a usage error.\n";
 
@@ -92,7 +106,26 @@ int Copy(const QStringList& args, QTextStream&, QTextStream& err, FileSystemOps&
     LevelData level;
     if (!LoadLevelFile(args.at(0), level, err, ops))
         return kFailed;
-    return ReportSave(args.at(1), WriteLevelFile(args.at(1), level, ops), err);
+    return SaveLevelFile(args.at(1), level, err, ops) ? kOk : kFailed;
+}
+
+// The help of one command: its entries of the usage text (the lines from "  name " up to the next
+// command), then the exit statuses.
+QString CommandHelp(const QString& name) {
+    const QString usage = kUsageText;
+    const QStringList lines = usage.section("Commands:\n", 1).split('\n');
+    QString help = "Usage:\n";
+    bool inside = false;
+    for (const QString& line : lines) {
+        const bool commandLine = line.startsWith("  ") && !line.startsWith("   ");
+        if (commandLine)
+            inside = line.mid(2).section(' ', 0, 0) == name;
+        else if (!line.startsWith("   "))
+            inside = false;
+        if (inside)
+            help += line + "\n";
+    }
+    return help + "\n" + usage.mid(usage.indexOf("Exit status:"));
 }
 
 struct Command {
@@ -101,9 +134,10 @@ struct Command {
     int (*run)(const QStringList&, QTextStream&, QTextStream&, FileSystemOps&);
 };
 
-const Command kCommands[] = {{"info", -1, Info},   {"copy", 2, Copy},        {"palette", -1, Palette},
-                             {"tiles", -1, Tiles}, {"extents", -1, Extents}, {"faces", -1, Faces},
-                             {"usage", -1, Usage}, {"demo", -1, Demo},         {"check", -1, Check}};
+const Command kCommands[] = {{"info", -1, Info},     {"copy", 2, Copy},        {"palette", -1, Palette},
+                             {"tiles", -1, Tiles},   {"extents", -1, Extents}, {"faces", -1, Faces},
+                             {"usage", -1, Usage},   {"demo", -1, Demo},       {"check", -1, Check},
+                             {"render", -1, Render}, {"diff", -1, Diff}};
 
 } // namespace
 
@@ -119,7 +153,7 @@ bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err, File
 }
 
 bool SaveLevelFile(const QString& path, const LevelData& level, QTextStream& err, FileSystemOps& ops) {
-    return ReportSave(path, WriteLevelFile(path, level, ops), err) == kOk;
+    return ReportSave(path, WriteOutput(path, SerializeLevel(level), ops), err) == kOk;
 }
 
 int ReportSave(const QString& path, const FileResult& result, QTextStream& err, const char* what) {
@@ -156,7 +190,10 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSy
     parser.setApplicationDescription("Batch work on level files (.lvx).");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     parser.addOption(help);
-    parser.addPositionalArgument("command", "info, copy, palette, tiles, extents, faces, usage, demo or check");
+    const QCommandLineOption version({"v", "version"}, "Show the version.");
+    parser.addOption(version);
+    parser.addPositionalArgument(
+        "command", "info, copy, palette, tiles, extents, faces, usage, demo, check, render or diff");
     // Options after the command name belong to the command (palette --set).
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QStringList{"lvxtool"} + arguments)) {
@@ -165,6 +202,10 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSy
     }
     if (parser.isSet(help)) {
         out << kUsageText;
+        return kOk;
+    }
+    if (parser.isSet(version)) {
+        out << "lvxtool " << DOVURERED_VERSION << "\n";
         return kOk;
     }
     QStringList args = parser.positionalArguments();
@@ -176,6 +217,10 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSy
     for (const Command& command : kCommands) {
         if (name != command.name)
             continue;
+        if (args.contains("--help") || args.contains("-h")) {
+            out << CommandHelp(name);
+            return kOk;
+        }
         if (command.arguments >= 0 && args.size() != command.arguments) {
             err << "lvxtool " << name << ": wrong number of arguments\n" << kUsageText;
             return kUsage;

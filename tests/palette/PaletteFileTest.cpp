@@ -1,6 +1,7 @@
 // Palette files as bytes: the layout written, and every reading rule.
 #include "PaletteFile.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -170,6 +171,52 @@ TEST(PaletteFileRead, TooFewLinesFailAndKeepTheColoursReadBefore) {
     EXPECT_NE(result.Message.find("too few lines"), std::string::npos) << result.Message;
     for (int i = 0; i < 256; ++i)
         EXPECT_EQ(palette[i], (i < 10 ? PaletteEntry{1, 2, 3} : PaletteEntry{9, 9, 9})) << "colour " << i;
+}
+
+TEST(PaletteFileRead, AFileWhoseHeaderCountsFewerColoursFillsTheFirstEntries) {
+    const struct {
+        std::string count; // the third line
+        int lines;         // colour lines in the file
+        bool ok;
+        int colours; // colours the file is taken to hold
+        std::string note;
+    } cases[] = {
+        {"16", 16, true, 16,
+         "the palette file has 16 colours: entries 1 to 16 were read, entries 17 to 256 stay as they were"},
+        {"1", 1, true, 1,
+         "the palette file has 1 colour: entries 1 to 1 were read, entries 2 to 256 stay as they were"},
+        {" 255 ", 255, true, 255,
+         "the palette file has 255 colours: entries 1 to 255 were read, entries 256 to 256 stay as they "
+         "were"},
+        {"16", 300, true, 16,
+         "the palette file has 16 colours: entries 1 to 16 were read, entries 17 to 256 stay as they were"},
+        {"16", 10, false, 16, ""},   // fewer lines than it says: too few lines, as ever
+        {"256", 16, false, 256, ""}, // the layout's count with fewer lines
+        {"0", 16, false, 256, ""},   // no count of colours: the layout's 256
+        {"many", 16, false, 256, ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = "JASC-PAL\r\n0100\r\n" + c.count + "\r\n";
+        for (int i = 0; i < c.lines; ++i)
+            text += "4 8 12\r\n";
+        PaletteColours palette = Filled({9, 9, 9});
+        const PaletteReadResult result = ParsePaletteFile(Bytes(text), palette);
+        EXPECT_EQ(result.Ok, c.ok) << c.count << " " << result.Message;
+        EXPECT_EQ(result.Colours, c.colours) << c.count;
+        EXPECT_EQ(ShortPaletteNote(result), c.note) << c.count;
+        const int changed = std::min(c.lines, c.colours);
+        for (int i = 0; i < 256; ++i)
+            ASSERT_EQ(palette[i], (i < changed ? PaletteEntry{1, 2, 3} : PaletteEntry{9, 9, 9}))
+                << c.count << " colour " << i;
+    }
+    // Only a file that names its layout may count its own colours.
+    std::string other = "RIFF\r\n0100\r\n16\r\n";
+    for (int i = 0; i < 16; ++i)
+        other += "4 8 12\r\n";
+    PaletteColours palette = Filled({9, 9, 9});
+    const PaletteReadResult result = ParsePaletteFile(Bytes(other), palette);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Colours, 256);
 }
 
 TEST(PaletteFileRead, ShortHeadersAndEmptyFilesFailWithoutChangingAnything) {

@@ -142,6 +142,26 @@ TEST_F(PaletteFilesTest, FilesWithLineFeedsAloneLoadLikeCrLfFiles) {
     EXPECT_EQ(Level().Palette[255], (PaletteEntry{63, 63, 2}));
 }
 
+TEST_F(PaletteFilesTest, AFileOfSixteenColoursFillsTheFirstEntriesAndSaysSo) {
+    const PaletteColours before = Level().Palette;
+    const QString path = WritePaletteText(
+        "sixteen.pal", "JASC-PAL\r\n0100\r\n16\r\n" + [] {
+            std::string lines;
+            for (int i = 0; i < 16; ++i)
+                lines += std::to_string(4 * i) + " 0 252\r\n";
+            return lines;
+        }());
+    Load(path);
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{QDir::toNativeSeparators(path) +
+                          ": the palette file has 16 colours: entries 1 to 16 were read, entries 17 to 256 "
+                          "stay as they were"});
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(Level().Palette[std::size_t(i)],
+                  (i < 16 ? PaletteEntry{uint8_t(i), 0, 63} : before[std::size_t(i)]))
+            << i;
+}
+
 TEST_F(PaletteFilesTest, LinesWithoutASpaceChangeNothingAndWithOneSpaceOnlyRed) {
     std::vector<std::string> lines(256, "4 8 12");
     lines[0] = "252";

@@ -5,6 +5,8 @@
 #include "PlatformServices.h"
 #include "ScriptedDialogs.h"
 
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,6 +77,24 @@ TEST(Dialogs, ClassicFiltersBecomeQtNameFilters) {
     EXPECT_EQ(QtNameFilters("Pictures|*.bmp;*.dib"), QStringList{"Pictures (*.bmp *.dib)"});
     EXPECT_EQ(QtNameFilters(""), QStringList{});
     EXPECT_EQ(QtNameFilters("Bitmap|*.bmp|dangling"), QStringList{"Bitmap (*.bmp)"});
+}
+
+TEST(Dialogs, PictureDialogsListEveryKindTheProgramReadsAndAllFiles) {
+    const QStringList filters = QtNameFilters(PictureOpenFilter());
+    ASSERT_GE(filters.size(), 4);
+    EXPECT_TRUE(filters.first().startsWith("Pictures (*.bmp *.dib ")) << filters.first().toStdString();
+    EXPECT_EQ(filters.last(), "All files (*)");
+    EXPECT_TRUE(filters.contains("Bitmap (*.bmp *.dib)"));
+    EXPECT_TRUE(filters.contains("PNG (*.png)"));
+    // Every kind the picture reader takes is offered, alone and among all pictures; no kind twice.
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString pattern = "*." + QString::fromLatin1(format).toLower();
+        EXPECT_TRUE(filters.first().contains(pattern)) << pattern.toStdString();
+        EXPECT_EQ(
+            filters.filter(QRegularExpression("[( ]" + QRegularExpression::escape(pattern) + "[) ]")).size(),
+            2)
+            << pattern.toStdString();
+    }
 }
 
 } // namespace

@@ -68,6 +68,42 @@ TEST_F(DriveRootTest, FirstStartMakesFoldersAndALoadableTemplate) {
     gdi.DeleteObject(bitmap);
 }
 
+TEST_F(DriveRootTest, AMissingTemplateIsCopiedFromTheInstalledOneWhenThatCanServe) {
+    // An installed template of its own colours, told apart from the built-in one by its bytes.
+    QImage image = TemplateBitmapImage();
+    for (int i = 0; i < 256; ++i)
+        image.setColor(i, qRgb(i, 0, 255 - i));
+    const QString installed = dir_.filePath("share/dovurered/template.bmp");
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("share/dovurered")));
+    ASSERT_TRUE(image.save(installed, "BMP"));
+    QFile source(installed);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray installedBytes = source.readAll();
+    ASSERT_NE(installedBytes, TemplateBitmapFile());
+
+    const QString text = dir_.filePath("not-a-bitmap.bmp");
+    QFile notBitmap(text);
+    ASSERT_TRUE(notBitmap.open(QIODevice::WriteOnly));
+    notBitmap.write("no bitmap");
+    notBitmap.close();
+    const struct {
+        QString installed;
+        QByteArray expected;
+    } cases[] = {
+        {installed, installedBytes},
+        {text, TemplateBitmapFile()},                         // cannot serve: the built-in one
+        {dir_.filePath("missing.bmp"), TemplateBitmapFile()}, //
+        {QString(), TemplateBitmapFile()},                    // none installed
+    };
+    for (const auto& c : cases) {
+        QFile::remove(Drive().TemplateBitmapPath());
+        ASSERT_TRUE(Drive().EnsureDriveRoot(SystemFileOps(), c.installed)) << c.installed.toStdString();
+        QFile written(Drive().TemplateBitmapPath());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), c.expected) << c.installed.toStdString();
+    }
+}
+
 TEST_F(DriveRootTest, AnExistingTemplateIsKept) {
     ASSERT_TRUE(QDir().mkpath(root_));
     QFile mine(Drive().TemplateBitmapPath());

@@ -34,6 +34,17 @@ class EverydayUseTest : public MainformFixture {
     }
 };
 
+TEST(StartOptionsTest, HelpAllIsLeftToTheApplicationObject) {
+    // Qt's own options are known only to the application object, which prints them (see the app tests).
+    for (const char* option : {"--help-all", "-help-all"}) {
+        const StartOptions options = ParseStartOptions({"dovurered", option});
+        EXPECT_TRUE(options.exit);
+        EXPECT_TRUE(options.helpAll);
+        EXPECT_EQ(options.exitCode, 0);
+    }
+    EXPECT_FALSE(ParseStartOptions({"dovurered", "--help"}).helpAll);
+}
+
 TEST(StartOptionsTest, ReadsTheFileAndTheOptions) {
     struct Case {
         QStringList arguments;
@@ -53,6 +64,20 @@ TEST(StartOptionsTest, ReadsTheFileAndTheOptions) {
         {{"dovurered", "--demo"}, "", false, 0, "", true},
         {{"dovurered", "--demo", "a.lvx"}, "", true, 2, "not both"},
         {{"dovurered", "--help"}, "", true, 0, "--demo"},
+        {{"dovurered", "-h"}, "", true, 0, "--demo"},
+        // Qt's own options belong to the application object: they pass, with their values, in every form.
+        {{"dovurered", "-style", "fusion", "level.lvx"}, "level.lvx", false, 0, ""},
+        {{"dovurered", "-style=fusion", "--demo"}, "", false, 0, "", true},
+        {{"dovurered", "--style", "fusion"}, "", false, 0, ""},
+        {{"dovurered", "-platform", "xcb", "-reverse", "level.lvx"}, "level.lvx", false, 0, ""},
+        {{"dovurered", "-geometry", "640x480+10+10", "-session", "1234_5", "level.lvx"},
+         "level.lvx",
+         false,
+         0,
+         ""},
+        {{"dovurered", "level.lvx", "-qwindowtitle", "Levels"}, "level.lvx", false, 0, ""},
+        {{"dovurered", "-style"}, "", true, 2, "style"}, // its value is missing
+        {{"dovurered", "-nonsense"}, "", true, 2, "nonsense"},
     };
     for (const Case& c : cases) {
         const StartOptions options = ParseStartOptions(c.arguments);

@@ -1,5 +1,5 @@
-// 8-bit bitmap files that this program did not write load as tiles with their indices unchanged and the
-// level palette in place of their own colour table.
+// 8-bit bitmap files that this program did not write, in every layout, whose colour table is the level
+// palette (whole or its first entries): they load as tiles with their indices unchanged.
 #include "BmpHeader.h"
 #include "StoreFixture.h"
 #include "TileImage.h"
@@ -24,12 +24,9 @@ std::vector<uint8_t> PageOf(uint8_t (*pixel)(int, int)) {
     return page;
 }
 
-// A colour table that is neither the template's nor the level's, with repeated colours.
-QList<QRgb> ForeignTable(int colours) {
-    QList<QRgb> table;
-    for (int i = 0; i < colours; ++i)
-        table.append(qRgb((i * 7) & 0xF0, 255 - i, 0));
-    return table;
+// The first colours of the level palette (TilesLevel's) as a bitmap's colour table.
+QList<QRgb> LevelTable(int colours) {
+    return PaletteColorTable(TilesLevel(2).Palette).first(colours);
 }
 
 struct FileCase {
@@ -40,7 +37,7 @@ struct FileCase {
 
 class ForeignBitmapTest : public StoreFixture, public ::testing::WithParamInterface<FileCase> {};
 
-TEST_P(ForeignBitmapTest, LoadsAsATileWithItsIndicesAndTheLevelPalette) {
+TEST_P(ForeignBitmapTest, LoadsAsATileWithItsIndices) {
     Use(TilesLevel(2));
     const QByteArray bytes = GetParam().write(files);
     ASSERT_EQ(BmpBitsPerPixel(bytes), 8);
@@ -55,7 +52,7 @@ TEST_P(ForeignBitmapTest, LoadsAsATileWithItsIndicesAndTheLevelPalette) {
 
 QByteArray WrittenByQImage(const QTemporaryDir& dir) {
     QImage image(kTileSize, kTileSize, QImage::Format_Indexed8);
-    image.setColorTable(ForeignTable(256));
+    image.setColorTable(LevelTable(256));
     for (int y = 0; y < kTileSize; ++y)
         for (int x = 0; x < kTileSize; ++x)
             image.setPixel(x, y, FilePixel(x, y));
@@ -70,23 +67,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"BottomUp",
                                [](const QTemporaryDir&) {
                                    return HandmadeBmp(BmpLayout::BottomUp, kTileSize, kTileSize, FilePixel,
-                                                      ForeignTable(256));
+                                                      LevelTable(256));
                                }},
                       FileCase{"TopDown",
                                [](const QTemporaryDir&) {
                                    return HandmadeBmp(BmpLayout::TopDown, kTileSize, kTileSize, FilePixel,
-                                                      ForeignTable(256));
+                                                      LevelTable(256));
                                }},
                       FileCase{"Rle8",
                                [](const QTemporaryDir&) {
                                    return HandmadeBmp(BmpLayout::Rle8, kTileSize, kTileSize, FilePixel,
-                                                      ForeignTable(256));
+                                                      LevelTable(256));
                                }},
                       // A colour table shorter than 256 entries (every index the pixels use is in it).
                       FileCase{"ShortColourTable",
                                [](const QTemporaryDir&) {
                                    return HandmadeBmp(BmpLayout::BottomUp, kTileSize, kTileSize,
-                                                      FewColoursPixel, ForeignTable(16));
+                                                      FewColoursPixel, LevelTable(16));
                                },
                                FewColoursPixel}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });

@@ -179,14 +179,15 @@ TEST_F(TileCommandsTest, LoadNewTileAsksWithItsTitleAndAppendsAnEightBitFile) {
     Load(TilesLevel(2));
     const auto pixel = [](int x, int y) { return uint8_t(x * y + 3); };
     const QString path = WriteBytes(
-        files, "new.bmp", HandmadeBmp(BmpLayout::BottomUp, kTileSize, kTileSize, pixel, GreyTable()));
+        files, "new.bmp",
+        HandmadeBmp(BmpLayout::BottomUp, kTileSize, kTileSize, pixel, PaletteColorTable(Level().Palette)));
     dialogs.QueueFileName(path);
 
     Trigger(main->M_LoadTile);
 
     const FileDialogRequest& request = LastRequest();
     EXPECT_EQ(request.title, "load Tile");
-    EXPECT_EQ(request.filter, "Bitmap|*.bmp");
+    EXPECT_EQ(request.filter, PictureOpenFilter());
     EXPECT_EQ(request.defaultExt, ".bmp");
     EXPECT_EQ(request.initDir, services.Drive().MapDrivePath("c:\\"));
     EXPECT_EQ(request.fileName, "");
@@ -476,6 +477,64 @@ TEST_F(TileCommandsTest, ReplaceCurrentTileTakesTheImageAndUndoesToTheOldBytes) 
     Trigger(main->M_ReplaceTile);
     EXPECT_EQ(LastMessage(), "A tile bitmap must be 256 x 256 pixels");
     EXPECT_EQ(SerializeLevel(Level()), before);
+}
+
+} // namespace
+} // namespace dov::test
+
+namespace dov::test {
+namespace {
+
+// Load New Tile and Replace Current Tile read pictures through the one mapping that lvxtool uses: an
+// 8-bit picture with a table of its own by its colours, an unchanged 24-bit picture back to the same bytes
+// even where the palette repeats a colour, and pixels without an exact colour reported.
+TEST_F(TileCommandsTest, TileFilesGoThroughTheOneMappingOfPicturesToThePalette) {
+    LevelDesc desc = TilesLevel(2);
+    for (int i = 1; i <= 256; i += 32)
+        desc.SetPaletteEntry(i, 0, 0, 0); // black at eight entries
+    Load(desc);
+    ViewG& view = OpenGraphicsSet();
+    ScrollTo(view, 1);
+    const std::vector<uint8_t> tile = DescPage(desc, 2);
+    const QList<QRgb> table = PaletteColorTable(Level().Palette);
+    const std::vector<uint8_t> before = SerializeLevel(Level());
+
+    // Saved as 24-bit by a paint program and replaced unchanged: not a byte moves, and no edit is left.
+    const QString rgb = files.filePath("rgb.png");
+    ASSERT_TRUE(PageImage(tile.data(), table).convertToFormat(QImage::Format_RGB888).save(rgb, "PNG"));
+    dialogs.QueueFileName(rgb);
+    Trigger(main->M_ReplaceTile);
+    EXPECT_EQ(SerializeLevel(Level()), before);
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << LastMessage().toStdString();
+    EXPECT_FALSE(main->EditUndo->isEnabled());
+
+    // The same picture with one pixel just off palette entry 77: it takes 77, and the user hears of it.
+    QImage painted = PageImage(tile.data(), table).convertToFormat(QImage::Format_RGB888);
+    ASSERT_NE(tile[6 * kTileSize + 5], 77);
+    painted.setPixel(5, 6, table[77] ^ 1);
+    ASSERT_TRUE(painted.save(rgb, "PNG"));
+    dialogs.QueueFileName(rgb);
+    Trigger(main->M_ReplaceTile);
+    EXPECT_EQ(LastMessage(), rgb + ": 1 pixel changed, 1 pixel had no exact colour, took the nearest");
+    std::vector<uint8_t> expected = tile;
+    expected[6 * kTileSize + 5] = 77;
+    EXPECT_EQ(LevelPage(Doc(), 2), expected);
+
+    // An 8-bit picture whose table is the palette backwards: by colour, so the tile's own indices come
+    // back wherever its colour is not black, and the lowest black entry where it is.
+    std::vector<uint8_t> reversed(tile.size());
+    std::transform(tile.begin(), tile.end(), reversed.begin(), [](uint8_t i) { return uint8_t(255 - i); });
+    QImage other = PageImage(reversed.data(), QList<QRgb>(table.rbegin(), table.rend()));
+    const QString indexed = files.filePath("other.bmp");
+    ASSERT_TRUE(other.save(indexed, "BMP"));
+    dialogs.QueueFileName(indexed);
+    Trigger(main->M_LoadTile);
+    ASSERT_EQ(Level().NumTiles, 3u);
+    expected = tile;
+    for (uint8_t& index : expected)
+        index = index % 32 == 0 ? 0 : index;
+    EXPECT_EQ(LevelPage(Doc(), 3), expected);
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
 }
 
 } // namespace

@@ -101,8 +101,9 @@ QByteArray EarlyEndingRleTile() {
     out << quint32(offset + data.size()) << quint16(0) << quint16(0) << offset;
     out << quint32(40) << qint32(kTileSize) << qint32(kTileSize) << quint16(1) << quint16(8);
     out << quint32(1) << quint32(data.size()) << qint32(2835) << qint32(2835) << quint32(256) << quint32(0);
-    for (int i = 0; i < 256; ++i)
-        out << quint8(i) << quint8(i) << quint8(i) << quint8(0);
+    // The level palette as its table, so that the page takes the file's indices as they are.
+    for (const QRgb colour : PaletteColorTable(TilesLevel(1).Palette))
+        out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
     out.writeRawData(data.constData(), data.size());
     return file;
 }

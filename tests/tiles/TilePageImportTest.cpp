@@ -5,6 +5,7 @@
 #include "LevelBuilder.h"
 #include "TileImage.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -184,6 +185,208 @@ TEST(ReadPageImage, ReadsFilesByContentAndRefusesBadOnes) {
     result = ReadPageImage(dir.filePath("missing.bmp"), palette);
     EXPECT_FALSE(result.Ok);
     EXPECT_TRUE(result.Message.contains("missing.bmp")) << result.Message.toStdString();
+}
+
+} // namespace
+} // namespace dov::test
+
+namespace dov::test {
+namespace {
+
+// The one mapping over every kind of picture a paint program saves: a palette holding black at eight
+// entries, a white and a grey, and a tile whose black pixels use all eight black entries.
+class PictureKindsTest : public ::testing::Test {
+  protected:
+    static Palette ScenePalette() {
+        Palette palette = DistinctPalette(); // no two entries alike, none black, white or grey
+        for (int i = 0; i < 256; i += 32)
+            palette[std::size_t(i)] = {0, 0, 0};
+        palette[200] = {63, 63, 63}; // white 252
+        palette[201] = {32, 32, 32}; // grey 128
+        return palette;
+    }
+
+    // The tile the picture replaces: the upper half black through all eight black entries, the lower half
+    // white on the left and grey on the right.
+    static std::vector<uint8_t> CurrentPage() {
+        std::vector<uint8_t> page(kTileBytes);
+        for (int y = 0; y < kTileSize; ++y)
+            for (int x = 0; x < kTileSize; ++x)
+                page[std::size_t(y) * kTileSize + x] = static_cast<uint8_t>(y < 128   ? 32 * (x % 8)
+                                                                            : x < 128 ? 200
+                                                                                      : 201);
+        return page;
+    }
+
+    // What the user painted over that tile: a white stroke over rows 0..7 of columns 0..63, one pixel of
+    // near-black at (100, 50) and one of near-grey at (10, 130). Every colour is a grey.
+    static QRgb SceneColour(int x, int y) {
+        if (y < 8 && x < 64)
+            return qRgb(252, 252, 252);
+        if (x == 100 && y == 50)
+            return qRgb(2, 2, 2);
+        if (x == 10 && y == 130)
+            return qRgb(130, 130, 130);
+        return y < 128 ? qRgb(0, 0, 0) : x < 128 ? qRgb(252, 252, 252) : qRgb(128, 128, 128);
+    }
+
+    // The bytes the picture must give: the tile's own index wherever it already has the pixel's colour
+    // (the near-black pixel's nearest colour is black, which its index has), the lowest index of an exact
+    // colour elsewhere (the stroke: white is entry 200 alone), the nearest colour for the near-grey.
+    static std::vector<uint8_t> ExpectedPage() {
+        std::vector<uint8_t> page = CurrentPage();
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 64; ++x)
+                page[std::size_t(y) * kTileSize + x] = 200;
+        page[130 * kTileSize + 10] = 201;
+        return page;
+    }
+    static constexpr int kChanged = 8 * 64 + 1;
+    static constexpr int kInexact = 2;
+
+    static QImage Scene(QImage::Format format) { return Filled(format, SceneColour); }
+
+    // An indexed picture of the scene with a colour table of its own: the scene's five colours in an order
+    // of its own, after padding colours the level palette lacks.
+    static QImage SceneIndexed(int padding) {
+        const QList<QRgb> colours = {qRgb(128, 128, 128), qRgb(2, 2, 2), qRgb(252, 252, 252),
+                                     qRgb(130, 130, 130), qRgb(0, 0, 0)};
+        QList<QRgb> table;
+        for (int i = 0; i < padding; ++i)
+            table.append(qRgb(255, 0, 255 - i));
+        table.append(colours);
+        QImage image(kTileSize, kTileSize, QImage::Format_Indexed8);
+        image.setColorTable(table);
+        for (int y = 0; y < kTileSize; ++y)
+            for (int x = 0; x < kTileSize; ++x)
+                image.setPixel(x, y, static_cast<uint>(padding + colours.indexOf(SceneColour(x, y))));
+        return image;
+    }
+
+    // The scene as a 4-bit bitmap file, written byte by byte and decoded as any bitmap file is.
+    static QImage SceneFourBitBitmap() {
+        const QImage indexed = SceneIndexed(11); // 16 colours
+        QByteArray file;
+        const auto put = [&file](uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                file.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+        };
+        const int rowBytes = kTileSize / 2;
+        const uint32_t offset = 14 + 40 + 16 * 4;
+        file.append("BM");
+        put(offset + rowBytes * kTileSize, 4); // file size
+        put(0, 4);                             // reserved
+        put(offset, 4);                        // pixel data offset
+        put(40, 4);                            // header size
+        put(kTileSize, 4);                     // width
+        put(kTileSize, 4);                     // height: bottom-up
+        put(1, 2);                             // planes
+        put(4, 2);                             // bits per pixel
+        put(0, 4);                             // no compression
+        put(rowBytes * kTileSize, 4);          // pixel data size
+        put(2835, 4);                          // pixels per metre, x and y
+        put(2835, 4);
+        put(16, 4); // colours used
+        put(0, 4);  // colours important
+        for (const QRgb colour : indexed.colorTable())
+            put(colour & 0xFFFFFF, 4); // blue, green, red, reserved
+        for (int y = kTileSize - 1; y >= 0; --y)
+            for (int x = 0; x < kTileSize; x += 2)
+                put(indexed.pixelIndex(x, y) << 4 | indexed.pixelIndex(x + 1, y), 1);
+        return QImage::fromData(file, "BMP");
+    }
+};
+
+TEST_F(PictureKindsTest, EveryKindOfPictureOfTheSameScenePutsBackTheSameBytes) {
+    const Palette palette = ScenePalette();
+    const std::vector<uint8_t> current = CurrentPage();
+    QImage alpha = Scene(QImage::Format_ARGB32);
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = 0; x < kTileSize; x += 3)
+            alpha.setPixel(x, y, (alpha.pixel(x, y) & 0x00FFFFFF) | (uint(x * 7 % 256) << 24));
+    const struct {
+        const char* kind;
+        QImage picture;
+    } cases[] = {
+        {"8-bit with another table", SceneIndexed(100)}, {"4-bit bitmap", SceneFourBitBitmap()},
+        {"RGB 24", Scene(QImage::Format_RGB888)},        {"RGB 32", Scene(QImage::Format_RGB32)},
+        {"RGB 48", Scene(QImage::Format_RGBX64)},        {"grey 8", Scene(QImage::Format_Grayscale8)},
+        {"grey 16", Scene(QImage::Format_Grayscale16)},  {"with alpha", alpha},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_FALSE(c.picture.isNull());
+        const PageImport result = ImageToPage(c.picture, palette, "tile_001.png", current.data());
+        ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+        EXPECT_FALSE(result.IndexForIndex);
+        EXPECT_EQ(result.Page, ExpectedPage());
+        EXPECT_EQ(result.ChangedPixels, kChanged);
+        EXPECT_EQ(result.InexactPixels, kInexact);
+        EXPECT_EQ(ImportReport(result, true),
+                  "513 pixels changed, 2 pixels had no exact colour, took the nearest");
+    }
+    ASSERT_EQ(SceneFourBitBitmap().colorCount(), 16);
+}
+
+TEST_F(PictureKindsTest, WithoutATileEachColourTakesItsLowestEntry) {
+    // Load New Tile: no page to keep indices of, so every black is entry 0.
+    std::vector<uint8_t> expected = ExpectedPage();
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < kTileSize; ++x)
+            if (expected[std::size_t(y) * kTileSize + x] % 32 == 0)
+                expected[std::size_t(y) * kTileSize + x] = 0;
+    for (const QImage& picture : {Scene(QImage::Format_RGB888), SceneIndexed(3), SceneFourBitBitmap()}) {
+        const PageImport result = ImageToPage(picture, ScenePalette(), "t");
+        ASSERT_TRUE(result.Ok);
+        EXPECT_EQ(result.Page, expected);
+        EXPECT_EQ(result.ChangedPixels, 0);
+        EXPECT_EQ(result.InexactPixels, kInexact);
+        EXPECT_EQ(ImportReport(result, false), "2 pixels had no exact colour, took the nearest");
+    }
+}
+
+TEST_F(PictureKindsTest, AnIndexedPictureWithTheLevelPaletteIsTakenIndexForIndexOverTheTile) {
+    // Its black pixels all name entry 96: the picture's indices win over the tile's, colours alike or not.
+    const Palette palette = ScenePalette();
+    const std::vector<uint8_t> current = CurrentPage();
+    std::vector<uint8_t> indices = ExpectedPage();
+    int changed = 0;
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i] % 32 == 0)
+            indices[i] = 96;
+        changed += indices[i] != current[i] ? 1 : 0;
+    }
+    for (const char* format : {"BMP", "PNG"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(PageImage(indices.data(), PaletteColorTable(palette)).save(&buffer, format));
+        const PageImport result =
+            ImageToPage(QImage::fromData(bytes, format), palette, "tile_001.bmp", current.data());
+        ASSERT_TRUE(result.Ok);
+        EXPECT_TRUE(result.IndexForIndex);
+        EXPECT_EQ(result.Page, indices) << format;
+        EXPECT_EQ(result.ChangedPixels, changed);
+        EXPECT_EQ(result.InexactPixels, 0);
+        EXPECT_EQ(ImportReport(result, true), QString("%1 pixels changed, every pixel exact").arg(changed));
+    }
+}
+
+TEST_F(PictureKindsTest, AnUnchangedColourPictureGivesBackTheTileByteForByte) {
+    // A tile using every entry, black at eight of them, saved as 24-bit files and read back over itself.
+    const Palette palette = ScenePalette();
+    const std::vector<uint8_t> tile = Pattern(5);
+    const QImage rgb =
+        PageImage(tile.data(), PaletteColorTable(palette)).convertToFormat(QImage::Format_RGB888);
+    QTemporaryDir dir;
+    for (const char* format : {"PNG", "BMP"}) {
+        const QString path = dir.filePath(QString("tile.") + format);
+        ASSERT_TRUE(rgb.save(path, format));
+        const PageImport result = ReadPageImage(path, palette, tile.data());
+        ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+        EXPECT_FALSE(result.IndexForIndex);
+        EXPECT_EQ(result.Page, tile) << format;
+        EXPECT_EQ(ImportReport(result, true), "0 pixels changed, every pixel exact");
+    }
 }
 
 } // namespace

@@ -68,7 +68,8 @@ TEST_F(LvxTileSetTest, ReplacesOnlyThePagesTheFolderHolds) {
 
     const Outcome result = Lvx({"tiles", level, "--set", images(), output()});
     ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
-    EXPECT_TRUE(result.out.contains(image("tile_2.PNG") + ": 3 pixels had no exact colour"))
+    EXPECT_TRUE(result.out.contains(image("tile_2.PNG") + ": ")) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(", 3 pixels had no exact colour, took the nearest\n"))
         << result.out.toStdString();
     EXPECT_TRUE(result.out.contains("1 tile replaced")) << result.out.toStdString();
 
