@@ -3,6 +3,7 @@
 #include "ChildWindow.h"
 #include "Dialogs.h"
 #include "GuardedHandler.h"
+#include "HistoryKeys.h"
 #include "Infowin.h"
 #include "LevelFile.h"
 #include "Settings.h"
@@ -28,6 +29,8 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");
     mdi_->setBackground(QBrush(QColor(128, 128, 128)));
+    // A window brought forward keeps its own state: a maximised one does not maximise the next.
+    mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(mdi_);
     StatusBar1 = new StatusBar(2, this);
     StatusBar1->setObjectName("StatusBar1");
@@ -44,6 +47,7 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     connect(EditUndo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.History().undo(); }));
     connect(EditRedo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.History().redo(); }));
     connect(&doc_.History(), &EditHistory::changed, this, [this] { UpdateEditMenu(); });
+    historyKeys_ = std::make_unique<HistoryKeys>(*this, *EditUndo, *EditRedo);
     connect(&doc_, &LevelDocument::TitleChanged, this, [this] { UpdateTitle(); });
     UpdateEditMenu();
     UpdateTitle();
@@ -55,6 +59,7 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
 }
 
 Mainform::~Mainform() {
+    historyKeys_.reset();
     Shutdown();
     registry_.DestroyWindows();
     // Every child window refers to the document and the registry: they go first.
@@ -69,6 +74,11 @@ void Mainform::RegisterWindows() {
 QMdiSubWindow* Mainform::AddChildWindow(QWidget* window) {
     QMdiSubWindow* frame = mdi_->addSubWindow(window);
     frame->hide();
+    // The frame's own menu would take the Window menu's keys (Ctrl+W, Ctrl+F4) as a second, ambiguous
+    // owner: the Window menu keeps them, the frame's menu keeps its entries.
+    if (QMenu* menu = frame->systemMenu())
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
     return frame;
 }
 

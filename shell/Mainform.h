@@ -9,6 +9,7 @@
 #include "WindowRegistry.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QDragEnterEvent;
@@ -19,11 +20,19 @@ class QMenu;
 
 namespace dov {
 
+class HistoryKeys;
 class StatusBar;
 
 // The help texts: the keys and mouse actions, and the About text with the version and libraries.
 QString KeysHelpText();
 QString AboutText();
+
+// Window > Tile: the shown child windows in a grid over the area's visible part, each within its own
+// size limits; the area and the main window keep their size.
+void TileWindows(QMdiArea& area);
+// Window > Cascade: the shown child windows one below and right of another at their own sizes, inside the
+// area.
+void CascadeWindows(QMdiArea& area);
 
 class Mainform : public QMainWindow, public ShellHost {
     Q_OBJECT
@@ -186,6 +195,8 @@ class Mainform : public QMainWindow, public ShellHost {
     void SaveMainGeometry();
     // The menus and windows a loaded level makes available.
     void EnableLevelMenus();
+    // The commands beyond the four of the menu table that need a level: disabled until the first load.
+    QList<QAction*> LevelCommands() const;
     // Each area registers its windows and wires its menu commands (one file each).
     void SetUpTileCommands();
     void SetUpPaletteCommands();
@@ -210,6 +221,8 @@ class Mainform : public QMainWindow, public ShellHost {
     QMdiArea* mdi_ = nullptr;
     bool shutDown_ = false;
     FileSystemOps* fileOps_ = &SystemFileOps();
+    // Undo and redo keys sent to the history from every control; goes before the actions it triggers.
+    std::unique_ptr<HistoryKeys> historyKeys_;
 };
 
 } // namespace dov

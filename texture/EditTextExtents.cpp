@@ -70,6 +70,9 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     Picture1 = new PictureBox(doc_.Graphics(), Picture2);
     Picture1->setObjectName("Picture1");
     Preview = new PreviewView(*Picture1, *Picture2);
+    Text21->setAccessibleName("Extent number");
+    Picture2->setAccessibleName("Extent preview");
+    Preview->setAccessibleName("Extent preview picture");
     ConnectControls();
     // Load: the first extent is shown.
     EditExtent = 1;

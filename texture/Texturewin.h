@@ -49,37 +49,48 @@ class Texturewin : public ChildWindow {
     // Shift+click, paints the line from it. Cleared when another extent is shown.
     std::optional<QPoint> LastPaintPixel;
 
-    CommandButton* Command1 = nullptr; // "Texture :": go to the number in Text1
-    TextBox* Text1 = nullptr;          // the extent number
-    ScrollBar* VScroll1 = nullptr;     // extent selector: value + 1 is the extent
-    PictureBox* Picture1 = nullptr;    // the extent at actual size; clicks zoom
-    Label* Label1 = nullptr;           // "Brush Size"
-    PictureBox* Picture4 = nullptr;    // brush size preview
-    ScrollBar* HScroll2 = nullptr;     // brush size in tile pixels, 1..20
-    PictureBox* Picture2 = nullptr;    // viewport of Picture3
-    PictureBox* Picture3 = nullptr;    // the extent enlarged; the painting surface
-    ScrollBar* HScroll1 = nullptr;     // horizontal scroll of Picture3
-    ScrollBar* VScroll2 = nullptr;     // vertical scroll of Picture3
-    PictureBox* LeftSwatch = nullptr;  // the left button's colour
-    PictureBox* RightSwatch = nullptr; // the right button's colour
-    Label* Readout = nullptr;          // the pixel under the pointer, its colour, the zoom and brush
-    CheckBox* GridCheck = nullptr;     // "Grid": lines between the pixels from zoom 4 up
-    PixelGrid* Grid = nullptr;         // the grid layer over Picture3
-    ExtentHandles* Handles = nullptr;  // the extent's corner handles over Picture3
-    std::optional<CornerDrag> Drag;    // the corner drag in progress while a button is down on a handle
-    GrowingColumn Column;              // makes room for Picture1 up to a whole tile
-    int DragCount = 0;                 // drags so far, which give each drag its own undo step
+    CommandButton* Command1 = nullptr;  // "Texture :": go to the number in Text1
+    TextBox* Text1 = nullptr;           // the extent number
+    ScrollBar* VScroll1 = nullptr;      // extent selector: value + 1 is the extent
+    PictureBox* Picture1 = nullptr;     // the extent at actual size; clicks zoom
+    Label* Label1 = nullptr;            // "Brush Size"
+    PictureBox* Picture4 = nullptr;     // brush size preview
+    ScrollBar* HScroll2 = nullptr;      // brush size in tile pixels, 1..20
+    PictureBox* Picture2 = nullptr;     // viewport of Picture3
+    PictureBox* Picture3 = nullptr;     // the extent enlarged; the painting surface
+    ScrollBar* HScroll1 = nullptr;      // horizontal scroll of Picture3
+    ScrollBar* VScroll2 = nullptr;      // vertical scroll of Picture3
+    PictureBox* LeftSwatch = nullptr;   // the left button's colour
+    PictureBox* RightSwatch = nullptr;  // the right button's colour
+    Label* Readout = nullptr;           // the pixel under the pointer, its colour, the zoom and brush
+    CheckBox* GridCheck = nullptr;      // "Grid": lines between the pixels from zoom 4 up
+    CommandButton* FitButton = nullptr; // "Fit": the zoom at which the extent fills the view
+    PixelGrid* Grid = nullptr;          // the grid layer over Picture3
+    ExtentHandles* Handles = nullptr;   // the extent's corner handles over Picture3
+    std::optional<CornerDrag> Drag;     // the corner drag in progress while a button is down on a handle
+    GrowingColumn Column;               // makes room for Picture1 up to a whole tile
+    int DragCount = 0;                  // drags so far, which give each drag its own undo step
 
     // Shows the two painting colours in the swatches.
     void ShowColours();
     // Describes the pixel under pointer position (X, Y) of Picture3 in the readout line.
     void ShowReadout(int X, int Y);
+    // The zoom keys and "Fit": the shown extent at the next larger or smaller zoom step, or at the
+    // largest zoom at which it shows whole in the view.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFit();
+    // The brush keys: one tile pixel larger or smaller, within the bar's limits.
+    void StepBrush(int step);
 
   protected:
     void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The window's keys, each an action under the name and with the keys of the program's key table.
+    void AddKeys();
     void BuildControls();
     void ConnectControls();
     void Form_Load();

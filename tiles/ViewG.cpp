@@ -37,6 +37,9 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     VScroll1->setObjectName("VScroll1");
     PlaceTwips(*VScroll1, 4020, 120, 255, 3900);
     VScroll1->SetMin(0);
+    Picture2->setAccessibleName("Tile area");
+    Picture1->setAccessibleName("Tile");
+    VScroll1->setAccessibleName("Tile number");
 
     CommonDialog1.DefaultExt = ".bmp";
     CommonDialog1.Filter = "Bitmap|*.bmp";

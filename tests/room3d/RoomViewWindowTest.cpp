@@ -472,7 +472,7 @@ TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {
     EXPECT_EQ(doc.Level().Rooms(3).Flags, 2);
 }
 
-TEST_F(RoomViewWindowTest, ClickingANodePutsItsElementNumberInTheCaption) {
+TEST_F(RoomViewWindowTest, ClickingANodePutsItsElementNumberInTheStatusBarAndKeepsTheTitle) {
     SKIP_WITHOUT_DISPLAY();
     view3DRoom* view = OpenThreeRooms();
     ASSERT_NE(view, nullptr);
@@ -485,15 +485,16 @@ TEST_F(RoomViewWindowTest, ClickingANodePutsItsElementNumberInTheCaption) {
         tree->scrollToItem(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     };
-    click("vertices");
-    EXPECT_EQ(view->windowTitle(), "3D Room View");
     click("vertexY 3");
-    EXPECT_EQ(view->windowTitle(), "3");
-    EXPECT_EQ(view->Frame()->windowTitle(), "3");
+    EXPECT_EQ(host->PanelText(2), "Element 3");
     click("rectchild 1");
-    EXPECT_EQ(view->windowTitle(), "1");
+    EXPECT_EQ(host->PanelText(2), "Element 1");
+    // A list node and the room node have no number: the panel keeps the last one.
+    click("vertices");
     click("r");
-    EXPECT_EQ(view->windowTitle(), "1");
+    EXPECT_EQ(host->PanelText(2), "Element 1");
+    EXPECT_EQ(view->windowTitle(), "3D Room View");
+    EXPECT_EQ(view->Frame()->windowTitle(), "3D Room View");
 }
 
 TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
