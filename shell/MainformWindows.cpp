@@ -102,6 +102,8 @@ void Mainform::BuildWindowMenu() {
     connect(next, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
     connect(previous, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
     connect(WindowMenu, &QMenu::aboutToShow, this, &Mainform::UpdateWindowMenu);
+    // The entries' keys act without the menu being opened: their state follows the windows.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &Mainform::UpdateWindowMenu);
     UpdateWindowMenu();
 }
 

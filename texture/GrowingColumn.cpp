@@ -42,20 +42,20 @@ void GrowingColumn::Fit() {
     const QSize neededBefore = needed_;
     needed_ = windowSize_ + QSize(across_, footerDown_);
     const QSize before = window_->size();
-    window_->setMinimumSize(needed_);
     // A window at the size the column needed follows the column, growing and shrinking; one the person
     // made larger keeps its size while the column fits.
     const bool following = !neededBefore.isValid() || before == neededBefore;
     const QSize size = following ? needed_ : before.expandedTo(needed_);
+    fitting_ = true;
+    window_->setMinimumSize(needed_);
     if (size != before) {
-        fitting_ = true;
         window_->resize(size);
-        fitting_ = false;
         // In the main window's workspace the frame around the window follows its size.
         if (auto* frame = qobject_cast<QMdiSubWindow*>(window_->parentWidget());
             frame && !frame->isMaximized())
             frame->adjustSize();
     }
+    fitting_ = false;
     Layout();
 }
 

@@ -26,7 +26,15 @@
 namespace dov::test {
 namespace {
 
-using WorkspaceJourneyTest = JourneyFixture;
+// The main window has the keyboard, as the window a person works in does.
+class WorkspaceJourneyTest : public JourneyFixture {
+  protected:
+    void SetUp() override {
+        JourneyFixture::SetUp();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    }
+};
 
 // Warnings Qt prints while a test runs, such as "Ambiguous shortcut overload".
 QStringList& Warnings() {
