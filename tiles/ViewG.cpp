@@ -20,7 +20,9 @@ constexpr int kInnerHeight = 120 + 3900 + 120;
 ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEntry::GraphicsSet), doc_(doc) {
     setWindowTitle("View Graphics Set");
     setObjectName("ViewG");
-    setFixedSize(TwipsToPixels(kInnerWidth), TwipsToPixels(kInnerHeight));
+    // The opening size; made larger, the window gives the room to the picture frame.
+    setMinimumSize(TwipsToPixels(kInnerWidth), TwipsToPixels(kInnerHeight));
+    resize(minimumSize());
 
     Picture2 = new PictureBox(doc_.Graphics(), this);
     Picture2->setObjectName("Picture2");
@@ -60,6 +62,17 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
         if (!IsShown() || !viewgbas::RedrawTilePixels(*this, rect))
             LevelChanged();
     });
+}
+
+void ViewG::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    if (!Picture2 || !VScroll1)
+        return;
+    const QSize extra = (size() - minimumSize()).expandedTo(QSize(0, 0));
+    Picture2->resize(TwipsToPixels(3900) + extra.width(), TwipsToPixels(3900) + extra.height());
+    VScroll1->setGeometry(TwipsToPixels(4020) + extra.width(), TwipsToPixels(120), TwipsToPixels(255),
+                          TwipsToPixels(3900) + extra.height());
+    viewgbas::DrawSelectedTile(*this);
 }
 
 void ViewG::do_dirty() {

@@ -12,8 +12,10 @@
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "Texturewin.h"
+#include "ViewG.h"
 #include "ViewState.h"
 #include "view3DRoom.h"
+#include "viewgbas.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -320,6 +322,46 @@ TEST_F(WorkspaceJourneyTest, EveryControlHasANameOfItsOwnInItsWindow) {
     EXPECT_EQ(view->Text1->accessibleName(), "Curr X");
     view->Unload();
     ProcessDeletes();
+}
+
+TEST_F(WorkspaceJourneyTest, TheCanvasesGrowWithTheirWindows) {
+    LoadLevel("level.lvx", RichLevel());
+    main->resize(1400, 1000);
+    Choose(main->ViewTextures);
+    Choose(main->M_GraphicsSet);
+    auto* texture = Window<Texturewin>(RegistryEntry::Texture);
+    auto* graphics = Window<ViewG>(RegistryEntry::GraphicsSet);
+    ASSERT_TRUE(texture && graphics);
+
+    // The texture window: the view takes the room, and Fit then zooms further than at the opening size.
+    const QSize openingView = texture->Picture2->size();
+    ClickButton(texture->FitButton);
+    const int openingFit = texture->TextureZoom;
+    texture->Frame()->resize(texture->Frame()->size() + QSize(400, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(texture->Picture2->size(), openingView + QSize(400, 300));
+    EXPECT_LT(texture->HScroll1->geometry().right(), texture->width());
+    EXPECT_GE(texture->VScroll2->geometry().left(), texture->Picture2->geometry().right());
+    ClickButton(texture->FitButton);
+    EXPECT_GT(texture->TextureZoom, openingFit);
+    const QSize zoomed(texture->TextureZoom * texture->ExtentBounds.Width,
+                       texture->TextureZoom * texture->ExtentBounds.Height);
+    EXPECT_EQ(texture->Picture3->size(), zoomed);
+    // Maximised, it still lays out within itself.
+    texture->Frame()->showMaximized();
+    QApplication::processEvents();
+    EXPECT_LE(texture->Picture2->geometry().right(), texture->width());
+    texture->Frame()->showNormal();
+
+    // The graphics set: the tile is shown whole at the largest whole scale the frame holds.
+    EXPECT_EQ(viewgbas::TileScale(*graphics), 1);
+    const QColor corner = PixelAt(graphics->Picture1, 255, 255);
+    graphics->Frame()->resize(graphics->Frame()->size() + QSize(300, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(viewgbas::TileScale(*graphics), 2);
+    EXPECT_EQ(graphics->Picture1->width(), 2 * 258);
+    EXPECT_EQ(PixelAt(graphics->Picture1, 511, 511), corner);
+    EXPECT_GE(graphics->VScroll1->x(), graphics->Picture2->geometry().right());
 }
 
 TEST(AccessibleNamesTest, ACaptionLosesItsMarkerAndItsEnd) {
