@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -28,10 +29,14 @@ QList<QMdiSubWindow*> ArrangedWindows(QMdiArea& area) {
     return windows;
 }
 
-// A window's size as near to wanted as its own limits allow, and no larger than the area where the
-// window may grow that small.
+// A window's size as near to wanted as its own limits allow (its frame's, and those of the window inside,
+// which may be of fixed size), and no larger than the area where the window may be that small.
 QSize FittedSize(const QMdiSubWindow& window, QSize wanted, QSize area) {
-    return wanted.boundedTo(area).expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
+    QSize largest = window.maximumSize();
+    if (const QLayout* layout = window.layout())
+        largest = largest.boundedTo(layout->maximumSize());
+    const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint()).boundedTo(largest);
+    return wanted.boundedTo(area).boundedTo(largest).expandedTo(smallest);
 }
 
 // The top left corner that keeps a window of size inside the area as far as it fits, nearest to at.

@@ -257,6 +257,9 @@ TEST_F(WorkspaceJourneyTest, TileAndCascadeKeepTheMainWindowsSizeAndEveryWindowI
             // Each top left corner inside, each window whole where it is small enough.
             EXPECT_TRUE(QRect(QPoint(0, 0), areaSize).contains(window->pos()))
                 << window->windowTitle().toStdString();
+            // No window is made smaller than what it holds.
+            EXPECT_GE(window->width(), window->minimumSizeHint().width());
+            EXPECT_GE(window->height(), window->minimumSizeHint().height());
             if (window->width() <= areaSize.width())
                 EXPECT_LE(window->geometry().right(), areaSize.width() - 1);
         }
