@@ -70,9 +70,9 @@ void GrowingColumn::Layout() {
         QRect at = place.translated(across_, 0);
         if (control == beside_.front().first)
             at.adjust(0, 0, extra.width(), extra.height());
-        else if (place.top() > view.bottom())
+        else if (place.center().y() > view.bottom())
             at.adjust(0, extra.height(), extra.width(), extra.height()); // under the view: follows its foot
-        else if (place.left() > view.right())
+        else if (place.center().x() > view.right())
             at.adjust(extra.width(), 0, extra.width(), extra.height()); // right of the view
         control->setGeometry(at);
     }

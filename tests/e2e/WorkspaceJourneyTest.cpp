@@ -3,6 +3,7 @@
 // stay where they were put.
 #include "AccessibleNames.h"
 #include "ChildWindow.h"
+#include "CommandButton.h"
 #include "EditTextExtents.h"
 #include "JourneyFixture.h"
 #include "KeyTable.h"
@@ -257,9 +258,12 @@ TEST_F(WorkspaceJourneyTest, TileAndCascadeKeepTheMainWindowsSizeAndEveryWindowI
             // Each top left corner inside, each window whole where it is small enough.
             EXPECT_TRUE(QRect(QPoint(0, 0), areaSize).contains(window->pos()))
                 << window->windowTitle().toStdString();
-            // No window is made smaller than what it holds.
-            EXPECT_GE(window->width(), window->minimumSizeHint().width());
-            EXPECT_GE(window->height(), window->minimumSizeHint().height());
+            // No window is made smaller than what it holds: the window inside shows whole, at its
+            // smallest size or more.
+            const QWidget* inside = window->widget();
+            EXPECT_TRUE(window->rect().contains(inside->geometry())) << window->windowTitle().toStdString();
+            EXPECT_GE(inside->width(), inside->minimumWidth());
+            EXPECT_GE(inside->height(), inside->minimumHeight());
             if (window->width() <= areaSize.width())
                 EXPECT_LE(window->geometry().right(), areaSize.width() - 1);
         }
