@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -30,12 +29,18 @@ QList<QMdiSubWindow*> ArrangedWindows(QMdiArea& area) {
 }
 
 // A window's size as near to wanted as its own limits allow (its frame's, and those of the window inside,
-// which may be of fixed size), and no larger than the area where the window may be that small.
+// which may be of fixed size, with the frame's title bar and borders around it), and no larger than the
+// area where the window may be that small.
 QSize FittedSize(const QMdiSubWindow& window, QSize wanted, QSize area) {
+    QSize smallest = window.minimumSize();
     QSize largest = window.maximumSize();
-    if (const QLayout* layout = window.layout())
-        largest = largest.boundedTo(layout->maximumSize());
-    const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint()).boundedTo(largest);
+    if (const QWidget* inside = window.widget()) {
+        const QSize frame = (window.size() - inside->size()).expandedTo(QSize(0, 0));
+        smallest = smallest.expandedTo(inside->minimumSize() + frame);
+        const QSize most = inside->maximumSize();
+        largest = largest.boundedTo(QSize(std::min(QWIDGETSIZE_MAX, most.width() + frame.width()),
+                                          std::min(QWIDGETSIZE_MAX, most.height() + frame.height())));
+    }
     return wanted.boundedTo(area).boundedTo(largest).expandedTo(smallest);
 }
 
