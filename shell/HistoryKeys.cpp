@@ -47,6 +47,9 @@ bool HistoryKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return false;
+    // A modal dialog (a file dialog, a question) keeps its own keys: the level waits behind it.
+    if (QApplication::activeModalWidget())
+        return false;
     auto* key = static_cast<QKeyEvent*>(event);
     QAction* action = ActionFor(*key);
     if (!action || !InsideProgram(watched))

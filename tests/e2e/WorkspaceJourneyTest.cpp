@@ -21,6 +21,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -108,6 +110,24 @@ TEST_F(WorkspaceJourneyTest, AFieldTypedAndUndoneWithTheKeysComesBackWithRedo) {
     Press(editor->Text10, QKeySequence(Qt::CTRL | Qt::Key_Y));
     EXPECT_EQ(Level().TextureExtents(extent).Attribute, typed);
     EXPECT_EQ(editor->Text10->text(), QString::number(typed));
+}
+
+TEST_F(WorkspaceJourneyTest, AModalDialogKeepsItsOwnUndoKey) {
+    LoadLevel("level.lvx", RichLevel());
+    Choose(main->M_AddTile);
+    const uint32_t pages = Level().NumTiles;
+    QDialog dialog(main.get());
+    auto* edit = new QLineEdit(&dialog);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    edit->setFocus();
+    QTest::keyClicks(edit, "abc");
+    Press(edit, QKeySequence::Undo);
+    // The level waits behind the dialog; the box took its own undo.
+    EXPECT_EQ(Level().NumTiles, pages);
+    EXPECT_NE(edit->text(), "abc");
+    dialog.hide();
 }
 
 TEST_F(WorkspaceJourneyTest, TheHelpListsExactlyTheKeysTheMenusCarry) {
