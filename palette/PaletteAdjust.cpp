@@ -52,6 +52,11 @@ PaletteAdjust::PaletteAdjust(LevelDocument& doc, ShellHost& host) : ChildWindow(
     Picture1->setObjectName("Picture1");
     Picture1->SetBorderStyle(1);
     PlaceTwips(*Picture1, 4440, 240, 735, 1335);
+    Picture1->setAccessibleName("Adjusted colour");
+    // The bars are named by the letters after them, spelled out.
+    HScroll1->setAccessibleName("Red");
+    HScroll2->setAccessibleName("Green");
+    HScroll3->setAccessibleName("Blue");
     Command1 = MakeButton(this, "Command1", "Apply", 120);
     Command2 = MakeButton(this, "Command2", "Revert", 1440);
     setMinimumSize(TwipsToPixels(5295), TwipsToPixels(1815));

@@ -29,6 +29,9 @@ palettewin::palettewin(LevelDocument& doc, ShellHost& host)
     Picture3 = MakePicture(doc_.Graphics(), this, "Picture3", 5040, 720, 525, 525);
     Picture2->SetBorderStyle(1);
     Picture3->SetBorderStyle(1);
+    Picture1->setAccessibleName("Palette");
+    Picture2->setAccessibleName("Left colour");
+    Picture3->setAccessibleName("Right colour");
     CommonDialog1.DefaultExt = ".pal";
     CommonDialog1.Filter = "Palette|*.pal";
     CommonDialog1.InitDir = Services().Drive().MapDrivePath("c:\\");

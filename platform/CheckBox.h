@@ -1,6 +1,6 @@
 #pragma once
-// A check box whose Value is 0 (clear) or 1 (checked). Click fires when the user toggles it; setting
-// the Value from the program does not fire it, so code can show a state without acting on it.
+// A check box whose Value is 0 (clear) or 1 (checked). Click fires when the user toggles it, by any
+// means; setting the Value from the program does not fire it, so code can show a state without acting on it.
 #include <QCheckBox>
 
 namespace dov {
@@ -10,16 +10,28 @@ class CheckBox : public QCheckBox {
 
   public:
     explicit CheckBox(const QString& caption = {}, QWidget* parent = nullptr) : QCheckBox(caption, parent) {
-        connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
+        // Every toggle but the program's own: a click, the space bar, a shortcut or an assistive
+        // technology's toggle action alike.
+        connect(this, &QCheckBox::toggled, this, [this] {
+            if (!setting_)
+                emit Click();
+        });
     }
 
     int Value() const { return isChecked() ? 1 : 0; }
-    void SetValue(int value) { setChecked(value != 0); }
+    void SetValue(int value) {
+        setting_ = true;
+        setChecked(value != 0);
+        setting_ = false;
+    }
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
 
   signals:
     void Click();
+
+  private:
+    bool setting_ = false; // the program is setting the value
 };
 
 } // namespace dov

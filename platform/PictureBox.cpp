@@ -47,6 +47,8 @@ int ClassicButtons(Qt::MouseButtons buttons) {
 PictureBox::PictureBox(Gdi& gdi, QWidget* parent) : QFrame(parent), gdi_(gdi) {
     setFrameStyle(QFrame::NoFrame);
     setMouseTracking(true);
+    // A click on the picture gives it the keyboard, so that the window's keys act on it.
+    setFocusPolicy(Qt::ClickFocus);
     FitImage();
 }
 

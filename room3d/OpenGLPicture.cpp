@@ -4,6 +4,7 @@
 #include "view3DRoombas.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -97,6 +98,7 @@ OpenGLPicture::OpenGLPicture(QWidget* parent) : QWidget(parent) {
     container_ = QWidget::createWindowContainer(surface_, this);
     container_->setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(container_);
+    container_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(container_);
@@ -204,6 +206,15 @@ void OpenGLPicture::DrawOverlay() {
     }
     glPopClientAttrib();
     glPopAttrib();
+}
+
+bool OpenGLPicture::eventFilter(QObject* watched, QEvent* event) {
+    // The container hands the focus on to the next control when its window has the keyboard already,
+    // which would take the keys from the picture at every second click: the window keeps them.
+    if (watched == container_ && event->type() == QEvent::FocusIn &&
+        QGuiApplication::focusWindow() == surface_)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void OpenGLPicture::wheelEvent(QWheelEvent* event) {

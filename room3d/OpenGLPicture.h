@@ -80,6 +80,7 @@ class OpenGLPicture : public QWidget {
     void Wheel(int notches, bool shift);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -17,11 +17,17 @@ QString RoomStatusPanel2(const Room& room) {
            "  Portals:" + PositionText(room.NumPortals) + "  Alternate:" + PositionText(room.AlternateRoom);
 }
 
-void ShowRoomStatus(ShellHost& host, const LevelData& level, int16_t r) {
-    if (!level.Rooms.contains(r))
+void ShowRoomStatus(ShellHost& host, const LevelData& level, int16_t r, bool wholeLevel) {
+    if (!level.Rooms.contains(r)) {
+        if (wholeLevel) {
+            host.SetStatusPanel(1, "Whole level");
+            host.SetStatusPanel(2, {});
+        }
         return;
+    }
     const Room& room = level.Rooms(r);
-    host.SetStatusPanel(1, RoomStatusPanel1(room, r));
+    // In whole-level mode the panel says so before the room the camera was set in.
+    host.SetStatusPanel(1, (wholeLevel ? QString("Whole level  ") : QString()) + RoomStatusPanel1(room, r));
     host.SetStatusPanel(2, RoomStatusPanel2(room));
 }
 

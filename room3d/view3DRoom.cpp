@@ -21,8 +21,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QOpenGLContext>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -95,6 +97,10 @@ void view3DRoom::BuildControls() {
     SmoothBox = Place(new CheckBox("Smooth", this), "SmoothBox", 2160, 1560, 1455, 240);
     TreeView1 = Place(new TreeView(this), "TreeView1", 120, 1800, 3855, 3735);
     Picture1 = Place(new OpenGLPicture(this), "Picture1", 4320, 120, 7200, 5400);
+    TreeView1->setAccessibleName("Room contents");
+    Picture1->setAccessibleName("3D picture");
+    Command1->setAccessibleName("Previous room");
+    Command2->setAccessibleName("Next room");
     // The picture fills the window beyond the controls, never smaller than at opening.
     Picture1->setMinimumSize(Picture1->size());
     setMinimumSize(TwipsToPixels(11655), TwipsToPixels(5895));
@@ -296,18 +302,19 @@ void view3DRoom::Form_Paint() {
     Handle(Services().UserDialogs(), [&] {
         ++paintCount_;
         const ViewState& state = state_;
-        if (!Host().DrawLevelChecked())
-            view3DRoombas::ShowRoomStatus(Host(), doc_.Level(), state.CurrentRoom);
+        // The status bar names the mode and the current room in either mode.
+        view3DRoombas::ShowRoomStatus(Host(), doc_.Level(), state.CurrentRoom, Host().DrawLevelChecked());
         Picture1->RequestFrame();
         ShowPosition();
     });
 }
 
 void view3DRoom::ShowPosition() {
-    Text1->SetText(view3DRoombas::PositionText(state_.ViewX));
-    Text2->SetText(view3DRoombas::PositionText(state_.ViewZ));
+    // Whole figures: the camera's fractions of a level unit say nothing a person can use.
+    Text1->SetText(view3DRoombas::PositionText(std::round(state_.ViewX)));
+    Text2->SetText(view3DRoombas::PositionText(std::round(state_.ViewZ)));
     // The height box shows the camera height as the other two show their axes.
-    Text3->SetText(view3DRoombas::PositionText(state_.ViewY));
+    Text3->SetText(view3DRoombas::PositionText(std::round(state_.ViewY)));
     // Long numbers show their start.
     for (TextBox* box : {Text1, Text2, Text3})
         box->setCursorPosition(0);
@@ -442,11 +449,11 @@ void view3DRoom::Picture1_DoubleClick(double x, double y) {
         if (extent > level.TextureExtents.size())
             return;
         // The texture window goes to the extent as typing its number does.
-        if (auto* texture = dynamic_cast<Texturewin*>(Registry().Open(RegistryEntry::Texture))) {
+        if (auto* texture = dynamic_cast<Texturewin*>(OpenBesideView(RegistryEntry::Texture))) {
             texture->Text1->SetText(QString::number(extent));
             texture->Command1->click();
         }
-        if (auto* editor = dynamic_cast<EditTextExtents*>(Registry().Open(RegistryEntry::ExtentEditor))) {
+        if (auto* editor = dynamic_cast<EditTextExtents*>(OpenBesideView(RegistryEntry::ExtentEditor))) {
             editor->EditExtent = extent;
             editor->Refresh();
         }
@@ -536,6 +543,30 @@ void view3DRoom::RotateTexture() {
     });
 }
 
+ChildWindow* view3DRoom::OpenBesideView(RegistryEntry entry) {
+    ChildWindow* before = Registry().Window(entry);
+    const bool wasShown = before && before->IsShown();
+    ChildWindow* window = Registry().Open(entry);
+    QMdiSubWindow* frame = window ? window->Frame() : nullptr;
+    QMdiSubWindow* viewFrame = Frame();
+    if (wasShown || !frame || !viewFrame || !frame->parentWidget())
+        return window;
+    // A window that was closed comes up beside the view, right of it where there is room, else below it:
+    // the texture window at the top, the extent editor under it; never over the picture when avoidable.
+    const QSize area = frame->parentWidget()->size();
+    const QRect view = viewFrame->geometry();
+    const bool below = entry == RegistryEntry::ExtentEditor;
+    QPoint at(view.right() + 1, view.top());
+    if (below)
+        if (ChildWindow* texture = Registry().Window(RegistryEntry::Texture); texture && texture->IsShown())
+            at = QPoint(texture->Frame()->x(), texture->Frame()->geometry().bottom() + 1);
+    if (at.x() + frame->width() > area.width())
+        at = QPoint(std::max(0, area.width() - frame->width()), below ? view.bottom() + 1 : view.top());
+    at.setY(std::max(0, std::min(at.y(), area.height() - frame->height())));
+    frame->move(at);
+    return window;
+}
+
 void view3DRoom::Command1_Click() {
     if (view3DRoombas::StepRoom(state_, doc_.Level(), -1))
         RoomChanged();
@@ -582,8 +613,9 @@ void view3DRoom::DrawingOptions_Click() {
 
 void view3DRoom::TreeView1_NodeClick(const QString& key, const QString&) {
     Handle(Services().UserDialogs(), [&] {
+        // The element's number goes to the status bar; the window keeps its own title.
         if (const std::optional<QString> caption = view3DRoombas::NodeCaption(*TreeView1, key))
-            setWindowTitle(*caption);
+            Host().SetStatusPanel(2, "Element " + *caption);
     });
 }
 

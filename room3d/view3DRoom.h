@@ -110,6 +110,9 @@ class view3DRoom : public ChildWindow {
     void BuildControls();
     void ConnectHandlers();
     void Form_Load();
+    // Opens a registered window for a picked face: one already on screen is brought forward where it is,
+    // one that was closed comes up beside the view.
+    ChildWindow* OpenBesideView(RegistryEntry entry);
     void Picture1_ContextReady();
     void Picture1_Paint();
     void Picture1_Resized();

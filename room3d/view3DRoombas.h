@@ -74,8 +74,9 @@ void ForgetRoomMesh(ViewResources& resources, int r);
 
 QString RoomStatusPanel1(const Room& room, int16_t r);
 QString RoomStatusPanel2(const Room& room);
-// Writes both panels for room r; a room the level does not have leaves them as they are.
-void ShowRoomStatus(ShellHost& host, const LevelData& level, int16_t r);
+// Writes both panels for room r, the first starting "Whole level" in whole-level mode; a room the level
+// does not have leaves them as they are in single-room mode.
+void ShowRoomStatus(ShellHost& host, const LevelData& level, int16_t r, bool wholeLevel = false);
 
 // --- Camera ---
 

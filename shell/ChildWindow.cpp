@@ -1,5 +1,6 @@
 #include "ChildWindow.h"
 
+#include "AccessibleNames.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -41,6 +42,8 @@ void ChildWindow::LevelChanged() {
 
 void ChildWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Controls made since the last showing are named too.
+    NameControlsFromLabels(*this);
     if (stale_)
         Refresh();
 }

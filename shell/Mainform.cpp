@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FollowDocument.h"
 #include "GuardedHandler.h"
+#include "HistoryKeys.h"
 #include "Infowin.h"
 #include "LevelFile.h"
 #include "Settings.h"
@@ -29,6 +30,8 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");
     mdi_->setBackground(QBrush(QColor(128, 128, 128)));
+    // A window brought forward keeps its own state: a maximised one does not maximise the next.
+    mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(mdi_);
     StatusBar1 = new StatusBar(3, this);
     StatusBar1->setObjectName("StatusBar1");
@@ -47,6 +50,7 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     connect(EditRedo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.Redo(); }));
     RefreshOnEveryChange(doc_, registry_, dialogs, *this);
     connect(&doc_.History(), &EditHistory::changed, this, [this] { UpdateEditMenu(); });
+    historyKeys_ = std::make_unique<HistoryKeys>(*this, *EditUndo, *EditRedo);
     connect(&doc_, &LevelDocument::TitleChanged, this, [this] { UpdateTitle(); });
     UpdateEditMenu();
     UpdateTitle();
@@ -58,6 +62,7 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
 }
 
 Mainform::~Mainform() {
+    historyKeys_.reset();
     Shutdown();
     registry_.DestroyWindows();
     // Every child window refers to the document and the registry: they go first.
@@ -72,6 +77,11 @@ void Mainform::RegisterWindows() {
 QMdiSubWindow* Mainform::AddChildWindow(QWidget* window) {
     QMdiSubWindow* frame = mdi_->addSubWindow(window);
     frame->hide();
+    // The frame's own menu would take the Window menu's keys (Ctrl+W, Ctrl+F4) as a second, ambiguous
+    // owner: the Window menu keeps them, the frame's menu keeps its entries.
+    if (QMenu* menu = frame->systemMenu())
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
     return frame;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -24,6 +25,7 @@ class QMenu;
 namespace dov {
 
 class LevelProblems;
+class HistoryKeys;
 class StatusBar;
 
 // The help texts: the keys and mouse actions, and the About text with the version and libraries.
@@ -31,6 +33,13 @@ QString KeysHelpText();
 QString AboutText();
 // The text of "Find Unused": the extents no face or animation range names and the tiles no extent names.
 QString UnusedText(const LevelUsage& usage);
+
+// Window > Tile: the shown child windows in a grid over the area's visible part, each within its own
+// size limits; the area and the main window keep their size.
+void TileWindows(QMdiArea& area);
+// Window > Cascade: the shown child windows one below and right of another at their own sizes, inside the
+// area.
+void CascadeWindows(QMdiArea& area);
 
 class Mainform : public QMainWindow, public ShellHost {
     Q_OBJECT
@@ -206,6 +215,8 @@ class Mainform : public QMainWindow, public ShellHost {
     void SaveMainGeometry();
     // The menus and windows a loaded level makes available.
     void EnableLevelMenus();
+    // The commands beyond the four of the menu table that need a level: disabled until the first load.
+    QList<QAction*> LevelCommands() const;
     // Each area registers its windows and wires its menu commands (one file each).
     void SetUpTileCommands();
     void SetUpPaletteCommands();
@@ -234,6 +245,8 @@ class Mainform : public QMainWindow, public ShellHost {
     FileSystemOps* fileOps_ = &SystemFileOps();
     LevelProblems* problems_ = nullptr;
     QPointer<ProblemsWindow> problemsWindow_;
+    // Undo and redo keys sent to the history from every control; goes before the actions it triggers.
+    std::unique_ptr<HistoryKeys> historyKeys_;
 };
 
 } // namespace dov

@@ -161,7 +161,8 @@ void Mainform::EnableLevelMenus() {
     M_GraphicsSet->setEnabled(true);
     TextureMenu->setEnabled(true);
     FileSave->setEnabled(true);
-    FileSaveAS->setEnabled(true);
+    for (QAction* action : LevelCommands())
+        action->setEnabled(true);
     sep2->setVisible(true);
     hidemenu->menuAction()->setVisible(true);
     filehideinfo->setVisible(true);

@@ -1,5 +1,6 @@
 // The main window's menu bar: every menu under its control name and caption, with its initial state.
 #include "GuardedHandler.h"
+#include "KeyTable.h"
 #include "Mainform.h"
 
 #include <QAction>
@@ -38,19 +39,21 @@ QMenu* TopMenu(QMenuBar* bar, const char* name, const char* caption) {
 
 } // namespace
 
+QList<QAction*> Mainform::LevelCommands() const {
+    return {FileSaveAS,    filesavebmp, M_editPalette, M_savePal,  M_loadPalette, M_AddTile,
+            M_delete_tile, M_CopyTile,  M_saveTile,    M_LoadTile, M_ReplaceTile, M_DrawRoom};
+}
+
 void Mainform::BuildMenus() {
     QMenuBar* bar = menuBar();
 
     FileMenu = TopMenu(bar, "FileMenu", "&File");
     fileload = Entry(FileMenu, "fileload", "&Load KZ Data");
-    fileload->setShortcut(QKeySequence::Open);
     FileDemo = Entry(FileMenu, "FileDemo", "Open &Demo Level");
     RecentMenu = Submenu(FileMenu, "RecentMenu", "Open &Recent");
     FileSave = Entry(FileMenu, "FileSave", "&Save");
-    FileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     FileSave->setEnabled(false);
     FileSaveAS = Entry(FileMenu, "FileSaveAS", "Save KZ Data &As...");
-    FileSaveAS->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     sep1 = Separator(FileMenu, "sep1");
     sep1->setVisible(false);
     fileloadbmp = Entry(FileMenu, "fileloadbmp", "&Import Graphic Set");
@@ -65,14 +68,10 @@ void Mainform::BuildMenus() {
     filehideinfo = Entry(hidemenu, "filehideinfo", "KZ &Info");
     sep3 = Separator(FileMenu, "sep3");
     FileExit = Entry(FileMenu, "FileExit", "E&xit");
-    FileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     EditMenu = TopMenu(bar, "EditMenu", "&Edit");
     EditUndo = Entry(EditMenu, "EditUndo", "&Undo");
-    EditUndo->setShortcut(QKeySequence::Undo);
     EditRedo = Entry(EditMenu, "EditRedo", "&Redo");
-    EditRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     ViewMenu = TopMenu(bar, "ViewMenu", "&View");
     VFileInfo = Entry(ViewMenu, "VFileInfo", "File &Info");
@@ -121,17 +120,23 @@ void Mainform::BuildMenus() {
     M_RoomDrawLevel->setChecked(true);
     M_RoomSep2 = Separator(M_RoomMenu, "M_RoomSep2");
     M_ApplyExtent = Entry(M_RoomMenu, "M_ApplyExtent", "&Apply Texture Extent");
-    M_ApplyExtent->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     M_RotateTexture = Entry(M_RoomMenu, "M_RotateTexture", "R&otate Texture");
-    M_RotateTexture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
     WindowMenu = TopMenu(bar, "WindowMenu", "&Window");
     BuildWindowMenu();
 
     HelpMenu = TopMenu(bar, "HelpMenu", "&Help");
     HelpKeys = Entry(HelpMenu, "HelpKeys", "&Keys and Mouse");
-    HelpKeys->setShortcut(QKeySequence::HelpContents);
     HelpAbout = Entry(HelpMenu, "HelpAbout", "&About DOVurered");
+
+    // Every menu key comes from the one key table, which the help window lists.
+    for (const KeyRow& row : KeyRows(KeyPlace::MainWindow))
+        if (auto* action = findChild<QAction*>(row.Action))
+            action->setShortcuts(row.Keys);
+
+    // The commands that act on a level wait for one.
+    for (QAction* action : LevelCommands())
+        action->setEnabled(false);
 
     // Every menu command runs through the one guard: a failure is shown with its reason.
     const std::pair<QAction*, void (Mainform::*)()> commands[] = {

@@ -6,29 +6,114 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 namespace dov {
+
+namespace {
+
+// The windows an arrangement moves: the shown ones that are not minimised, in the area's order. A
+// maximised one is put back to its normal size first.
+QList<QMdiSubWindow*> ArrangedWindows(QMdiArea& area) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area.subWindowList()) {
+        if (!window->isVisible() || window->isMinimized())
+            continue;
+        if (window->isMaximized())
+            window->showNormal();
+        windows.append(window);
+    }
+    return windows;
+}
+
+// A window's size as near to wanted as its own limits allow (its frame's, and those of the window inside,
+// which may be of fixed size, with the frame's title bar and borders around it), and no larger than the
+// area where the window may be that small.
+QSize FittedSize(const QMdiSubWindow& window, QSize wanted, QSize area) {
+    QSize smallest = window.minimumSize();
+    QSize largest = window.maximumSize();
+    if (const QWidget* inside = window.widget()) {
+        const QSize frame = (window.size() - inside->size()).expandedTo(QSize(0, 0));
+        smallest = smallest.expandedTo(inside->minimumSize() + frame);
+        const QSize most = inside->maximumSize();
+        largest = largest.boundedTo(QSize(std::min(QWIDGETSIZE_MAX, most.width() + frame.width()),
+                                          std::min(QWIDGETSIZE_MAX, most.height() + frame.height())));
+    }
+    return wanted.boundedTo(area).boundedTo(largest).expandedTo(smallest);
+}
+
+// The top left corner that keeps a window of size inside the area as far as it fits, nearest to at.
+QPoint InsideArea(QPoint at, QSize size, QSize area) {
+    return QPoint(std::max(0, std::min(at.x(), area.width() - size.width())),
+                  std::max(0, std::min(at.y(), area.height() - size.height())));
+}
+
+} // namespace
+
+void TileWindows(QMdiArea& area) {
+    const QList<QMdiSubWindow*> windows = ArrangedWindows(area);
+    if (windows.isEmpty())
+        return;
+    // A grid of near-square cells over the area's visible part; a window that cannot be as small as its
+    // cell keeps its smallest size and overlaps its neighbour rather than growing the area.
+    const QSize space = area.viewport()->size();
+    const int count = int(windows.size());
+    const int columns = int(std::ceil(std::sqrt(double(count))));
+    const int rows = (count + columns - 1) / columns;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int column = i % columns;
+        // The last row's windows share its width.
+        const int inRow = row == rows - 1 ? count - row * columns : columns;
+        const int cellWidth = space.width() / inRow;
+        const int cellHeight = space.height() / rows;
+        const QSize size = FittedSize(*windows[i], QSize(cellWidth, cellHeight), space);
+        windows[i]->setGeometry(
+            QRect(InsideArea(QPoint(column * cellWidth, row * cellHeight), size, space), size));
+    }
+}
+
+void CascadeWindows(QMdiArea& area) {
+    const QList<QMdiSubWindow*> windows = ArrangedWindows(area);
+    const QSize space = area.viewport()->size();
+    // Each window one title bar below and right of the one before, at its own size; a window that would
+    // reach past the area starts a new run at the top.
+    const int step = std::max(16, area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &area));
+    QPoint at(0, 0);
+    int run = 0;
+    for (QMdiSubWindow* window : windows) {
+        const QSize size = FittedSize(*window, window->size(), space);
+        if (at.x() + size.width() > space.width() || at.y() + size.height() > space.height()) {
+            ++run;
+            at = QPoint(run * step, 0);
+        }
+        window->setGeometry(QRect(InsideArea(at, size, space), size));
+        window->raise();
+        at += QPoint(step, step);
+    }
+}
 
 void Mainform::BuildWindowMenu() {
     QAction* close = WindowMenu->addAction("Cl&ose");
     close->setObjectName("WindowClose");
-    close->setShortcuts(QKeySequence::Close);
     QAction* cascade = WindowMenu->addAction("&Cascade");
     cascade->setObjectName("WindowCascade");
     QAction* tile = WindowMenu->addAction("&Tile");
     tile->setObjectName("WindowTile");
     QAction* next = WindowMenu->addAction("&Next");
     next->setObjectName("WindowNext");
-    next->setShortcuts(QKeySequence::NextChild);
     QAction* previous = WindowMenu->addAction("&Previous");
     previous->setObjectName("WindowPrevious");
-    previous->setShortcuts(QKeySequence::PreviousChild);
     connect(close, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
-    connect(cascade, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
-    connect(tile, &QAction::triggered, mdi_, &QMdiArea::tileSubWindows);
+    connect(cascade, &QAction::triggered, this, [this] { CascadeWindows(*mdi_); });
+    connect(tile, &QAction::triggered, this, [this] { TileWindows(*mdi_); });
     connect(next, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
     connect(previous, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
     connect(WindowMenu, &QMenu::aboutToShow, this, &Mainform::UpdateWindowMenu);
+    // The entries' keys act without the menu being opened: their state follows the windows.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &Mainform::UpdateWindowMenu);
     UpdateWindowMenu();
 }
 

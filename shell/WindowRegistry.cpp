@@ -36,7 +36,9 @@ ChildWindow* WindowRegistry::Open(RegistryEntry entry) {
     ChildWindow* window = Ensure(entry);
     if (!window)
         return nullptr;
-    PlaceWindow(entry);
+    // A window on screen stays where the person put it; only a window coming up is placed.
+    if (!window->IsShown())
+        PlaceWindow(entry);
     Place(entry).OpenFlag = -1;
     window->ShowChild();
     return window;

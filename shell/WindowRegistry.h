@@ -43,7 +43,7 @@ class WindowRegistry {
     // The live window, created unshown when it does not exist; null when the entry has no factory.
     ChildWindow* Ensure(RegistryEntry entry);
     // Opens a window: created if needed, placed at its stored top and left, flagged open and shown;
-    // an open window is brought forward.
+    // a window already on screen is only brought forward, where it stands.
     ChildWindow* Open(RegistryEntry entry);
     // Places a live window at its stored top and left.
     void PlaceWindow(RegistryEntry entry);

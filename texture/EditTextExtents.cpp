@@ -72,6 +72,9 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     Picture1->setObjectName("Picture1");
     Preview = new PreviewView(*Picture1, *Picture2);
     UsageStrip = new ExtentUsageStrip(doc_, host, this, kStripTop, kClientWidth);
+    Text21->setAccessibleName("Extent number");
+    Picture2->setAccessibleName("Extent preview");
+    Preview->setAccessibleName("Extent preview picture");
     ConnectControls();
     // Load: the first extent is shown.
     EditExtent = 1;

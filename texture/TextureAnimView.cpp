@@ -56,6 +56,11 @@ void TextureAnimView::BuildControls() {
     Label5 = std::make_unique<ControlArray<Label>>(Picture3);
     HScroll2 = MakeControl<ScrollBar>(this, "HScroll2", 120, 8550, 8160, 255, Qt::Horizontal);
     HScroll2->SetMin(0);
+    HScroll1->setAccessibleName("Animation range");
+    Picture1->setAccessibleName("Animation");
+    Picture2->setAccessibleName("Frames in Animation");
+    Picture3->setAccessibleName("Frames");
+    HScroll2->setAccessibleName("Scroll frames");
     HScroll2->SetMax(0);
     HScroll2->SetSmallChange(kStripSmallChange);
     HScroll2->SetLargeChange(Picture2->ScaleWidth());

@@ -5,6 +5,7 @@
 #include "ExtentNumberText.h"
 #include "ExtentUsageStrip.h"
 #include "GuardedHandler.h"
+#include "KeyTable.h"
 #include "Label.h"
 #include "NumberText.h"
 #include "PictureBox.h"
@@ -15,11 +16,13 @@
 #include "Twips.h"
 #include "texturewinbas.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace dov {
 namespace {
@@ -45,10 +48,13 @@ Texturewin::Texturewin(LevelDocument& doc, ShellHost& host)
     : ChildWindow(host, RegistryEntry::Texture), doc_(doc) {
     setObjectName("Texturewin");
     setWindowTitle("Texture Viewer");
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    // The opening size; the person may make the window larger, and the view grows with it.
+    setMinimumSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    resize(minimumSize());
     BuildControls();
     UsageStrip = new ExtentUsageStrip(doc_, host, this, kStripTop, kClientWidth);
     ConnectControls();
+    AddKeys();
     Form_Load();
 }
 
@@ -86,11 +92,26 @@ void Texturewin::BuildControls() {
     RightSwatch->setToolTip("Right button colour");
     Readout = MakeControl<Label>(this, "Readout", 240, 4680, 6135, 255, "");
     GridCheck = MakeControl<CheckBox>(this, "GridCheck", 1440, 3900, 600, 255, "Grid");
+    FitButton = MakeControl<CommandButton>(this, "FitButton", 1440, 4230, 555, 330, "Fit");
+    FitButton->setToolTip("Zoom so that the extent fills the view");
     Grid = new PixelGrid(Picture3);
     Handles = new ExtentHandles(Picture3);
     Picture3->setMouseTracking(true);
     Picture3->installEventFilter(this);
-    Column.Capture(*this, *Picture1, {Label1, Picture4, HScroll2, LeftSwatch, RightSwatch, GridCheck},
+    // Names for the controls that no label stands beside.
+    for (auto [control, name] : {std::pair<QWidget*, const char*>{Text1, "Texture number"},
+                                 {VScroll1, "Extent"},
+                                 {Picture1, "Extent at actual size"},
+                                 {Picture4, "Brush size preview"},
+                                 {HScroll2, "Brush Size"},
+                                 {Picture2, "Zoomed view"},
+                                 {Picture3, "Zoomed extent"},
+                                 {HScroll1, "Scroll across"},
+                                 {VScroll2, "Scroll down"},
+                                 {Readout, "Pixel under the pointer"}})
+        control->setAccessibleName(name);
+    Column.Capture(*this, *Picture1,
+                   {Label1, Picture4, HScroll2, LeftSwatch, RightSwatch, GridCheck, FitButton},
                    {Picture2, HScroll1, VScroll2}, *Readout);
 }
 
@@ -105,6 +126,7 @@ void Texturewin::ConnectControls() {
     connect(GridCheck, &CheckBox::Click, this,
             Guarded(dialogs, [this] { Grid->SetOn(GridCheck->Value() != 0); }));
     connect(HScroll2, &ScrollBar::Change, this, Guarded(dialogs, [this] { HScroll2_Change(); }));
+    connect(FitButton, &CommandButton::Click, this, Guarded(dialogs, [this] { ZoomToFit(); }));
     connect(Picture1, &PictureBox::MouseDown, this,
             Guarded(dialogs, [this](int button, double, double) { Picture1_MouseDown(button); }));
     connect(Picture3, &PictureBox::MouseDown, this,
@@ -116,6 +138,59 @@ void Texturewin::ConnectControls() {
     // The painting colours are picked, not edited: they are shown as they change. Changes of the level
     // reach the window through the registry's refresh (do_dirty).
     connect(&doc_, &LevelDocument::ColoursChanged, this, Guarded(dialogs, [this] { ShowColours(); }));
+}
+
+void Texturewin::AddKeys() {
+    Dialogs& dialogs = Services().UserDialogs();
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"TextureZoomIn", [this] { ZoomIn(); }},
+        {"TextureZoomOut", [this] { ZoomOut(); }},
+        {"TextureZoomFit", [this] { ZoomToFit(); }},
+        {"TextureBrushLarger", [this] { StepBrush(+1); }},
+        {"TextureBrushSmaller", [this] { StepBrush(-1); }},
+    };
+    for (const auto& [name, command] : commands) {
+        const KeyRow* row = KeyRowFor(name);
+        auto* action = new QAction(row ? row->What : QString(name), this);
+        action->setObjectName(name);
+        if (row)
+            action->setShortcuts(row->Keys);
+        // The keys act while the keyboard is anywhere in this window.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, Guarded(dialogs, command));
+    }
+}
+
+void Texturewin::ZoomIn() {
+    TextureZoom = texturewinbas::NextZoomStep(TextureZoom, true);
+    Do_zoom(TextureZoom);
+}
+
+void Texturewin::ZoomOut() {
+    TextureZoom = texturewinbas::NextZoomStep(TextureZoom, false);
+    Do_zoom(TextureZoom);
+}
+
+void Texturewin::ZoomToFit() {
+    TextureZoom = texturewinbas::FitZoom(ExtentBounds.Width, ExtentBounds.Height,
+                                         QSize(Picture2->Width(), Picture2->Height()));
+    HScroll1->SetValue(0);
+    VScroll2->SetValue(0);
+    Do_zoom(TextureZoom);
+}
+
+void Texturewin::StepBrush(int step) {
+    HScroll2->SetValue(std::clamp(HScroll2->Value() + step, HScroll2->Min(), HScroll2->Max()));
+}
+
+void Texturewin::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    // The column's own growth lays the window out itself; a size the person chose is given to the view.
+    if (Column.Fitting() || !Picture3)
+        return;
+    Column.Layout();
+    texturewinbas::ShowTextureExtent(*this, ShownExtent, TextureZoom);
 }
 
 void Texturewin::Form_Load() {

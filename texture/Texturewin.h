@@ -66,6 +66,7 @@ class Texturewin : public ChildWindow {
     Label* Readout = nullptr;               // the pixel under the pointer, its colour, the zoom and brush
     ExtentUsageStrip* UsageStrip = nullptr; // where the shown extent is used, and selecting its faces
     CheckBox* GridCheck = nullptr;          // "Grid": lines between the pixels from zoom 4 up
+    CommandButton* FitButton = nullptr;     // "Fit": the zoom at which the extent fills the view
     PixelGrid* Grid = nullptr;              // the grid layer over Picture3
     ExtentHandles* Handles = nullptr;       // the extent's corner handles over Picture3
     std::optional<CornerDrag> Drag;         // the corner drag in progress while a button is down on a handle
@@ -79,12 +80,22 @@ class Texturewin : public ChildWindow {
     void ShowReadout(int X, int Y);
     // The readout again for the last pointer position: after a change of the level or the zoom.
     void RefreshReadout();
+    // The zoom keys and "Fit": the shown extent at the next larger or smaller zoom step, or at the
+    // largest zoom at which it shows whole in the view.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFit();
+    // The brush keys: one tile pixel larger or smaller, within the bar's limits.
+    void StepBrush(int step);
 
   protected:
     void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The window's keys, each an action under the name and with the keys of the program's key table.
+    void AddKeys();
     void BuildControls();
     void ConnectControls();
     void Form_Load();

@@ -40,6 +40,13 @@ void PaintIntoTile(Texturewin& window, int x, int y, int brush, int p) {
 
 } // namespace
 
+int16_t FitZoom(int width, int height, QSize view) {
+    if (width <= 0 || height <= 0)
+        return kSmallestZoom;
+    const int fits = std::min(view.width() / width, view.height() / height);
+    return int16_t(std::clamp(fits, int(kSmallestZoom), int(kLargestZoom)));
+}
+
 int16_t NextZoomStep(int16_t zoom, bool up) {
     if (up) {
         for (int16_t step : kZoomSteps)
@@ -77,6 +84,11 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
     PictureBox& actual = *window.Picture1;
     PictureBox& zoomed = *window.Picture3;
     PictureBox& viewport = *window.Picture2;
+    // Picture1's one-pixel border leaves an inner area of exactly Width x Height; the column makes room
+    // for it before the view's size is read.
+    actual.SetHeight(bounds.Height + 2);
+    actual.SetWidth(bounds.Width + 2);
+    window.Column.Fit();
     const int zoomedWidth = zoom * bounds.Width;
     const int zoomedHeight = zoom * bounds.Height;
     zoomed.SetHeight(zoomedHeight);
@@ -93,10 +105,6 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
     zoomed.SetLeft(viewport.Width() > zoomedWidth
                        ? (viewport.Width() - zoomedWidth) / 2
                        : -std::clamp(window.HScroll1->Value(), 0, window.HScroll1->Max()));
-    // Picture1's one-pixel border leaves an inner area of exactly Width x Height.
-    actual.SetHeight(bounds.Height + 2);
-    actual.SetWidth(bounds.Width + 2);
-    window.Column.Fit();
     if (!bounds.Valid()) {
         actual.Cls();
         actual.Refresh();

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <optional>
 
@@ -24,6 +25,9 @@ constexpr int16_t kLargestZoom = 16;
 constexpr int16_t kZoomSteps[] = {2, 3, 4, 5, 10};
 // The next zoom step above zoom (up) or below it; zoom itself at either end.
 int16_t NextZoomStep(int16_t zoom, bool up);
+// The largest zoom (within the window's limits) at which an extent of width x height shows whole in a
+// view of the given size; the smallest zoom when none does.
+int16_t FitZoom(int width, int height, QSize view);
 
 // The colour palette index p of the document's level shows on screen.
 QColor ScreenColour(const LevelDocument& doc, int paletteIndex);

@@ -23,7 +23,9 @@ constexpr int kInnerHeight = kUsageTop + kUsageHeight + 120;
 ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEntry::GraphicsSet), doc_(doc) {
     setWindowTitle("View Graphics Set");
     setObjectName("ViewG");
-    setFixedSize(TwipsToPixels(kInnerWidth), TwipsToPixels(kInnerHeight));
+    // The opening size; made larger, the window gives the room to the picture frame.
+    setMinimumSize(TwipsToPixels(kInnerWidth), TwipsToPixels(kInnerHeight));
+    resize(minimumSize());
 
     Picture2 = new PictureBox(doc_.Graphics(), this);
     Picture2->setObjectName("Picture2");
@@ -40,6 +42,9 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     VScroll1->setObjectName("VScroll1");
     PlaceTwips(*VScroll1, 4020, 120, 255, 3900);
     VScroll1->SetMin(0);
+    Picture2->setAccessibleName("Tile area");
+    Picture1->setAccessibleName("Tile");
+    VScroll1->setAccessibleName("Tile number");
 
     TileUsage = new Label(QString(), this);
     TileUsage->setObjectName("TileUsage");
@@ -57,6 +62,17 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     viewgbas::DrawSelectedTile(*this);
     connect(VScroll1, &ScrollBar::Change, this,
             Guarded(Services().UserDialogs(), [this] { VScroll1_Change(); }));
+}
+
+void ViewG::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    if (!Picture2 || !VScroll1)
+        return;
+    const QSize extra = (size() - minimumSize()).expandedTo(QSize(0, 0));
+    Picture2->resize(TwipsToPixels(3900) + extra.width(), TwipsToPixels(3900) + extra.height());
+    VScroll1->setGeometry(TwipsToPixels(4020) + extra.width(), TwipsToPixels(120), TwipsToPixels(255),
+                          TwipsToPixels(3900) + extra.height());
+    viewgbas::DrawSelectedTile(*this);
 }
 
 void ViewG::do_dirty() {

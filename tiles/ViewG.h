@@ -34,6 +34,7 @@ class ViewG : public ChildWindow {
 
   protected:
     void Form_Unload() override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void VScroll1_Change();

@@ -13,6 +13,7 @@
 #include "WindowRegistry.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace dov::viewgbas {
 
@@ -72,12 +73,19 @@ int TileCount(const ViewG& view) {
     return view.Doc().Tiles().TileDCs.size();
 }
 
+int TileScale(const ViewG& view) {
+    const QRect inner = view.Picture2->contentsRect();
+    return std::max(1, std::min(inner.width(), inner.height()) / TwipsToPixels(3870));
+}
+
 namespace {
 
-// The picture area's design place: (0, 0) of its frame's inner area, 3870 x 3870 twips. Places inside a
-// picture box count from its inner area, as they do in every container.
+// The picture area's design place: (0, 0) of its frame's inner area, 3870 x 3870 twips, as many times
+// larger as the frame has room for. Places inside a picture box count from its inner area, as they do in
+// every container.
 QRect PictureAreaPlace(const ViewG& view) {
-    return QRect(view.Picture2->contentsRect().topLeft(), QSize(TwipsToPixels(3870), TwipsToPixels(3870)));
+    const int side = TwipsToPixels(3870) * TileScale(view);
+    return QRect(view.Picture2->contentsRect().topLeft(), QSize(side, side));
 }
 
 } // namespace
@@ -100,9 +108,13 @@ void DrawSelectedTile(ViewG& view) {
     view.setWindowTitle(GraphicsSetTitle(view.VScroll1->Value(), TileCount(view)));
     const int t = view.VScroll1->Value() + 1;
     const TileStore& store = view.Doc().Tiles();
-    if (store.TileDCs.contains(t))
+    const int scale = TileScale(view);
+    if (store.TileDCs.contains(t) && scale == 1)
         view.Doc().Graphics().BitBlt(view.Picture1->hDC(), 0, 0, kTileSize, kTileSize, store.TileDCs(t), 0, 0,
                                      SRCCOPY);
+    else if (store.TileDCs.contains(t))
+        view.Doc().Graphics().StretchBlt(view.Picture1->hDC(), 0, 0, kTileSize * scale, kTileSize * scale,
+                                         store.TileDCs(t), 0, 0, kTileSize, kTileSize, SRCCOPY);
     else
         view.Picture1->Cls();
     view.Picture1->Refresh();

@@ -17,6 +17,9 @@ namespace viewgbas {
 
 // Number of tiles in the store.
 int TileCount(const ViewG& view);
+// How many times the tile is enlarged: the largest whole number that fits the picture frame, at least 1
+// (the window's opening size shows the tile at 1:1).
+int TileScale(const ViewG& view);
 
 // Puts the picture area (Picture1) at its design place and size: (0, 0) of its frame's inner area,
 // 3870 x 3870 twips.

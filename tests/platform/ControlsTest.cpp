@@ -9,6 +9,7 @@
 #include "TreeView.h"
 #include "Twips.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,6 +53,16 @@ TEST(CheckBox, ClickOnlyFromTheUser) {
     check.show();
     QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(5, check.height() / 2));
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(check.Value(), 0);
+    // A toggle without the mouse is the user's too: the space bar and an assistive technology's action.
+    check.setFocus();
+    QTest::keyClick(&check, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(check.Value(), 1);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&check);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(clicks, 3);
     EXPECT_EQ(check.Value(), 0);
 }
 

@@ -7,6 +7,8 @@
 #include "Texturewin.h"
 #include "view3DRoombas.h"
 
+#include <QApplication>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace dov::test {
@@ -126,6 +128,40 @@ TEST_F(RoomPickWindowTest, ADoubleClickOnAFaceLandsOnItsRoomNodeAndExtent) {
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->IsShown());
     EXPECT_EQ(editor->EditExtent, 2);
+}
+
+TEST_F(RoomPickWindowTest, APickedFaceBringsOpenWindowsForwardWhereTheyAreAndClosedOnesBesideTheView) {
+    SKIP_WITHOUT_DISPLAY();
+    LevelDesc desc = SquareLevel();
+    desc.Rooms.Items[0] = RoomWith({FrontQuad(1)});
+    Load(desc);
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    view->Frame()->move(0, 0);
+    const auto pick = [&] {
+        QTest::mouseDClick(view->Picture1, Qt::LeftButton, {}, QPoint(kTopRightSpot.x, kTopRightSpot.y));
+        QApplication::processEvents();
+    };
+    pick();
+    ChildWindow* texture = host->Registry().Window(RegistryEntry::Texture);
+    ChildWindow* editor = host->Registry().Window(RegistryEntry::ExtentEditor);
+    ASSERT_TRUE(texture && editor);
+    // Closed before, they come up clear of the view's picture where the area has room: right of it.
+    const QRect viewPlace = view->Frame()->geometry();
+    const QSize area = view->Frame()->parentWidget()->size();
+    for (ChildWindow* window : {texture, editor}) {
+        const QRect place = window->Frame()->geometry();
+        if (viewPlace.right() + 1 + place.width() <= area.width())
+            EXPECT_GT(place.left(), viewPlace.right()) << window->objectName().toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(place.topLeft()));
+    }
+    // Put somewhere by the person, they stay there at the next pick.
+    texture->Frame()->move(37, 41);
+    editor->Frame()->move(53, 59);
+    pick();
+    EXPECT_EQ(texture->Frame()->pos(), QPoint(37, 41));
+    EXPECT_EQ(editor->Frame()->pos(), QPoint(53, 59));
+    EXPECT_TRUE(texture->IsShown() && editor->IsShown());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // status bar, the contents tree and the water flag.
 #include "Label.h"
 #include "LevelFile.h"
+#include "NumberText.h"
 #include "RoomViewFixture.h"
 #include "Twips.h"
 
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cmath>
 
 namespace dov::test {
 namespace {
@@ -155,12 +157,12 @@ TEST_F(RoomViewWindowTest, DrawLevelRepaintsInTheModeItsCheckMarkShows) {
     EXPECT_EQ(view->PaintCount(), paints + 2);
     EXPECT_FALSE(host->DrawLevel);
 
-    // In whole-level mode the status bar keeps the last single-room text.
+    // In whole-level mode the status bar says so, and names the current room.
     ToggleDrawLevel();
     view->Command2_Click();
     view->Command2_Click();
-    EXPECT_EQ(host->PanelText(1), "Room 1  X: 1024  Y: 2048  Floor: 512  Ceiling:-1536");
-    EXPECT_EQ(host->PanelText(2), "Sectors X: 0  Z: 0  Portals: 0  Alternate: 0");
+    EXPECT_EQ(host->PanelText(1), "Whole level  Room 3  X: 30720  Y: 41984  Floor: 0  Ceiling:-2048");
+    EXPECT_EQ(host->PanelText(2), "Sectors X: 5  Z: 7  Portals: 2  Alternate:-1");
 }
 
 TEST_F(RoomViewWindowTest, ASingleRoomPaintDescribesTheRoomInTheStatusBar) {
@@ -285,11 +287,44 @@ TEST_F(RoomViewWindowTest, OpeningFocusesThePictureAndTheBoxesShowTheStartOfThei
     // The window system sends the keys to the picture's OpenGL window, not into a position box.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == view->Picture1->Surface(); }));
     EXPECT_NE(QApplication::focusWidget(), view->Text1);
+    // A turn and a step leave the camera between whole units: the boxes show whole figures, from
+    // their start.
     view->Form_KeyPress('7');
     view->Form_KeyPress('8');
-    EXPECT_GT(view->Text1->Text().size(), 8);
-    for (TextBox* box : {view->Text1, view->Text2, view->Text3})
+    ASSERT_NE(RoomViewState().ViewX, std::round(RoomViewState().ViewX));
+    EXPECT_EQ(view->Text1->Text(), SignedBlankNumber(std::round(RoomViewState().ViewX)));
+    for (TextBox* box : {view->Text1, view->Text2, view->Text3}) {
+        EXPECT_FALSE(box->Text().contains('.')) << box->Text().toStdString();
         EXPECT_EQ(box->cursorPosition(), 0);
+    }
+}
+
+TEST_F(RoomViewWindowTest, ThePictureKeepsTheKeysAfterEveryClick) {
+    SKIP_WITHOUT_DISPLAY();
+    Load(ThreeRoomLevel());
+    host->Area()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->Area()));
+    view3DRoom* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    QWindow* surface = view->Picture1->Surface();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == surface; }));
+    // Each click lands in the picture's window, which has the keyboard already; a key typed then goes
+    // where the window system sends it and must move the camera, click after click.
+    for (int click = 1; click <= 4; ++click) {
+        SCOPED_TRACE(click);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
+        QApplication::processEvents();
+        QWindow* keys = QGuiApplication::focusWindow();
+        ASSERT_NE(keys, nullptr);
+        const int z = RoomViewState().ViewZ;
+        const double x = RoomViewState().ViewX;
+        QTest::keyClick(keys, Qt::Key_8, Qt::NoModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(RoomViewState().ViewZ != z || RoomViewState().ViewX != x);
+        // The keyboard stays with the picture, never with a position box.
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus != view->Text1 && focus != view->Text2 && focus != view->Text3);
+    }
 }
 
 TEST_F(RoomViewWindowTest, TheWheelMovesAheadAndTheMiddleButtonLooksAround) {
@@ -473,7 +508,7 @@ TEST_F(RoomViewWindowTest, RoomButtonsStepTheRoomAndRebuildTheTree) {
     EXPECT_EQ(doc.Level().Rooms(3).Flags, 2);
 }
 
-TEST_F(RoomViewWindowTest, ClickingANodePutsItsElementNumberInTheCaption) {
+TEST_F(RoomViewWindowTest, ClickingANodePutsItsElementNumberInTheStatusBarAndKeepsTheTitle) {
     SKIP_WITHOUT_DISPLAY();
     view3DRoom* view = OpenThreeRooms();
     ASSERT_NE(view, nullptr);
@@ -486,15 +521,16 @@ TEST_F(RoomViewWindowTest, ClickingANodePutsItsElementNumberInTheCaption) {
         tree->scrollToItem(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     };
-    click("vertices");
-    EXPECT_EQ(view->windowTitle(), "3D Room View");
     click("vertexY 3");
-    EXPECT_EQ(view->windowTitle(), "3");
-    EXPECT_EQ(view->Frame()->windowTitle(), "3");
+    EXPECT_EQ(host->PanelText(2), "Element 3");
     click("rectchild 1");
-    EXPECT_EQ(view->windowTitle(), "1");
+    EXPECT_EQ(host->PanelText(2), "Element 1");
+    // A list node and the room node have no number: the panel keeps the last one.
+    click("vertices");
     click("r");
-    EXPECT_EQ(view->windowTitle(), "1");
+    EXPECT_EQ(host->PanelText(2), "Element 1");
+    EXPECT_EQ(view->windowTitle(), "3D Room View");
+    EXPECT_EQ(view->Frame()->windowTitle(), "3D Room View");
 }
 
 TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {

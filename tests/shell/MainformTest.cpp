@@ -21,10 +21,10 @@ struct MenuState {
 // Every menu entry as the main window starts.
 const MenuState kInitialMenus[] = {
     {"fileload", true, true, false},
-    {"FileSaveAS", true, true, false},
+    {"FileSaveAS", false, true, false},
     {"sep1", true, false, false},
     {"fileloadbmp", true, false, false},
-    {"filesavebmp", true, true, false},
+    {"filesavebmp", false, true, false},
     {"sep2", true, false, false},
     {"hidemenu_action", true, false, false},
     {"Filehideview", true, false, false},
@@ -33,16 +33,16 @@ const MenuState kInitialMenus[] = {
     {"FileExit", true, true, false},
     {"VFileInfo", false, true, false},
     {"viewPal", false, true, false},
-    {"M_editPalette", true, true, false},
-    {"M_savePal", true, true, false},
-    {"M_loadPalette", true, true, false},
+    {"M_editPalette", false, true, false},
+    {"M_savePal", false, true, false},
+    {"M_loadPalette", false, true, false},
     {"M_GraphicsSet", false, true, false},
     {"graphsep1", true, true, false},
-    {"M_AddTile", true, true, false},
-    {"M_delete_tile", true, true, false},
-    {"M_CopyTile", true, true, false},
-    {"M_saveTile", true, true, false},
-    {"M_LoadTile", true, true, false},
+    {"M_AddTile", false, true, false},
+    {"M_delete_tile", false, true, false},
+    {"M_CopyTile", false, true, false},
+    {"M_saveTile", false, true, false},
+    {"M_LoadTile", false, true, false},
     {"TextureMenu_action", false, true, false},
     {"ViewTextures", true, true, false},
     {"textzoom_action", false, true, false},
@@ -55,7 +55,7 @@ const MenuState kInitialMenus[] = {
     {"M_TextAnim", true, true, false},
     {"viewsep1", true, true, false},
     {"M_TextExtent", true, true, false},
-    {"M_DrawRoom", true, true, false},
+    {"M_DrawRoom", false, true, false},
     {"M_RoomSep", true, true, false},
     {"M_RoomDrawLevel", true, true, true},
 };
@@ -93,7 +93,12 @@ const std::initializer_list<MenuState> kAfterLoad = {
     {"VFileInfo", true, true, false},     {"viewPal", true, true, false},
     {"M_GraphicsSet", true, true, false}, {"TextureMenu_action", true, true, false},
     {"sep2", true, true, false},          {"hidemenu_action", true, true, false},
-    {"filehideinfo", true, true, false}};
+    {"filehideinfo", true, true, false},  {"FileSaveAS", true, true, false},
+    {"filesavebmp", true, true, false},   {"M_editPalette", true, true, false},
+    {"M_savePal", true, true, false},     {"M_loadPalette", true, true, false},
+    {"M_AddTile", true, true, false},     {"M_delete_tile", true, true, false},
+    {"M_CopyTile", true, true, false},    {"M_saveTile", true, true, false},
+    {"M_LoadTile", true, true, false},    {"M_DrawRoom", true, true, false}};
 
 TEST_F(MainformTest, StartsWithTheMenusOfTheTableAndItsCaptionsAndShortcut) {
     EXPECT_EQ(main->windowTitle(), "DOVurered");
