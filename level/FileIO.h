@@ -48,9 +48,6 @@ FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes,
 
 // The largest level file that is read (the level reader holds at most about ten times a file's size).
 constexpr std::int64_t kMaxLevelFileBytes = std::int64_t(512) << 20;
-// The largest table (CSV) file that is read: 65,536 rows of the longest row a table may have, with room
-// for empty lines and blanks.
-constexpr std::int64_t kMaxTableFileBytes = std::int64_t(64) << 20;
 
 // Reads the whole regular file at path into bytes. The file is opened without waiting (O_NONBLOCK) and
 // checked on the open descriptor: a folder, FIFO, device or socket is refused at once with what it is,

@@ -41,7 +41,7 @@ bool DriveRoot::EnsureDriveRoot(FileSystemOps& ops) const {
             return false;
     if (QFileInfo::exists(TemplateBitmapPath()))
         return true;
-    return WriteBuiltInTemplate(TemplateBitmapPath(), ops);
+    return WriteBuiltInTemplate(TemplateBitmapPath(), ops).ok;
 }
 
 } // namespace dov

@@ -1,9 +1,9 @@
 #include "TemplateBitmap.h"
 
 #include "LevelData.h"
+#include "PictureFile.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 namespace dov {
 
@@ -30,14 +30,20 @@ QByteArray TemplateBitmapFile() {
     return bytes;
 }
 
-bool TemplateFileServes(const QString& path) {
-    QImageReader reader(path, "BMP");
-    const QImage image = reader.read();
-    return !image.isNull() && image.format() == QImage::Format_Indexed8 && !image.colorTable().isEmpty();
+QString TemplateFileProblem(const QString& path) {
+    PictureNeed need;
+    need.Format = "BMP";
+    const Picture picture = ReadPicture(path, need);
+    if (!picture)
+        return picture.Reason;
+    if (picture.BitsPerPixel != 8 || picture.Image.format() != QImage::Format_Indexed8 ||
+        picture.Image.colorTable().isEmpty())
+        return "it is not a bitmap of 8 bits per pixel";
+    return {};
 }
 
-bool WriteBuiltInTemplate(const QString& path, FileSystemOps& ops) {
-    return WriteFileAtomically(path, TemplateBitmapFile(), ops).ok;
+FileResult WriteBuiltInTemplate(const QString& path, FileSystemOps& ops) {
+    return WriteFileAtomically(path, TemplateBitmapFile(), ops);
 }
 
 } // namespace dov

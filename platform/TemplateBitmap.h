@@ -14,11 +14,14 @@ QImage TemplateBitmapImage();
 // The same as the bytes of a bitmap file.
 QByteArray TemplateBitmapFile();
 
-// Whether the bitmap file at path can serve as the template: readable, 8 bits per pixel with a colour
-// table.
-bool TemplateFileServes(const QString& path);
+// Why the bitmap file at path cannot serve as the template (not a regular file, unreadable, cut short,
+// not 8 bits per pixel with a colour table); empty when it can. Read through the one picture decoder.
+QString TemplateFileProblem(const QString& path);
+inline bool TemplateFileServes(const QString& path) {
+    return TemplateFileProblem(path).isEmpty();
+}
 
-// Writes the built-in template over the file at path (whole or not at all); false when it cannot.
-bool WriteBuiltInTemplate(const QString& path, FileSystemOps& ops = SystemFileOps());
+// Writes the built-in template over the file at path (whole or not at all); fails with why when it cannot.
+FileResult WriteBuiltInTemplate(const QString& path, FileSystemOps& ops = SystemFileOps());
 
 } // namespace dov

@@ -2,7 +2,6 @@
 
 #include "TileImage.h"
 
-#include <QImageReader>
 #include <QList>
 #include <unordered_map>
 
@@ -133,23 +132,6 @@ PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>&
         FromColours(image.convertToFormat(QImage::Format_RGB32), table, result);
     result.Ok = true;
     return result;
-}
-
-PageImport ReadPageImage(const QString& path, const std::array<PaletteEntry, 256>& palette) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    PageImport result;
-    const QSize size = reader.size();
-    if (size.isValid() && size != QSize(kTileSize, kTileSize)) {
-        result.Message = SizeMessage(path, size);
-        return result;
-    }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        result.Message = QString("%1: cannot be read as an image (%2)").arg(path, reader.errorString());
-        return result;
-    }
-    return ImageToPage(image, palette, path);
 }
 
 } // namespace dov

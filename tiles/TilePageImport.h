@@ -1,5 +1,5 @@
 #pragma once
-// An image file made into a tile page: the reading shared by lvxtool and the editor's tile commands.
+// A decoded picture made into a tile page: the mapping shared by lvxtool and the editor's tile commands.
 // Plain C++ and Qt Gui over the level palette.
 #include "LevelData.h"
 
@@ -31,10 +31,5 @@ struct PageImport {
 // is refused.
 PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette,
                        const QString& name);
-
-// Reads the image file at path (any format Qt reads, by content) and makes it into a page as ImageToPage
-// does; a file that cannot be read, or whose size is not 256 x 256, is refused with a message naming
-// path. The size is checked before the pixels are decoded.
-PageImport ReadPageImage(const QString& path, const std::array<PaletteEntry, 256>& palette);
 
 } // namespace dov
