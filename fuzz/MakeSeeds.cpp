@@ -71,8 +71,9 @@ bool WriteTableSeeds(const QString& folder) {
         "1,1,0,1,0,1,0,255,63,1,0,255,63,255,63,1,0,255,63\r\n"
         "2,\"2\",1,1,64,1,128,255,127,1,128,255,127,255,191,1,64,255,191\r\n";
     QByteArray utf16("\xFF\xFE", 2);
-    for (const QChar c : QString(table).replace(',', '\t'))
-        utf16 += QByteArray{char(c.unicode() & 0xFF), char(c.unicode() >> 8)};
+    const QString tabs = QString(table).replace(',', '\t');
+    for (const QChar c : tabs)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     bool ok = Write(folder, "commas", table.toUtf8());
     ok &= Write(folder, "semicolons-bom", "\xEF\xBB\xBF" + QString(table).replace(',', ';').toUtf8());
     ok &= Write(folder, "tabs-utf16", utf16);

@@ -16,7 +16,7 @@ constexpr qint64 kMaxUserSettingsFileBytes = 1 << 20;
 QString UserSettingsPath(const DriveRoot& drive);
 
 // The preferences. A file that is not a regular file, is too large or cannot be read is ignored: the
-// preferences then start empty and are kept in memory only, so that nothing waits on the file or replaces it.
+// preferences then read as empty and are not kept, so that nothing waits on the file or replaces it.
 std::unique_ptr<QSettings> OpenUserSettings(const DriveRoot& drive);
 
 // Why the preferences file is ignored (it is a FIFO, too large, unreadable...); empty when it is read or

@@ -20,7 +20,7 @@ QByteArray Utf8Text(const QByteArray& bytes, QString& problem) {
         return {};
     }
     QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-    const QString text = decode(QByteArrayView(bytes).mid(2));
+    const QString text = decode(QByteArrayView(bytes).sliced(2));
     return text.toUtf8();
 }
 

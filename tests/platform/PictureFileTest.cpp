@@ -170,6 +170,14 @@ TEST(PictureFile, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
                  {dir.path(), "it is a folder, not a file"},
                  {"/dev/zero", "it is a device, not a regular file"},
                  {dir.filePath("loop.bmp"), "Too many levels of symbolic links"}};
+    // A bitmap under a PNG's name is read as what it is.
+    const QString misnamed = dir.filePath("tile.png");
+    QFile file(misnamed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Saved(Indexed(256, 256), "BMP")) > 0);
+    file.close();
+    const Picture bitmap = ReadPicture(misnamed, TilePicture());
+    EXPECT_TRUE(bitmap) << bitmap.Reason.toStdString();
+    EXPECT_EQ(bitmap.BitsPerPixel, 8);
     for (const auto& c : cases) {
         const Picture picture = ReadPicture(c.path);
         EXPECT_EQ(picture.Reason, c.reason) << c.path.toStdString();

@@ -216,7 +216,7 @@ TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgra
         QString message;
     } cases[] = {
         {QString(), QString()}, // cancelled: nothing at all
-        {small, "A tile bitmap must be 256 x 256 pixels"},
+        {small, small + ": a tile must be 256 x 256 pixels, this picture is 64 x 64"},
         {files.filePath("missing.bmp"), "Error &H80040002: no bitmap could be made or read"},
         {text, "Error &H80040002: no bitmap could be made or read"},
     };

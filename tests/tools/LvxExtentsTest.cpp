@@ -183,7 +183,8 @@ TEST(ReadCsv, DialectsOfSpreadsheets) {
         QByteArray bytes = little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
         for (const QChar c : t) {
             const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
-            bytes += little ? QByteArray{low} + high : QByteArray{high} + low;
+            bytes.append(little ? low : high);
+            bytes.append(little ? high : low);
         }
         return bytes;
     };
@@ -248,8 +249,9 @@ TEST_F(LvxExtentsTest, TablesInEveryDialectAreTakenBack) {
     const QString table = QString::fromUtf8(QByteArray(
         reinterpret_cast<const char*>(ReadFileBytes(csv).data()), qsizetype(ReadFileBytes(csv).size())));
     QByteArray utf16("\xFF\xFE", 2);
-    for (const QChar c : QString(table).replace(',', '\t'))
-        utf16 += QByteArray{char(c.unicode() & 0xFF), char(c.unicode() >> 8)};
+    const QString tabs = QString(table).replace(',', '\t');
+    for (const QChar c : tabs)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     const QByteArray dialects[] = {QString(table).replace(',', ';').toUtf8(),
                                    "\xEF\xBB\xBF" + QString(table).replace(',', '\t').toUtf8(), utf16};
     for (const QByteArray& dialect : dialects) {
