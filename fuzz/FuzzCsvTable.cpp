@@ -14,9 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::int64_t records = 0;
     const dov::tool::CsvResult result =
         dov::tool::ReadCsv(bytes, limits, [&](const dov::tool::CsvRecord& record) {
+            // Each byte of the record gives at most one UTF-16 unit of its fields (a byte that is no
+            // UTF-8 becomes one replacement character), so the fields' units are bounded by its bytes.
             qsizetype length = 0;
             for (const QString& field : record.Fields)
-                length += field.toUtf8().size();
+                length += field.size();
             if (record.Fields.isEmpty() || record.Line <= lastLine || length > limits.MaxRecordBytes)
                 std::abort();
             lastLine = record.Line;

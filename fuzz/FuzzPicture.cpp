@@ -4,6 +4,7 @@
 #include "PictureFile.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -17,9 +18,17 @@ void Check(const QByteArray& bytes, const dov::PictureNeed& need) {
     if ((need.ExactSize.isValid() && size != need.ExactSize) ||
         std::int64_t(size.width()) * size.height() > need.MaxPixels)
         std::abort();
+    // Compared byte for byte: the pixel indices of a damaged file may lie past its colour table, which
+    // QImage's own comparison would look up there.
     const dov::Picture second = dov::DecodePicture(bytes, need);
-    if (second.Image != first.Image)
+    const QImage& a = first.Image;
+    const QImage& b = second.Image;
+    if (a.size() != b.size() || a.format() != b.format() || a.colorTable() != b.colorTable())
         std::abort();
+    const std::size_t rowBytes = (std::size_t(a.width()) * std::size_t(a.depth()) + 7) / 8;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0)
+            std::abort();
 }
 
 } // namespace
