@@ -38,7 +38,8 @@ int FinishOutput(QTextStream& out, const CheckedOutput& output, QTextStream& err
     if (output.FailureReason().isEmpty() && out.status() == QTextStream::Ok)
         return status;
     err << "lvxtool: write error: "
-        << (output.FailureReason().isEmpty() ? QString("the output could not be written") : output.FailureReason())
+        << (output.FailureReason().isEmpty() ? QString("the output could not be written")
+                                             : output.FailureReason())
         << "\n";
     err.flush();
     return kFailed;
