@@ -5,6 +5,7 @@
 #include "Settings.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -32,6 +33,80 @@ std::vector<std::pair<QString, dov::test::LevelDesc>> SeedLevels() {
     LevelDesc richNoTiles = RichLevel();
     richNoTiles.Tiles.clear();
     return {{"rich", rich}, {"minimal", minimal}, {"no-tiles", noTiles}, {"rich-no-tiles", richNoTiles}};
+}
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A bitmap file with the 40-byte information header, field by field; rows bottom-up.
+QByteArray Bitmap(int width, int height, int bits, uint32_t compression, const QByteArray& pixels,
+                  int colours) {
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const uint32_t offset = 14 + 40 + uint32_t(colours) * 4;
+    out.writeRawData("BM", 2);
+    out << quint32(offset + uint32_t(pixels.size())) << quint16(0) << quint16(0) << quint32(offset);
+    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bits);
+    out << quint32(compression) << quint32(pixels.size()) << qint32(2835) << qint32(2835);
+    out << quint32(colours) << quint32(0);
+    for (int i = 0; i < colours; ++i)
+        out << quint8(i * 16) << quint8(255 - i) << quint8(i) << quint8(0);
+    out.writeRawData(pixels.constData(), int(pixels.size()));
+    return file;
+}
+
+// Tables of extents as spreadsheets write them: commas, semicolons, tabs, quotes, byte order marks.
+bool WriteTableSeeds(const QString& folder) {
+    const QString table =
+        "Extent,Attribute,Tile,Corner1.XMarker,Corner1.XPixel,Corner1.YMarker,Corner1.YPixel,"
+        "Corner2.XMarker,Corner2.XPixel,Corner2.YMarker,Corner2.YPixel,Corner3.XMarker,"
+        "Corner3.XPixel,Corner3.YMarker,Corner3.YPixel,Corner4.XMarker,Corner4.XPixel,"
+        "Corner4.YMarker,Corner4.YPixel\r\n"
+        "1,1,0,1,0,1,0,255,63,1,0,255,63,255,63,1,0,255,63\r\n"
+        "2,\"2\",1,1,64,1,128,255,127,1,128,255,127,255,191,1,64,255,191\r\n";
+    QByteArray utf16("\xFF\xFE", 2);
+    const QString tabs = QString(table).replace(',', '\t');
+    for (const QChar c : tabs)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    bool ok = Write(folder, "commas", table.toUtf8());
+    ok &= Write(folder, "semicolons-bom", "\xEF\xBB\xBF" + QString(table).replace(',', ';').toUtf8());
+    ok &= Write(folder, "tabs-utf16", utf16);
+    ok &= Write(folder, "quoted-lines", "a,\"b\nc\",\"say \"\"hi\"\"\"\r\n\r\nx,y\rlast,\"\" ,");
+    return ok;
+}
+
+// Pictures of every kind the decoder meets: PNG indexed and RGB, bitmaps of 1, 4, 8, 16, 24 and 32 bits,
+// run-length of 4 and 8 bits, top-down.
+bool WritePictureSeeds(const QString& folder, const QImage& tile) {
+    const QImage small = tile.copy(0, 0, 16, 8);
+    bool ok = Write(folder, "tile.png", Encoded(tile, "PNG"));
+    ok &= Write(folder, "small-rgb.png", Encoded(small.convertToFormat(QImage::Format_RGB32), "PNG"));
+    ok &= Write(folder, "small-alpha.png", Encoded(small.convertToFormat(QImage::Format_ARGB32), "PNG"));
+    ok &= Write(folder, "tile-8.bmp", Encoded(tile, "BMP"));
+    ok &= Write(folder, "small-1.bmp", Encoded(small.convertToFormat(QImage::Format_Mono), "BMP"));
+    ok &= Write(folder, "small-24.bmp", Encoded(small.convertToFormat(QImage::Format_RGB888), "BMP"));
+    ok &= Write(folder, "small-32.bmp", Encoded(small.convertToFormat(QImage::Format_ARGB32), "BMP"));
+    ok &= Write(folder, "small-4.bmp", Bitmap(2, 2, 4, 0, QByteArray("\x12\0\0\0\x34\0\0\0", 8), 16));
+    ok &= Write(folder, "small-16.bmp", Bitmap(2, 1, 16, 0, QByteArray("\x1f\x00\xe0\x03", 4), 0));
+    ok &= Write(
+        folder, "rle-8.bmp",
+        Bitmap(4, 4, 8, 1,
+               QByteArray("\x04\x07\x00\x00\x00\x02\x01\x01\x02\x09\x00\x00\x00\x04\x01\x02\x03\x04\x00\x01",
+                          20),
+               256));
+    ok &= Write(
+        folder, "rle-4.bmp",
+        Bitmap(4, 3, 4, 2, QByteArray("\x04\x12\x00\x00\x00\x03\x12\x30\x00\x00\x04\x45\x00\x01", 14), 16));
+    QByteArray topDown = Bitmap(2, 2, 8, 0, QByteArray("\x01\x02\0\0\x03\x04\0\0", 8), 8);
+    topDown.replace(22, 4, QByteArray("\xFE\xFF\xFF\xFF", 4)); // height -2: rows top-down
+    ok &= Write(folder, "top-down-8.bmp", topDown);
+    return ok;
 }
 
 } // namespace
@@ -79,5 +154,7 @@ int main(int argc, char** argv) {
     ok &= Write(out + "/tile_bitmap", "small", bmp(tile.copy(0, 0, 16, 8)));
     ok &= Write(out + "/tile_bitmap", "rgb",
                 bmp(tile.copy(0, 0, 16, 16).convertToFormat(QImage::Format_RGB32)));
+    ok &= WriteTableSeeds(out + "/csv_table");
+    ok &= WritePictureSeeds(out + "/picture", tile);
     return ok ? 0 : 1;
 }

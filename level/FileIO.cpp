@@ -116,27 +116,88 @@ FileResult WriteAll(FileSystemOps& ops, int fd, const uint8_t* data, std::size_t
     return {};
 }
 
-// Makes a new, empty temporary file beside target; fd is -1 when none can be made.
-QByteArray MakeTemporary(const QByteArray& target, Descriptor& fd, int& error) {
+// The folder part of target, with its trailing slash ("" for a name without one).
+QByteArray FolderOf(const QByteArray& target) {
     const int slash = target.lastIndexOf('/');
-    const QByteArray folder = slash >= 0 ? target.left(slash + 1) : QByteArray();
-    const QByteArray name = slash >= 0 ? target.mid(slash + 1) : target;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temp = folder + '.' + name + '.' +
-                                QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        const int made = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (made >= 0) {
-            fd.reset(made);
-            return temp;
-        }
-        if (errno != EEXIST) {
-            error = errno;
-            return {};
-        }
-    }
-    error = EEXIST;
-    return {};
+    return slash >= 0 ? target.left(slash + 1) : QByteArray();
 }
+
+// The temporary file a save writes: unnamed (O_TMPFILE) where the file system allows, so that a save
+// killed at any moment leaves nothing behind; otherwise a new file with a short hidden name, which is
+// removed on every failure. The short name lets any name the system takes be saved.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const QByteArray& target) : folder_(FolderOf(target)) {}
+    ~TemporaryFile() { Discard(); }
+
+    // Makes the file; false with errno set when none can be made.
+    bool Make() {
+        const QByteArray dir = folder_.isEmpty() ? QByteArray(".") : folder_;
+        const int unnamed = ::open(dir.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (unnamed >= 0) {
+            fd_.reset(unnamed);
+            return true;
+        }
+        // Only a file system without unnamed files falls back; any other error (no permission, a full
+        // disk) is the save's failure.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+            return false;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = NewName();
+            const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (made >= 0) {
+                fd_.reset(made);
+                name_ = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    int fd() const { return fd_.get(); }
+
+    // Gives an unnamed file a name in the folder, for the rename over the target; false with errno set.
+    bool Name() {
+        if (!name_.isEmpty())
+            return true;
+        const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd_.get());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = NewName();
+            if (::linkat(AT_FDCWD, proc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0 ||
+                ::linkat(fd_.get(), "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0) {
+                name_ = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    const QByteArray& name() const { return name_; }
+    int Close() { return fd_.close(); }
+    // After the rename the name belongs to the target.
+    void Committed() { name_.clear(); }
+
+  private:
+    QByteArray NewName() const {
+        return folder_ + ".dov" + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+    }
+    void Discard() {
+        fd_.reset();
+        if (!name_.isEmpty())
+            ::unlink(name_.constData());
+        name_.clear();
+    }
+
+    QByteArray folder_;
+    QByteArray name_;
+    Descriptor fd_;
+};
 
 } // namespace
 
@@ -159,41 +220,42 @@ FileResult WriteFileAtomically(const QString& path, const uint8_t* data, std::si
                                FileSystemOps& ops) {
     if (path.isEmpty())
         return FileResult::Failed(SystemError(ENOENT));
+    // A link loop can be neither followed nor replaced: the save fails with the system's reason and the
+    // links stay as they are.
+    struct stat through;
+    if (::stat(QFile::encodeName(path).constData(), &through) != 0 && errno == ELOOP)
+        return FileResult::Failed(SystemError(ELOOP));
     const QByteArray target = ResolveTarget(path);
     struct stat old;
     const bool replacing = ::stat(target.constData(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
         return FileResult::Failed(NotRegular(old.st_mode));
 
-    Descriptor fd;
-    int error = 0;
-    const QByteArray temp = MakeTemporary(target, fd, error);
-    if (fd.get() < 0)
-        return FileResult::Failed(SystemError(error));
-
-    auto fail = [&](const QString& why) {
-        fd.reset();
-        ::unlink(temp.constData());
-        return FileResult::Failed(why);
-    };
-    if (FileResult written = WriteAll(ops, fd.get(), data, size); !written)
-        return fail(written.reason);
+    TemporaryFile temp(target);
+    if (!temp.Make())
+        return FileResult::Failed(SystemError(errno));
+    if (FileResult written = WriteAll(ops, temp.fd(), data, size); !written)
+        return written;
     if (replacing) {
         // Owner and group first: changing them clears the set-id bits, which the mode then restores.
         // Only a privileged process may give a file away, and some file systems keep no owner or mode
         // at all; such a refusal is expected and leaves the new file as the system made it.
         const auto refused = [](int error) { return error == EPERM || error == EINVAL || error == ENOTSUP; };
-        if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0 && !refused(errno))
-            return fail(SystemError(errno));
-        if (::fchmod(fd.get(), old.st_mode & 07777) != 0 && !refused(errno))
-            return fail(SystemError(errno));
+        if (::fchown(temp.fd(), old.st_uid, old.st_gid) != 0 && !refused(errno))
+            return FileResult::Failed(SystemError(errno));
+        if (::fchmod(temp.fd(), old.st_mode & 07777) != 0 && !refused(errno))
+            return FileResult::Failed(SystemError(errno));
     }
-    if (ops.Fsync(fd.get()) != 0)
-        return fail(SystemError(errno));
-    if (fd.close() != 0)
-        return fail(SystemError(errno));
-    if (ops.Rename(temp.constData(), target.constData()) != 0)
-        return fail(SystemError(errno));
+    if (ops.Fsync(temp.fd()) != 0)
+        return FileResult::Failed(SystemError(errno));
+    // The file gets its name only now, just before it replaces the target.
+    if (!temp.Name())
+        return FileResult::Failed(SystemError(errno));
+    if (temp.Close() != 0)
+        return FileResult::Failed(SystemError(errno));
+    if (ops.Rename(temp.name().constData(), target.constData()) != 0)
+        return FileResult::Failed(SystemError(errno));
+    temp.Committed();
     // The rename itself reaches the disk with the folder; a folder that cannot be flushed is no failure
     // of the write, which has already replaced the file.
     const int slash = target.lastIndexOf('/');

@@ -1,7 +1,8 @@
 #pragma once
 // Every file the program reads whole or writes goes through here. Writes replace the target atomically
-// (a temporary file beside it, every write checked, flushed to disk, renamed over the target) and
-// reads take only regular files, with plain reads into memory, never blocking on a FIFO or a device.
+// (an unnamed temporary file in the target's folder, every write checked, flushed to disk, linked in and
+// renamed over the target only at the end) and reads take only regular files within a bound for their
+// kind, with plain reads into memory, never blocking on a FIFO or a device.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -45,14 +46,16 @@ FileResult WriteFileAtomically(const QString& path, const std::vector<uint8_t>& 
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes,
                                FileSystemOps& ops = SystemFileOps());
 
-// No file the program reads whole is larger than this unless a limit says otherwise.
-constexpr std::int64_t kNoFileSizeLimit = INT64_MAX;
+// The largest level file that is read (the level reader holds at most about ten times a file's size).
+constexpr std::int64_t kMaxLevelFileBytes = std::int64_t(512) << 20;
 
-// Reads the whole regular file at path into bytes. A folder, FIFO or device is refused at once, and so
-// is a file larger than maxBytes. A file that gets shorter while it is read is an error.
-FileResult ReadRegularFile(const QString& path, std::vector<uint8_t>& bytes,
-                           std::int64_t maxBytes = kNoFileSizeLimit, FileSystemOps& ops = SystemFileOps());
-FileResult ReadRegularFile(const QString& path, QByteArray& bytes, std::int64_t maxBytes = kNoFileSizeLimit,
+// Reads the whole regular file at path into bytes. The file is opened without waiting (O_NONBLOCK) and
+// checked on the open descriptor: a folder, FIFO, device or socket is refused at once with what it is,
+// and so is a file larger than maxBytes, before anything is read. A link loop gives the system's reason.
+// A file that gets shorter while it is read is an error.
+FileResult ReadRegularFile(const QString& path, std::vector<uint8_t>& bytes, std::int64_t maxBytes,
+                           FileSystemOps& ops = SystemFileOps());
+FileResult ReadRegularFile(const QString& path, QByteArray& bytes, std::int64_t maxBytes,
                            FileSystemOps& ops = SystemFileOps());
 
 // The text of a failed file command for a message: the command's headline, then on a second line the

@@ -7,7 +7,7 @@ bool ReadLevelFile(const QString& path, LevelData& out, LevelError* error, FileS
     // Read whole into memory: a file that changes while it is read then cannot pull memory away from
     // under the parser, as a mapping of the file would when the file shrinks.
     std::vector<uint8_t> bytes;
-    if (FileResult read = ReadRegularFile(path, bytes, kNoFileSizeLimit, ops); !read) {
+    if (FileResult read = ReadRegularFile(path, bytes, kMaxLevelFileBytes, ops); !read) {
         if (error)
             *error = {0, read.reason.toStdString(), true};
         return false;

@@ -2,8 +2,6 @@
 
 #include "ByteReader.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <algorithm>
 #include <cstdint>
 
@@ -32,6 +30,9 @@ constexpr int kImageSizeAt = 34;
 constexpr uint32_t kUncompressed = 0;
 constexpr uint32_t kBitFields = 3;
 constexpr uint32_t kAlphaBitFields = 6;
+// Run-length encoded pixels of 8 and 4 bits.
+constexpr uint32_t kRle8 = 1;
+constexpr uint32_t kRle4 = 2;
 constexpr int kCoreBitCountAt = 24;
 constexpr int kInfoBitCountAt = 28;
 constexpr uint32_t kCoreHeaderSize = 12;
@@ -46,6 +47,31 @@ uint32_t ReadLittle(const QByteArray& bytes, int at, int width) {
 
 bool Has(const QByteArray& bytes, int at, int width) {
     return bytes.size() >= at + width;
+}
+
+// Whether run-length pixel data from offset ends before its end-of-bitmap mark. Each record is two bytes:
+// a count and a colour (a run), or 0 and a code: 0 end of line, 1 end of bitmap, 2 a move by the next two
+// bytes, 3..255 that many pixels following literally, padded to an even number of bytes.
+bool RunLengthEndsEarly(const QByteArray& file, std::int64_t offset, bool fourBits) {
+    const auto byte = [&](std::int64_t i) { return std::uint8_t(file[qsizetype(i)]); };
+    std::int64_t at = offset;
+    const std::int64_t end = file.size();
+    while (at + 2 <= end) {
+        const std::uint8_t count = byte(at);
+        const std::uint8_t code = byte(at + 1);
+        at += 2;
+        if (count != 0)
+            continue;
+        if (code == 1)
+            return false;
+        if (code == 2)
+            at += 2;
+        else if (code > 2) {
+            const std::int64_t literal = fourBits ? (code + 1) / 2 : code;
+            at += (literal + 1) / 2 * 2;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -84,8 +110,10 @@ QString BmpShortfall(const QByteArray& file) {
     const uint32_t compression = core ? kUncompressed : ReadLittle(file, kCompressionAt, 4);
     if (offset > file.size())
         return cutShort;
+    if (compression == kRle8 || compression == kRle4)
+        return RunLengthEndsEarly(file, offset, compression == kRle4) ? cutShort : QString();
     if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) {
-        // Compressed pixels: the stated size of the compressed data must be in the file.
+        // Other compressed pixels: the stated size of the compressed data must be in the file.
         const std::int64_t imageSize = ReadLittle(file, kImageSizeAt, 4);
         return offset + imageSize > file.size() || offset == file.size() ? cutShort : QString();
     }
@@ -98,37 +126,24 @@ QString BmpShortfall(const QByteArray& file) {
     return {};
 }
 
-QImage DecodeImage(const QByteArray& bytes, const char* format) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    const QImage::Format pixels = reader.imageFormat();
-    QImage image;
-    if (size.isValid() && pixels != QImage::Format_Invalid) {
-        const std::int64_t bytesNeeded =
-            std::int64_t(size.width()) * size.height() *
-            std::max<std::int64_t>(QImage::toPixelFormat(pixels).bitsPerPixel(), 8) / 8;
-        if (bytesNeeded > kMaxBitmapFileBytes)
-            return {};
-        // The reader decodes into an image of its own size and format without making a new one.
-        image = QImage(size, pixels);
-        if (image.isNull())
-            return {};
-        image.fill(0);
-    }
-    if (!reader.read(&image))
+QString PngShortfall(const QByteArray& file) {
+    static const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (!file.startsWith(kSignature))
         return {};
-    return image;
-}
-
-FileResult ReadBitmapFile(const QString& path, QByteArray& bytes) {
-    if (FileResult read = ReadRegularFile(path, bytes, kMaxBitmapFileBytes); !read)
-        return read;
-    if (const QString shortfall = BmpShortfall(bytes); !shortfall.isEmpty())
-        return FileResult::Failed(shortfall);
-    return {};
+    // Chunks: u32 big-endian length, 4-byte type, the data, a 4-byte check sum; the last is "IEND".
+    std::int64_t at = kSignature.size();
+    while (at + 8 <= file.size()) {
+        const auto byte = [&](std::int64_t i) { return std::uint32_t(std::uint8_t(file[qsizetype(i)])); };
+        const std::int64_t length =
+            (byte(at) << 24) | (byte(at + 1) << 16) | (byte(at + 2) << 8) | byte(at + 3);
+        const QByteArray type = file.mid(qsizetype(at + 4), 4);
+        at += 12 + length;
+        if (at > file.size())
+            break;
+        if (type == "IEND")
+            return {};
+    }
+    return "the PNG file is cut short";
 }
 
 } // namespace dov

@@ -1,10 +1,8 @@
 #pragma once
-// The facts of a bitmap file that QImage does not report or check: how many bits each pixel has in the
-// file, and whether the file holds every pixel its header promises.
-#include "FileIO.h"
-
+// The facts of a picture file that QImage does not report or check: how many bits each pixel has in a
+// bitmap file, and whether the file holds every pixel its header promises.
 #include <QByteArray>
-#include <QImage>
+#include <QString>
 
 namespace dov {
 
@@ -12,21 +10,14 @@ namespace dov {
 // start with a bitmap header.
 int BmpBitsPerPixel(const QByteArray& file);
 
-// No bitmap the program reads comes near this size; a larger file is refused before it is read.
-constexpr std::int64_t kMaxBitmapFileBytes = 256 << 20;
-
 // Why the bitmap file's bytes cannot give every pixel its header promises ("the bitmap file is cut
-// short"); empty when they can, and for bytes that are no bitmap file at all (the decoder refuses those).
+// short": pixel rows shorter than the header says, a pixel offset past the end, run-length data that ends
+// before its end-of-bitmap mark); empty when they can, and for bytes that are no bitmap file at all (the
+// decoder refuses those).
 QString BmpShortfall(const QByteArray& file);
 
-// Decodes an image file's bytes (format as QImageReader names it; guessed when null) into an image cleared
-// beforehand, so that pixels the file leaves out (a run-length bitmap that ends early) are 0 and never
-// leftover memory. A null image when the bytes cannot be decoded or the image would take more than
-// kMaxBitmapFileBytes.
-QImage DecodeImage(const QByteArray& bytes, const char* format = nullptr);
-
-// Reads the regular bitmap file at path whole, up to kMaxBitmapFileBytes, and checks it holds every pixel
-// its header promises; fails with the reason otherwise.
-FileResult ReadBitmapFile(const QString& path, QByteArray& bytes);
+// Why a PNG file's bytes end before their last chunk ("the PNG file is cut short"); empty when every
+// chunk up to the end chunk is whole, and for bytes that are no PNG file.
+QString PngShortfall(const QByteArray& file);
 
 } // namespace dov

@@ -46,7 +46,7 @@ bool DriveRoot::EnsureDriveRoot(FileSystemOps& ops, const QString& installedTemp
         ReadRegularFile(installedTemplate, installed, kMaxInstalledTemplateBytes) &&
         WriteFileAtomically(TemplateBitmapPath(), installed, ops))
         return true;
-    return WriteBuiltInTemplate(TemplateBitmapPath(), ops);
+    return WriteBuiltInTemplate(TemplateBitmapPath(), ops).ok;
 }
 
 } // namespace dov

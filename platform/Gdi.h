@@ -9,6 +9,7 @@
 #include "GdiSurface.h"
 #include "GdiTable.h"
 #include "GdiTypes.h"
+#include "PictureFile.h"
 
 #include <QImage>
 #include <QString>
@@ -82,6 +83,8 @@ class Gdi {
     // read.
     HBITMAP LoadImageA(int instance, const QString& path, uint32_t type, int width, int height,
                        uint32_t flags);
+    // The same for a bitmap file's bytes held in memory (the built-in template).
+    HBITMAP LoadBitmapBytes(const QByteArray& file);
 
     // A copy of a bitmap's image, or of the image behind a context; a null image for a bad handle.
     QImage BitmapImage(HGDIOBJ object) const;
@@ -95,6 +98,8 @@ class Gdi {
     void ReleaseSurfaceDC(HDC hdc);
 
   private:
+    // Adds a decoded bitmap file as a bitmap (see LoadImageA); 0 when it was refused.
+    HBITMAP AddBitmapPicture(Picture picture);
     // The image a context draws on: its selected bitmap's or its surface's; null when it has none.
     QImage* ContextImage(HDC hdc);
     const QImage* ContextImage(HDC hdc) const;

@@ -1,8 +1,8 @@
 #include "PictureBox.h"
 
-#include "BmpHeader.h"
 #include "Gdi.h"
 #include "NumberText.h"
+#include "PictureFile.h"
 
 #include <QBuffer>
 #include <QMouseEvent>
@@ -166,14 +166,13 @@ void PictureBox::SurfaceChanged(const QRect& rect) {
     update(WidgetArea(rect));
 }
 
-bool PictureBox::LoadPicture(const QString& path) {
-    // Read through the checked reader: a FIFO or device is refused, a cut-short bitmap too.
-    QByteArray bytes;
-    if (!ReadBitmapFile(path, bytes))
-        return false;
-    const QImage picture = DecodeImage(bytes);
-    if (picture.isNull())
-        return false;
+FileResult PictureBox::LoadPicture(const QString& path) {
+    // Through the one picture decoder: a FIFO or device is refused, a cut-short bitmap too, and a picture
+    // of more than kMaxPicturePixels pixels before any of its pixels is decoded.
+    const Picture read = ReadPicture(path);
+    if (!read)
+        return FileResult::Failed(read.Reason);
+    const QImage& picture = read.Image;
     if (autoSize_) {
         const QMargins border = contentsMargins();
         resize(picture.width() + border.left() + border.right(),
@@ -181,12 +180,12 @@ bool PictureBox::LoadPicture(const QString& path) {
     }
     FitImage();
     if (image_.isNull())
-        return true;
+        return {};
     image_.fill(backColor_);
     QPainter(&image_).drawImage(0, 0, picture);
     MarkDrawn(image_.rect());
     update();
-    return true;
+    return {};
 }
 
 bool PictureBox::SavePicture(const QString& path) const {

@@ -3,6 +3,7 @@
 // that image. Drawing units are pixels of the image, which covers the control's inner area (inside its
 // border). The image is also a device context (hDC) in the handle table the box is given, for the block
 // transfers of Gdi.h.
+#include "FileIO.h"
 #include "GdiSurface.h"
 #include "GdiTypes.h"
 
@@ -63,8 +64,9 @@ class PictureBox : public QFrame, private DeviceSurface {
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on) { autoSize_ = on; }
 
-    // Clears the image and draws the picture file at its top left; false when the file cannot be read.
-    bool LoadPicture(const QString& path);
+    // Clears the image and draws the picture file at its top left; fails with the reason when the file
+    // cannot be read or the picture has more than kMaxPicturePixels pixels (checked on its header).
+    FileResult LoadPicture(const QString& path);
     // Writes the image as a bitmap file; false on failure.
     bool SavePicture(const QString& path) const;
 

@@ -1,12 +1,12 @@
 #include "TemplateBitmap.h"
 
 #include "LevelData.h"
+#include "PictureFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QStandardPaths>
 
 namespace dov {
@@ -34,10 +34,16 @@ QByteArray TemplateBitmapFile() {
     return bytes;
 }
 
-bool TemplateFileServes(const QString& path) {
-    QImageReader reader(path, "BMP");
-    const QImage image = reader.read();
-    return !image.isNull() && image.format() == QImage::Format_Indexed8 && !image.colorTable().isEmpty();
+QString TemplateFileProblem(const QString& path) {
+    PictureNeed need;
+    need.Format = "BMP";
+    const Picture picture = ReadPicture(path, need);
+    if (!picture)
+        return picture.Reason;
+    if (picture.BitsPerPixel != 8 || picture.Image.format() != QImage::Format_Indexed8 ||
+        picture.Image.colorTable().isEmpty())
+        return "it is not a bitmap of 8 bits per pixel";
+    return {};
 }
 
 QString InstalledTemplatePath() {
@@ -50,8 +56,8 @@ QString InstalledTemplatePath() {
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation, name);
 }
 
-bool WriteBuiltInTemplate(const QString& path, FileSystemOps& ops) {
-    return WriteFileAtomically(path, TemplateBitmapFile(), ops).ok;
+FileResult WriteBuiltInTemplate(const QString& path, FileSystemOps& ops) {
+    return WriteFileAtomically(path, TemplateBitmapFile(), ops);
 }
 
 } // namespace dov

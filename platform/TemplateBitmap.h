@@ -14,9 +14,12 @@ QImage TemplateBitmapImage();
 // The same as the bytes of a bitmap file.
 QByteArray TemplateBitmapFile();
 
-// Whether the bitmap file at path can serve as the template: readable, 8 bits per pixel with a colour
-// table.
-bool TemplateFileServes(const QString& path);
+// Why the bitmap file at path cannot serve as the template (not a regular file, unreadable, cut short,
+// not 8 bits per pixel with a colour table); empty when it can. Read through the one picture decoder.
+QString TemplateFileProblem(const QString& path);
+inline bool TemplateFileServes(const QString& path) {
+    return TemplateFileProblem(path).isEmpty();
+}
 
 // The template bitmap installed with the program: <prefix>/share/dovurered/template.bmp beside the
 // program's own folder (<prefix>/bin), else in the system's data folders; empty when there is none.
@@ -25,7 +28,7 @@ QString InstalledTemplatePath();
 // An installed template larger than this is not one the program installed.
 constexpr qint64 kMaxInstalledTemplateBytes = 1 << 20;
 
-// Writes the built-in template over the file at path (whole or not at all); false when it cannot.
-bool WriteBuiltInTemplate(const QString& path, FileSystemOps& ops = SystemFileOps());
+// Writes the built-in template over the file at path (whole or not at all); fails with why when it cannot.
+FileResult WriteBuiltInTemplate(const QString& path, FileSystemOps& ops = SystemFileOps());
 
 } // namespace dov

@@ -9,7 +9,7 @@ command -v clang++ >/dev/null || apt-get install -y --no-install-recommends clan
 build=$root/build-fuzz
 CC=clang CXX=clang++ BUILD_DIR=$build "$root/scripts/build.sh" -DDOV_FUZZ=ON -DDOV_BUILD_BENCH=OFF
 mkdir -p "$build/findings"
-targets=(level_read level_roundtrip settings palette_file tile_bitmap)
+targets=(${DOV_FUZZ_TARGETS:-level_read level_roundtrip settings palette_file tile_bitmap csv_table picture})
 run() {
     local name=$1 corpus=$build/corpus/$1
     mkdir -p "$corpus"

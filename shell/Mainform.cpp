@@ -9,6 +9,7 @@
 #include "LevelFile.h"
 #include "Settings.h"
 #include "StatusBar.h"
+#include "UserSettings.h"
 #include "WindowRegistry.h"
 
 #include <QAction>
@@ -55,7 +56,14 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     UpdateEditMenu();
     UpdateTitle();
     services_.Drive().EnsureDriveRoot();
-    ReadSettings(registry_, services_.Drive().SettingsFilePath());
+    // Settings files that cannot be read are ignored with a message; the editor starts all the same.
+    const QString settingsPath = services_.Drive().SettingsFilePath();
+    if (FileResult read = ReadSettings(registry_, settingsPath); !read)
+        services_.MsgBox(FileFailureText("The settings file is ignored.", settingsPath, read));
+    if (const QString problem = UserSettingsProblem(services_.Drive()); !problem.isEmpty())
+        services_.MsgBox(
+            FileFailureText("The preferences file is ignored; recent files and folders are not kept.",
+                            UserSettingsPath(services_.Drive()), FileResult::Failed(problem)));
     setAcceptDrops(true);
     UpdateRecentMenu();
     RestoreMainGeometry();

@@ -39,21 +39,25 @@ QString DroppedLevel(const QMimeData* mime) {
     return QFileInfo(path).suffix().compare("lvx", Qt::CaseInsensitive) == 0 ? path : QString();
 }
 
-// Builds the tile bitmaps; a template bitmap that cannot serve is first replaced by the built-in one.
-// False (after its message) when the bitmaps cannot be made.
+// Builds the tile bitmaps; a template bitmap that cannot serve is first replaced by the built-in one, and
+// when it cannot be replaced the built-in one is used from memory. False (after its message) when the
+// bitmaps cannot be made.
 bool BuildTiles(PlatformServices& services, const LevelData& level, TileStore& built) {
-    const QString templatePath = services.Drive().TemplateBitmapPath();
-    if (!TemplateFileServes(templatePath)) {
-        if (!WriteBuiltInTemplate(templatePath)) {
+    QString templatePath = services.Drive().TemplateBitmapPath();
+    if (const QString problem = TemplateFileProblem(templatePath); !problem.isEmpty()) {
+        const QString shown = QDir::toNativeSeparators(templatePath);
+        if (FileResult written = WriteBuiltInTemplate(templatePath); !written) {
             services.MsgBox(
-                QString("The template bitmap %1 cannot be used and could not be replaced with the "
+                QString("The template bitmap %1 cannot be used (%2) and could not be replaced with "
+                        "the built-in one (%3); the built-in one is used.")
+                    .arg(shown, problem, written.reason));
+            templatePath.clear();
+        } else {
+            services.MsgBox(
+                QString("The template bitmap %1 cannot be used (%2); it has been replaced with the "
                         "built-in one.")
-                    .arg(QDir::toNativeSeparators(templatePath)));
-            return false;
+                    .arg(shown, problem));
         }
-        services.MsgBox(QString("The template bitmap %1 is not a bitmap of 8 bits per pixel; it has been "
-                                "replaced with the built-in one.")
-                            .arg(QDir::toNativeSeparators(templatePath)));
     }
     try {
         BuildTileBitmaps(level, services.Graphics(), templatePath, built);
@@ -217,7 +221,8 @@ void Mainform::PrepareLevelDialog(const QString& title, bool save) {
 }
 
 QStringList Mainform::RecentFiles() const {
-    return OpenUserSettings(services_.Drive())->value(kRecentKey).toStringList();
+    // Up to the eight the menu shows, however many the file holds.
+    return OpenUserSettings(services_.Drive())->value(kRecentKey).toStringList().mid(0, kMaxRecent);
 }
 
 void Mainform::SetRecentFiles(const QStringList& files) {

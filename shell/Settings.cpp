@@ -33,13 +33,15 @@ QByteArray EncodeSettingsRecord(const WindowPlaces& places) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-void ReadSettings(WindowRegistry& registry, const QString& path) {
+FileResult ReadSettings(WindowRegistry& registry, const QString& path) {
     // A missing file is made empty; only a regular file is opened, and never in a way that waits.
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         WriteFileAtomically(path, QByteArray());
     QByteArray bytes;
-    if (ReadRegularFile(path, bytes, kMaxSettingsFileBytes))
+    FileResult read = ReadRegularFile(path, bytes, kMaxSettingsFileBytes);
+    if (read)
         registry.Places = DecodeSettingsRecord(bytes);
+    return read;
 }
 
 FileResult WriteSettings(const WindowRegistry& registry, const QString& path, FileSystemOps& ops) {

@@ -20,9 +20,9 @@ QByteArray EncodeSettingsRecord(const WindowPlaces& places);
 // The settings file is the record and whatever a user put after it; a larger file is not read.
 constexpr qint64 kMaxSettingsFileBytes = 1 << 20;
 
-// Reads the record into the registry; a missing file is created empty. Errors are ignored: the record
-// then keeps what it held.
-void ReadSettings(WindowRegistry& registry, const QString& path);
+// Reads the record into the registry; a missing file is created empty. On an error (the file is no regular
+// file, too large or unreadable) the record keeps what it held and the result says why.
+FileResult ReadSettings(WindowRegistry& registry, const QString& path);
 // Writes the registry's record over the first 36 bytes of the file, keeping any later bytes. On failure
 // the old file is untouched and the result says why.
 FileResult WriteSettings(const WindowRegistry& registry, const QString& path,

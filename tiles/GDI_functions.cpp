@@ -35,6 +35,13 @@ HDC LoadBitmapDC(Gdi& gdi, const QString& path, HBITMAP& bitmap) {
         gdi, hdc, gdi.LoadImageA(0, path, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE), bitmap);
 }
 
+HDC LoadBitmapDC(Gdi& gdi, const QByteArray& file, HBITMAP& bitmap) {
+    const HDC hdc = gdi.CreateCompatibleDC(0);
+    if (hdc < 1)
+        throw GdiError(kErrNoContext);
+    return ContextWith(gdi, hdc, gdi.LoadBitmapBytes(file), bitmap);
+}
+
 int DeleteMemoryDC(Gdi& gdi, HDC hdc) {
     if (hdc < 1)
         return 0;

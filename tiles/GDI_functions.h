@@ -23,6 +23,8 @@ struct GdiError : std::runtime_error {
 HDC CreateMemoryDC(Gdi& gdi, HDC reference, HBITMAP& bitmap);
 // A new context with the bitmap file at path selected into it.
 HDC LoadBitmapDC(Gdi& gdi, const QString& path, HBITMAP& bitmap);
+// The same for a bitmap file's bytes held in memory.
+HDC LoadBitmapDC(Gdi& gdi, const QByteArray& file, HBITMAP& bitmap);
 // Deletes a context; 0 and does nothing for a handle below 1.
 int DeleteMemoryDC(Gdi& gdi, HDC hdc);
 // Deletes a context and the bitmap selected into it.

@@ -2,7 +2,6 @@
 
 #include "TileImage.h"
 
-#include <QImageReader>
 #include <QList>
 #include <unordered_map>
 
@@ -168,24 +167,6 @@ QString ImportReport(const PageImport& import, bool withChanges) {
     if (!withChanges)
         return colours;
     return QString("%1 changed, %2").arg(Pixels(import.ChangedPixels), colours);
-}
-
-PageImport ReadPageImage(const QString& path, const std::array<PaletteEntry, 256>& palette,
-                         const uint8_t* current) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    PageImport result;
-    const QSize size = reader.size();
-    if (size.isValid() && size != QSize(kTileSize, kTileSize)) {
-        result.Message = SizeMessage(path, size);
-        return result;
-    }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        result.Message = QString("%1: cannot be read as an image (%2)").arg(path, reader.errorString());
-        return result;
-    }
-    return ImageToPage(image, palette, path, current);
 }
 
 } // namespace dov

@@ -38,12 +38,6 @@ struct PageImport {
 PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette, const QString& name,
                        const uint8_t* current = nullptr);
 
-// Reads the image file at path (any format Qt reads, by content) and makes it into a page as ImageToPage
-// does, in place of current (null for a new page); a file that cannot be read, or whose size is not
-// 256 x 256, is refused with a message naming path. The size is checked before the pixels are decoded.
-PageImport ReadPageImage(const QString& path, const std::array<PaletteEntry, 256>& palette,
-                         const uint8_t* current = nullptr);
-
 // What a picture put in place of a page did, in words: "N pixels changed" (with changes) and "every pixel
 // exact" or "M pixels had no exact colour, took the nearest".
 QString ImportReport(const PageImport& import, bool withChanges);

@@ -1,6 +1,7 @@
 #include "TileStore.h"
 
-#include "BmpHeader.h"
+#include "PictureFile.h"
+#include "TemplateBitmap.h"
 #include "TilePageImport.h"
 
 #include <QFileInfo>
@@ -60,7 +61,8 @@ void BuildTileBitmaps(const LevelData& level, Gdi& gdi, const QString& templateP
     out.Table = &gdi;
     try {
         out.PaletteRGB = MakePaletteRGB(level.Palette);
-        out.TemplateDC = LoadBitmapDC(gdi, templatePath, out.TemplateBitmap);
+        out.TemplateDC = templatePath.isEmpty() ? LoadBitmapDC(gdi, TemplateBitmapFile(), out.TemplateBitmap)
+                                                : LoadBitmapDC(gdi, templatePath, out.TemplateBitmap);
         // Every tile takes the template's format, which has to be 8 bits per pixel.
         BITMAP info;
         if (!IsEightBit(gdi, out.TemplateBitmap, info))
@@ -165,19 +167,19 @@ bool DeletePage(LevelData& level, TileStore& store, int d) {
 
 QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,
                               std::vector<uint8_t>& page, const uint8_t* current, PageImport* report) {
-    // A missing file fails as any bitmap that cannot be read; one that is no regular file, too large or
-    // cut short is refused with its reason before any pixel of it is used.
-    if (!QFileInfo::exists(path))
+    // A missing file, or one that is no picture at all, fails as any bitmap that cannot be read; one that
+    // is no regular file, too large, cut short or not 256 x 256 is refused with its reason (the same words
+    // as lvxtool's) before any pixel of it is decoded.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         throw GdiError(kErrNoBitmap);
-    QByteArray bytes;
-    if (FileResult read = ReadBitmapFile(path, bytes); !read)
-        return FileAndReason(path, read);
-    const QImage image = DecodeImage(bytes);
-    if (image.isNull())
+    const Picture picture = ReadPicture(path, TilePicture());
+    if (picture.NotAPicture)
         throw GdiError(kErrNoBitmap);
-    if (image.size() != QSize(kTileSize, kTileSize))
-        return "A tile bitmap must be 256 x 256 pixels";
-    PageImport imported = ImageToPage(image, palette, path, current);
+    if (!picture)
+        return FileAndReason(path, FileResult::Failed(picture.Reason));
+    // The one mapping of pictures to the palette, as lvxtool's: index for index when the picture's colour
+    // table is the level palette, through the colours otherwise, keeping the page's indices that match.
+    PageImport imported = ImageToPage(picture.Image, palette, path, current);
     if (!imported.Ok)
         return imported.Message;
     page = std::move(imported.Page);

@@ -29,7 +29,8 @@ struct TileStore {
 std::array<RGBQUAD, 256> MakePaletteRGB(const std::array<PaletteEntry, 256>& palette);
 
 // Builds a store for level from scratch into out (which must be empty) in the table gdi: the colour
-// table, the template context read from the bitmap file at templatePath, one context and bitmap per page.
+// table, the template context read from the bitmap file at templatePath (the built-in template when
+// templatePath is empty), one context and bitmap per page.
 // Raises GdiError; out then holds nothing.
 void BuildTileBitmaps(const LevelData& level, Gdi& gdi, const QString& templatePath, TileStore& out);
 

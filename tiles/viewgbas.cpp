@@ -298,7 +298,7 @@ void ImportGraphicSet(ViewG& view) {
     if (name.isEmpty())
         return;
     view.Picture1->SetAutoSize(true);
-    const bool loaded = view.Picture1->LoadPicture(name);
+    const FileResult loaded = view.Picture1->LoadPicture(name);
     if (loaded) {
         // The range follows the picture: its height less the frame's, in twips, as a 16-bit number.
         // Moving the value into that range must not draw a tile over the picture just shown.
@@ -310,7 +310,8 @@ void ImportGraphicSet(ViewG& view) {
     }
     view.Picture1->SetAutoSize(false);
     if (!loaded)
-        view.Services().MsgBox(QString("Error Loading Picture: %1 could not be read").arg(Shown(name)));
+        view.Services().MsgBox(FileFailureText(
+            QString("Error Loading Picture: %1 could not be read").arg(Shown(name)), name, loaded));
 }
 
 FileResult WriteTileBitmap(const LevelDocument& doc, int t, const QString& path, FileSystemOps& ops) {

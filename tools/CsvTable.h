@@ -1,10 +1,14 @@
 #pragma once
-// Comma-separated tables as spreadsheets write them: fields separated by commas, optionally in double
-// quotes (a doubled quote inside stands for one), records ended by LF or CRLF.
+// Tables as spreadsheets write them: fields separated by commas, semicolons or tabs (whichever the header
+// row uses), optionally in double quotes (a doubled quote inside stands for one), records ended by LF, CRLF
+// or CR; UTF-8 with or without a byte order mark, or UTF-16 with one. Records are handed over one at a
+// time, so that a table takes no more memory than its own bytes, and reading stops at the first record
+// past a limit.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <vector>
+#include <cstdint>
+#include <functional>
 
 namespace dov::tool {
 
@@ -13,15 +17,25 @@ struct CsvRecord {
     QStringList Fields;
 };
 
-struct CsvTable {
-    bool Ok = false;
-    QString Message; // what is wrong and on which line, when not Ok
-    std::vector<CsvRecord> Records;
+struct CsvLimits {
+    std::int64_t MaxRecords = INT32_MAX; // records, the header row included
+    qsizetype MaxRecordBytes = 1024;     // bytes of one record (in UTF-8), its line end left out
 };
 
-// Parses UTF-8 text (a leading byte order mark is skipped). Empty lines are no records. A quoted field may
-// hold commas and line breaks; text between a closing quote and the next comma, and a quote that is never
-// closed, are errors.
-CsvTable ParseCsv(const QByteArray& text);
+struct CsvResult {
+    bool Ok = false;
+    QString Message;          // what is wrong and on which line, when the table itself is bad
+    std::int64_t Records = 0; // records handed over
+    qsizetype BytesRead = 0;  // how far into the (UTF-8) text reading went
+    char Separator = ',';
+};
+
+// Called for each record; false stops the reading (the caller has said why).
+using CsvRecordHandler = std::function<bool(const CsvRecord&)>;
+
+// Reads the table in bytes. Empty lines are no records. A quoted field may hold separators and line breaks;
+// text between a closing quote and the next separator, a quote that is never closed, a record longer than
+// limits.MaxRecordBytes and records past limits.MaxRecords are errors naming their line.
+CsvResult ReadCsv(const QByteArray& bytes, const CsvLimits& limits, const CsvRecordHandler& handler);
 
 } // namespace dov::tool

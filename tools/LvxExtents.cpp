@@ -7,7 +7,6 @@
 #include "LvxTool.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <array>
 #include <optional>
 
@@ -24,8 +23,6 @@ const char* const kNumberColumn = "Extent";
 
 // Errors are listed up to this many; a table with more stops there.
 constexpr int kMostMessages = 20;
-// A table read from standard input is read whole up to this size: far beyond any level's table.
-constexpr std::int64_t kMostTableBytes = std::int64_t(64) << 20;
 
 using Fields = std::array<ExtentField, 18>;
 
@@ -105,7 +102,7 @@ bool ReadRow(const CsvRecord& row, int n, const Columns& columns, qsizetype widt
         err << where << row.Fields.size() << " values, the header has " << width << " columns\n";
         return false;
     }
-    if (columns.Number >= 0 && WholeNumber(row.Fields[columns.Number], kMostExtents) != n) {
+    if (columns.Number >= 0 && WholeNumber(row.Fields[columns.Number], INT32_MAX) != n) {
         err << where << kNumberColumn << " is '" << row.Fields[columns.Number].trimmed()
             << "' but this row is extent " << n << " (rows cannot be reordered or skipped)\n";
         return false;
@@ -128,55 +125,66 @@ bool ReadRow(const CsvRecord& row, int n, const Columns& columns, qsizetype widt
 
 bool ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent>& extents,
                QTextStream& err) {
-    QByteArray text;
+    // Through the one reader: a regular file within the bound, refused at once otherwise; "-" is standard
+    // input, read up to the same bound.
+    QByteArray bytes;
     if (IsStandardStream(path)) {
-        std::vector<uint8_t> bytes;
-        if (const FileResult read = ReadInput(path, bytes, kMostTableBytes, SystemFileOps()); !read) {
+        std::vector<uint8_t> input;
+        if (const FileResult read = ReadInput(path, input, kMaxTableFileBytes, SystemFileOps()); !read) {
             err << "Error Loading file: standard input (" << read.reason << ")\n";
             return false;
         }
-        text = QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            err << "Error Loading file: " << path << " (" << file.errorString() << ")\n";
-            return false;
-        }
-        text = file.readAll();
+        bytes = QByteArray(reinterpret_cast<const char*>(input.data()), qsizetype(input.size()));
+    } else if (FileResult read = ReadRegularFile(path, bytes, kMaxTableFileBytes); !read) {
+        err << "Error Loading file: " << path << " (" << read.reason << ")\n";
+        return false;
     }
-    const CsvTable table = ParseCsv(text);
-    if (!table.Ok) {
+    // Rows are taken one at a time into the extents; the text of a row is not kept.
+    extents = level.TextureExtents;
+    Columns columns;
+    bool header = true;
+    bool headerOk = true;
+    qsizetype width = 0;
+    int n = 0;
+    int messages = 0;
+    CsvLimits limits;
+    limits.MaxRecords = kMostExtents + 1;
+    limits.MaxRecordBytes = kMostRowBytes;
+    const CsvResult table = ReadCsv(bytes, limits, [&](const CsvRecord& record) {
+        if (header) {
+            header = false;
+            width = record.Fields.size();
+            return headerOk = ReadHeader(record, path, columns, err);
+        }
+        ++n;
+        if (n > extents.size())
+            extents.push_back(TextureExtent{});
+        messages += ReadRow(record, n, columns, width, extents(n), path, err) ? 0 : 1;
+        if (messages < kMostMessages)
+            return true;
+        err << "(stopped after " << kMostMessages << " bad rows)\n";
+        return false;
+    });
+    bytes.clear();
+    if (!table.Message.isEmpty()) {
         err << path << " " << table.Message << "\n";
         return false;
     }
-    if (table.Records.empty()) {
+    if (!table.Ok)
+        return false;
+    if (header) {
         err << path << ": no header row\n";
         return false;
     }
-    Columns columns;
-    if (!ReadHeader(table.Records.front(), path, columns, err))
+    if (!headerOk || messages > 0)
         return false;
-    const int rows = static_cast<int>(table.Records.size()) - 1;
     const int present = level.TextureExtents.size();
-    if (rows < present) {
-        err << path << ": " << rows << " rows for the level's " << present << " extents; extents cannot be "
+    if (n < present) {
+        err << path << ": " << n << " rows for the level's " << present << " extents; extents cannot be "
             << "removed here, since faces and animation ranges refer to them by number\n";
         return false;
     }
-    if (rows > kMostExtents) {
-        err << path << ": " << rows << " rows; a level can use at most " << kMostExtents << " extents\n";
-        return false;
-    }
-    // Rows past the level's extents are new extents; every field of theirs comes from the table.
-    extents = level.TextureExtents;
-    extents.resize(rows);
-    const qsizetype width = table.Records.front().Fields.size();
-    int messages = 0;
-    for (int n = 1; n <= rows && messages < kMostMessages; ++n)
-        messages += ReadRow(table.Records[std::size_t(n)], n, columns, width, extents(n), path, err) ? 0 : 1;
-    if (messages >= kMostMessages)
-        err << "(stopped after " << kMostMessages << " bad rows)\n";
-    return messages == 0;
+    return true;
 }
 
 int SetTable(const QString& levelPath, const QString& tablePath, const QString& outPath, QTextStream& out,

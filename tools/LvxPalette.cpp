@@ -48,7 +48,7 @@ bool FindPalette(const std::vector<uint8_t>& bytes, const LevelData& level, std:
 
 bool ReadLevel(const QString& path, std::vector<uint8_t>& bytes, LevelData& level, QTextStream& err,
                FileSystemOps& ops) {
-    if (FileResult read = ReadRegularFile(path, bytes, kNoFileSizeLimit, ops); !read) {
+    if (FileResult read = ReadRegularFile(path, bytes, kMaxLevelFileBytes, ops); !read) {
         err << "Error Loading file: " << path << " (" << read.reason << ")\n";
         return false;
     }

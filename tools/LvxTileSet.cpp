@@ -3,6 +3,7 @@
 #include "LevelFile.h"
 #include "LvxStreams.h"
 #include "LvxTool.h"
+#include "PictureFile.h"
 #include "TilePageImport.h"
 
 #include <QDir>
@@ -21,7 +22,10 @@ bool FindTileImages(const QString& folder, int count, std::map<int, QString>& im
                                           QRegularExpression::CaseInsensitiveOption);
     const QDir dir(folder);
     bool ok = true;
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+    // Every entry named like a tile image, whatever it is: one that is no regular file (a folder, a FIFO, a
+    // link loop) is refused when it is read, never skipped.
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
         const QRegularExpressionMatch match = kName.match(name);
         if (!match.hasMatch())
             continue;
@@ -68,7 +72,15 @@ int SetTiles(const QString& levelPath, const QString& folder, const QString& out
     std::map<int, PageImport> pages;
     bool ok = true;
     for (const auto& [t, path] : images) {
-        PageImport page = ReadPageImage(path, level.Palette, level.TilePage(t));
+        // Through the one picture decoder, which refuses a picture that is no regular file, is cut short
+        // or is not 256 x 256 before any of its pixels is decoded, with the editor's words.
+        const Picture picture = ReadPicture(path, TilePicture());
+        if (!picture) {
+            err << FileAndReason(path, FileResult::Failed(picture.Reason)) << "\n";
+            ok = false;
+            continue;
+        }
+        PageImport page = ImageToPage(picture.Image, level.Palette, path, level.TilePage(t));
         if (!page.Ok) {
             err << page.Message << "\n";
             ok = false;

@@ -1,3 +1,4 @@
+#include "CheckedOutput.h"
 #include "LvxTool.h"
 
 #include <QCoreApplication>
@@ -6,9 +7,12 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("lvxtool");
-    QTextStream out(stdout);
+    // Standard output through a device that checks every write; a failed one ends the run with exit 1.
+    dov::tool::CheckedOutput stdoutDevice(1);
+    QTextStream out(&stdoutDevice);
     QTextStream err(stderr);
     QStringList arguments = app.arguments();
     arguments.removeFirst();
-    return dov::tool::Run(arguments, out, err);
+    const int status = dov::tool::Run(arguments, out, err);
+    return dov::tool::FinishOutput(out, stdoutDevice, err, status);
 }

@@ -7,8 +7,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace dov::test {
@@ -109,15 +111,88 @@ TEST_F(FileIOTest, ModeAndWherePossibleOwnerAreKept) {
     }
 }
 
-TEST_F(FileIOTest, ReadingRefusesFifosDevicesAndFoldersAtOnce) {
+TEST_F(FileIOTest, ReadingRefusesFifosDevicesFoldersAndLinkLoopsAtOnce) {
     // A FIFO with no writer would block an ordinary open for ever; the test ends by returning.
-    const QString sources[] = {Fifo("fifo"), "/dev/null", "/dev/zero", dir.path()};
-    for (const QString& source : sources) {
+    ASSERT_TRUE(QFile::link("loop-b", dir.filePath("loop-a")));
+    ASSERT_TRUE(QFile::link("loop-a", dir.filePath("loop-b")));
+    ASSERT_TRUE(QFile::link(Fifo("fifo"), dir.filePath("to-fifo")));
+    const struct {
+        QString source;
+        QString reason;
+    } cases[] = {{dir.filePath("fifo"), "it is a FIFO, not a regular file"},
+                 {dir.filePath("to-fifo"), "it is a FIFO, not a regular file"},
+                 {"/dev/null", "it is a device, not a regular file"},
+                 {"/dev/zero", "it is a device, not a regular file"},
+                 {dir.path(), "it is a folder, not a file"},
+                 {dir.filePath("loop-a"), "Too many levels of symbolic links"}};
+    for (const auto& c : cases) {
         std::vector<uint8_t> bytes;
-        const FileResult result = ReadRegularFile(source, bytes);
-        EXPECT_FALSE(result) << source.toStdString();
-        EXPECT_TRUE(result.reason.contains("not a")) << result.reason.toStdString();
+        const FileResult result = ReadRegularFile(c.source, bytes, kMaxLevelFileBytes);
+        EXPECT_FALSE(result) << c.source.toStdString();
+        EXPECT_EQ(result.reason, c.reason) << c.source.toStdString();
         EXPECT_TRUE(bytes.empty());
+    }
+}
+
+TEST_F(FileIOTest, ALinkLoopIsNoSaveTargetAndStaysALink) {
+    const QString loop = dir.filePath("loop-a");
+    ASSERT_TRUE(QFile::link("loop-b", loop));
+    ASSERT_TRUE(QFile::link("loop-a", dir.filePath("loop-b")));
+    const FileResult result = WriteFileAtomically(loop, fresh);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, "Too many levels of symbolic links");
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+    EXPECT_EQ(AllEntries(dir.path()), (QStringList{"loop-a", "loop-b"}));
+}
+
+TEST_F(FileIOTest, ASaveKilledBeforeItsCommitLeavesOnlyTheOldFile) {
+    // The child process saves and is killed by the system inside the data and after the last byte is on
+    // disk, before the new file replaces the old one; nothing but the old file may be left.
+    struct Killing : FileSystemOps {
+        bool inData = false;
+        std::size_t written = 0;
+        ssize_t Write(int fd, const void* data, std::size_t size) override {
+            const ssize_t wrote = FileSystemOps::Write(fd, data, std::min<std::size_t>(size, 4096));
+            written += std::size_t(std::max<ssize_t>(wrote, 0));
+            if (inData && written > 20000)
+                ::raise(SIGKILL);
+            return wrote;
+        }
+        int Fsync(int fd) override {
+            FileSystemOps::Fsync(fd);
+            ::raise(SIGKILL);
+            return 0;
+        }
+    };
+    const QString target = WriteFile(dir, "target.bin", old);
+    for (const bool inData : {true, false}) {
+        SCOPED_TRACE(inData ? "killed inside the data" : "killed between write and commit");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Killing ops;
+            ops.inData = inData;
+            WriteFileAtomically(target, fresh, ops);
+            ::_exit(0); // reached only when the kill did not happen
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+        EXPECT_EQ(ReadFileBytes(target), old);
+        EXPECT_EQ(AllEntries(dir.path()), QStringList{"target.bin"});
+    }
+}
+
+TEST_F(FileIOTest, NamesUpToTheSystemsLimitAreSaved) {
+    for (const int length : {250, 255}) {
+        const QString name = QString(length - 4, u'n') + ".lvx";
+        const QString target = dir.filePath(name);
+        ASSERT_TRUE(WriteFileAtomically(target, old)) << length;
+        ASSERT_TRUE(WriteFileAtomically(target, fresh)) << length;
+        EXPECT_EQ(ReadFileBytes(target), fresh);
+        EXPECT_TRUE(QFile::remove(target));
+        EXPECT_TRUE(AllEntries(dir.path()).isEmpty());
     }
 }
 
@@ -136,7 +211,7 @@ TEST_F(FileIOTest, AFileThatShrinksWhileItIsReadIsAnError) {
     const QString source = WriteFile(dir, "source.bin", fresh);
     ops.path = QFile::encodeName(source);
     std::vector<uint8_t> bytes;
-    const FileResult result = ReadRegularFile(source, bytes, kNoFileSizeLimit, ops);
+    const FileResult result = ReadRegularFile(source, bytes, kMaxLevelFileBytes, ops);
     EXPECT_TRUE(ops.cut);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.reason, "the file got shorter while it was read");

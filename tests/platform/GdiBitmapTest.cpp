@@ -242,11 +242,13 @@ QByteArray CoreBitmap24() {
 }
 
 // Whether the file holds every pixel its header promises: pixel rows padded to 4 bytes, top-down or
-// bottom-up, either header form; compressed data by its stated size.
+// bottom-up, either header form; run-length data up to its end mark.
 TEST(BmpShortfall, RefusesFilesShorterThanTheirHeadersSay) {
     const QByteArray eight = TopDownBitmap8(3, 2, {1, 2, 3, 4, 5, 6}, {qRgb(0, 0, 0), qRgb(1, 1, 1)});
-    QByteArray rle = eight;
-    rle[30] = 1; // compression: run-length, 8 bits
+    // Run-length, 8 bits, stored bottom-up: one run per row, then the end-of-bitmap mark.
+    QByteArray rle = eight.left(14 + 40 + 8) + QByteArray("\x03\x01\x00\x00\x03\x02\x00\x01", 8);
+    rle.replace(22, 4, QByteArray("\x02\x00\x00\x00", 4)); // height 2, rows bottom-up
+    rle[30] = 1;                                           // compression: run-length, 8 bits
     QByteArray offsetPastEnd = eight;
     offsetPastEnd.replace(10, 4, QByteArray("\xFF\xFF\x00\x00", 4)); // the pixels' offset
     const QString cut = "the bitmap file is cut short";
@@ -262,8 +264,8 @@ TEST(BmpShortfall, RefusesFilesShorterThanTheirHeadersSay) {
         {"pixel offset past the end", offsetPastEnd, cut},
         {"whole core header", CoreBitmap24(), ""},
         {"core header, last row short", CoreBitmap24().chopped(3), cut},
-        {"compressed, stated size present", rle, ""},
-        {"compressed, stated size missing", rle.chopped(1), cut},
+        {"run-length, whole", rle, ""},
+        {"run-length, no end mark", rle.chopped(2), cut},
         {"not a bitmap", QByteArray("JASC-PAL\r\n"), ""},
     };
     for (const auto& c : cases)

@@ -82,20 +82,6 @@ TEST_F(DataSafetyTest, FailedLoadsKeepLevelBitmapsWindowsAndMenus) {
     EXPECT_TRUE(dialogs.Messages().last().endsWith(": it is a folder, not a file"));
 }
 
-TEST_F(DataSafetyTest, LoadWhoseTileStoreCannotBeBuiltKeepsEverything) {
-    LoadThroughMenu(WriteLevel("good.lvx", RichLevel()));
-    const Snapshot before = Take();
-    // Without its template no tile bitmap can be made; a folder in its place cannot be replaced by the
-    // built-in template either.
-    ASSERT_TRUE(QFile::remove(services.Drive().TemplateBitmapPath()));
-    ASSERT_TRUE(QDir().mkdir(services.Drive().TemplateBitmapPath()));
-    LoadThroughMenu(WriteLevel("other.lvx", MinimalLevel()));
-    ASSERT_EQ(dialogs.Messages().size(), 2);
-    EXPECT_TRUE(dialogs.Messages()[0].contains("template")) << dialogs.Messages()[0].toStdString();
-    EXPECT_TRUE(dialogs.Messages()[1].startsWith("Error Loading file\n"));
-    ExpectSame(before);
-}
-
 TEST_F(DataSafetyTest, SaveFailingAnywhereKeepsTheOldFileAndSaysWhy) {
     LoadThroughMenu(WriteLevel("a.lvx", RichLevel()));
     const QString target = WriteFile(files, "existing.lvx", LevelBytes(MinimalLevel()));

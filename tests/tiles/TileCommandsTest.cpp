@@ -219,7 +219,7 @@ TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgra
         QString message;
     } cases[] = {
         {QString(), QString()}, // cancelled: nothing at all
-        {small, "A tile bitmap must be 256 x 256 pixels"},
+        {small, small + ": a tile must be 256 x 256 pixels, this picture is 64 x 64"},
         {files.filePath("missing.bmp"), "Error &H80040002: no bitmap could be made or read"},
         {text, "Error &H80040002: no bitmap could be made or read"},
     };
@@ -411,36 +411,30 @@ TEST_F(TileCommandsTest, NoContextOrBitmapOutlivesItsTile) {
     EXPECT_EQ(gdi.LiveGdiHandles(), base);
 }
 
-TEST_F(TileCommandsTest, AnIrreplaceableTemplateReportsTheErrorAndKeepsTheOldLevel) {
+TEST_F(TileCommandsTest, AnIrreplaceableTemplateIsStoodInForByTheBuiltInOne) {
     Load(TilesLevel(2), "old.lvx");
-    const LevelData before = Level();
-    const int handles = gdi.LiveGdiHandles();
-    // A folder where the template should be: it cannot serve, nor be replaced by the built-in one.
-    ASSERT_TRUE(QFile::remove(services.Drive().TemplateBitmapPath()));
-    ASSERT_TRUE(QDir().mkdir(services.Drive().TemplateBitmapPath()));
+    // A folder where the template should be: it cannot serve, nor be replaced by the built-in one, which
+    // then serves from memory.
+    const QString path = services.Drive().TemplateBitmapPath();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
 
     LoadThroughMenu(WriteLevel("new.lvx", TilesLevel(3)));
 
-    ASSERT_EQ(dialogs.Messages().size(), 2);
-    EXPECT_TRUE(dialogs.Messages()[0].contains("template")) << dialogs.Messages()[0].toStdString();
-    EXPECT_TRUE(dialogs.Messages()[1].startsWith("Error Loading file\n"));
-    EXPECT_TRUE(Level() == before);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
-    EXPECT_EQ(gdi.LiveGdiHandles(), handles);
-    // The program goes on: the old level's tiles still work.
-    Trigger(main->M_CopyTile);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("(it is a folder, not a file)"))
+        << dialogs.Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.Messages()[0].contains("the built-in one is used"))
+        << dialogs.Messages()[0].toStdString();
     EXPECT_EQ(Level().NumTiles, 3u);
+    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(QFileInfo(path).isDir()) << "the folder is left as it is";
+    // The tiles work as with a template file.
+    Trigger(main->M_CopyTile);
+    EXPECT_EQ(Level().NumTiles, 4u);
     EXPECT_TRUE(StoreMatchesLevel(Doc()));
 }
 
-} // namespace
-} // namespace dov::test
-
-namespace dov::test {
-namespace {
-
-// Replace Current Tile...: the shown tile takes the image's pixels (a 24-bit PNG here, each colour one of
-// the palette's), the other pages stay, and one undo gives the old bytes back.
 TEST_F(TileCommandsTest, ReplaceCurrentTileTakesTheImageAndUndoesToTheOldBytes) {
     Load(TilesLevel(3));
     ViewG& view = OpenGraphicsSet();
@@ -475,7 +469,7 @@ TEST_F(TileCommandsTest, ReplaceCurrentTileTakesTheImageAndUndoesToTheOldBytes) 
     ASSERT_TRUE(image.copy(0, 0, 64, 64).save(small, "PNG"));
     dialogs.QueueFileName(small);
     Trigger(main->M_ReplaceTile);
-    EXPECT_EQ(LastMessage(), "A tile bitmap must be 256 x 256 pixels");
+    EXPECT_EQ(LastMessage(), small + ": a tile must be 256 x 256 pixels, this picture is 64 x 64");
     EXPECT_EQ(SerializeLevel(Level()), before);
 }
 

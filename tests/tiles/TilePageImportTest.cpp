@@ -158,35 +158,6 @@ TEST(ImageToPage, RefusesOtherSizesNamingTheImage) {
     EXPECT_FALSE(ImageToPage(QImage(), palette, "x").Ok);
 }
 
-TEST(ReadPageImage, ReadsFilesByContentAndRefusesBadOnes) {
-    QTemporaryDir dir;
-    const Palette palette = DistinctPalette();
-    const std::vector<uint8_t> page = Pattern(3);
-    const QImage image = PageImage(page.data(), PaletteColorTable(palette));
-    // A bitmap under a .png name is still read as what it is.
-    const QString misnamed = dir.filePath("tile_001.png");
-    ASSERT_TRUE(WriteImageFile(image, misnamed, "BMP"));
-    PageImport result = ReadPageImage(misnamed, palette);
-    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
-    EXPECT_TRUE(result.IndexForIndex);
-    EXPECT_EQ(result.Page, page);
-
-    const QString small = dir.filePath("small.png");
-    ASSERT_TRUE(WriteImageFile(image.copy(0, 0, 128, 256), small, "PNG"));
-    result = ReadPageImage(small, palette);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_TRUE(result.Message.startsWith(small + ": ")) << result.Message.toStdString();
-    EXPECT_TRUE(result.Message.contains("128 x 256")) << result.Message.toStdString();
-
-    const QString garbage = WriteFile(dir, "garbage.bmp", {'B', 'M', 1, 2, 3});
-    result = ReadPageImage(garbage, palette);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_TRUE(result.Message.startsWith(garbage + ": ")) << result.Message.toStdString();
-    result = ReadPageImage(dir.filePath("missing.bmp"), palette);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_TRUE(result.Message.contains("missing.bmp")) << result.Message.toStdString();
-}
-
 } // namespace
 } // namespace dov::test
 

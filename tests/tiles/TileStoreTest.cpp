@@ -205,7 +205,11 @@ TEST_F(TileStoreTest, EightBitBitmapOfAnotherSizeIsRefusedAndNothingChanges) {
                                         HandmadeBmp(
                                             BmpLayout::BottomUp, size.width(), size.height(),
                                             [](int x, int y) { return uint8_t(x ^ y); }, GreyTable()));
-        EXPECT_EQ(AppendTileFromImageFile(path), "A tile bitmap must be 256 x 256 pixels") << size.width();
+        EXPECT_EQ(AppendTileFromImageFile(path),
+                  QString("%1: a tile must be 256 x 256 pixels, this picture is %2 x %3")
+                      .arg(path)
+                      .arg(size.width())
+                      .arg(size.height()));
         EXPECT_TRUE(Level() == before);
     }
     EXPECT_TRUE(StoreMatchesLevel(*doc));

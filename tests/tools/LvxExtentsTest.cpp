@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace dov::test {
 namespace {
@@ -147,17 +148,153 @@ TEST_F(LvxExtentsTest, UnknownDuplicateAndMissingColumnsAreRefused) {
     }
 }
 
-TEST(ParseCsv, QuotesLineEndsAndLineNumbers) {
-    const tool::CsvTable table = tool::ParseCsv("a,\"b,c\",\"say \"\"hi\"\"\"\r\n\r\n"
-                                                "\"two\nlines\",x\rlast,\"\" ,");
-    ASSERT_TRUE(table.Ok) << table.Message.toStdString();
-    ASSERT_EQ(table.Records.size(), 3u);
-    EXPECT_EQ(table.Records[0].Line, 1);
-    EXPECT_EQ(table.Records[0].Fields, QStringList({"a", "b,c", "say \"hi\""}));
-    EXPECT_EQ(table.Records[1].Line, 3);
-    EXPECT_EQ(table.Records[1].Fields, QStringList({"two\nlines", "x"}));
-    EXPECT_EQ(table.Records[2].Line, 5);
-    EXPECT_EQ(table.Records[2].Fields, QStringList({"last", "", ""}));
+// Every record of text, as the reader hands them over.
+std::vector<tool::CsvRecord> Records(const QByteArray& text, tool::CsvResult* result = nullptr,
+                                     const tool::CsvLimits& limits = {}) {
+    std::vector<tool::CsvRecord> records;
+    const tool::CsvResult read = tool::ReadCsv(text, limits, [&](const tool::CsvRecord& record) {
+        records.push_back(record);
+        return true;
+    });
+    if (result)
+        *result = read;
+    return records;
+}
+
+TEST(ReadCsv, QuotesLineEndsAndLineNumbers) {
+    tool::CsvResult result;
+    const auto records = Records("a,\"b,c\",\"say \"\"hi\"\"\"\r\n\r\n"
+                                 "\"two\nlines\",x\rlast,\"\" ,",
+                                 &result);
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].Line, 1);
+    EXPECT_EQ(records[0].Fields, QStringList({"a", "b,c", "say \"hi\""}));
+    EXPECT_EQ(records[1].Line, 3);
+    EXPECT_EQ(records[1].Fields, QStringList({"two\nlines", "x"}));
+    EXPECT_EQ(records[2].Line, 5);
+    EXPECT_EQ(records[2].Fields, QStringList({"last", "", ""}));
+}
+
+// The separator comes from the header row; the encoding from the byte order mark.
+TEST(ReadCsv, DialectsOfSpreadsheets) {
+    const QString text = "Name;x\r\n\"a;b\";1\r\n\u00e9t\u00e9;\"2\"\r\n";
+    const auto utf16 = [](const QString& t, bool little) {
+        QByteArray bytes = little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        for (const QChar c : t) {
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+            bytes.append(little ? low : high);
+            bytes.append(little ? high : low);
+        }
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        char separator;
+    } cases[] = {
+        {"semicolons, UTF-8", text.toUtf8(), ';'},
+        {"commas, UTF-8 with a mark",
+         "\xEF\xBB\xBF" + QString(text).replace(';', ',').replace("a,b", "a;b").toUtf8(), ','},
+        {"tabs, UTF-16 little-endian", utf16(QString(text).replace(';', '\t').replace("a\tb", "a;b"), true),
+         '\t'},
+        {"semicolons, UTF-16 big-endian", utf16(text, false), ';'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tool::CsvResult result;
+        const auto records = Records(c.bytes, &result);
+        ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+        EXPECT_EQ(result.Separator, c.separator);
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[0].Fields, QStringList({"Name", "x"}));
+        EXPECT_EQ(records[1].Fields, QStringList({"a;b", "1"}));
+        EXPECT_EQ(records[2].Fields, QStringList({"\u00e9t\u00e9", "2"}));
+    }
+    tool::CsvResult odd;
+    Records(utf16(text, true).chopped(1), &odd);
+    EXPECT_FALSE(odd.Ok);
+    EXPECT_EQ(odd.Message, "the UTF-16 text ends in the middle of a character");
+}
+
+// A table past a limit is refused at the first record beyond it: reading stops there.
+TEST(ReadCsv, StopsAtTheFirstRecordPastALimit) {
+    QByteArray many;
+    for (int r = 1; r <= 1000; ++r)
+        many += QByteArray::number(r) + ",x\n";
+    const QByteArray firstHundred = many.left(many.indexOf("101,x"));
+    tool::CsvLimits limits;
+    limits.MaxRecords = 100;
+    tool::CsvResult result;
+    EXPECT_EQ(Records(many, &result, limits).size(), 100u);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Message, "line 101: more than 100 rows");
+    EXPECT_EQ(result.BytesRead, firstHundred.size());
+
+    limits = {};
+    limits.MaxRecordBytes = 20;
+    const QByteArray longRow = "a,b\n" + QByteArray(5000, 'x') + "\nc,d\n";
+    EXPECT_EQ(Records(longRow, &result, limits).size(), 1u);
+    EXPECT_EQ(result.Message, "line 2: a row longer than 20 bytes");
+    EXPECT_LE(result.BytesRead, 4 + 21);
+    const QByteArray longQuoted = "a,b\n\"" + QByteArray(5000, 'x') + "\"\n";
+    Records(longQuoted, &result, limits);
+    EXPECT_EQ(result.Message, "line 2: a row longer than 20 bytes");
+    EXPECT_LE(result.BytesRead, 4 + 22);
+}
+
+TEST_F(LvxExtentsTest, TablesInEveryDialectAreTakenBack) {
+    const QString csv = dir.filePath("extents.csv");
+    ASSERT_EQ(Lvx({"extents", level, csv}).status, tool::kOk);
+    const QString table = QString::fromUtf8(QByteArray(
+        reinterpret_cast<const char*>(ReadFileBytes(csv).data()), qsizetype(ReadFileBytes(csv).size())));
+    QByteArray utf16("\xFF\xFE", 2);
+    const QString tabs = QString(table).replace(',', '\t');
+    for (const QChar c : tabs)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const QByteArray dialects[] = {QString(table).replace(',', ';').toUtf8(),
+                                   "\xEF\xBB\xBF" + QString(table).replace(',', '\t').toUtf8(), utf16};
+    for (const QByteArray& dialect : dialects) {
+        const QString in =
+            WriteFile(dir, "dialect.csv", std::vector<uint8_t>(dialect.begin(), dialect.end()));
+        const Outcome result = Lvx({"extents", level, "--set", in, output()});
+        ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
+        EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(output()), Build(desc)));
+    }
+}
+
+TEST_F(LvxExtentsTest, ALevelOfMoreExtentsThanSixteenBitsCountTakesItsOwnTableBack) {
+    LevelDesc large = desc;
+    for (int n = 0; n < 70000; ++n) {
+        TextureExtent extent = large.TextureExtents.Items[std::size_t(n % 5)];
+        extent.Attribute = uint16_t(n);
+        large.TextureExtents.Items.push_back(extent);
+    }
+    const QString levelPath = WriteLevelFile(dir, "large.lvx", large);
+    const QString csv = dir.filePath("large.csv");
+    ASSERT_EQ(Lvx({"extents", levelPath, csv}).status, tool::kOk);
+    const Outcome result = Lvx({"extents", levelPath, "--set", csv, output()});
+    ASSERT_EQ(result.status, tool::kOk) << result.err.toStdString();
+    EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(output()), Build(large)));
+}
+
+TEST_F(LvxExtentsTest, TablesThatAreNoRegularFilesAreRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo.csv")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("loop.csv", dir.filePath("loop.csv")));
+    const struct {
+        QString table;
+        QString reason;
+    } cases[] = {{dir.filePath("fifo.csv"), "it is a FIFO, not a regular file"},
+                 {dir.path(), "it is a folder, not a file"},
+                 {"/dev/zero", "it is a device, not a regular file"},
+                 {dir.filePath("loop.csv"), "Too many levels of symbolic links"}};
+    for (const auto& c : cases) {
+        const Outcome result = Lvx({"extents", level, "--set", c.table, output()});
+        EXPECT_EQ(result.status, tool::kFailed);
+        EXPECT_TRUE(result.err.contains("Error Loading file: " + c.table + " (" + c.reason + ")"))
+            << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output()));
+    }
 }
 
 TEST(LvxExtentsUsage, WrongArgumentsAndUnreadableFiles) {

@@ -8,6 +8,8 @@
 #include "PaletteFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -98,17 +100,28 @@ TEST_F(LvxSafetyTest, TilesThatFailPartWaySayWhichFilesWereWrittenAndWhichNot) {
                     .err.endsWith("No tile file was written; tile_001.bmp to tile_003.bmp not written\n"));
 }
 
-TEST_F(LvxSafetyTest, FifosDevicesAndFoldersAreRefusedAsInputsWithoutWaiting) {
-    const QString fifo = Fifo("fifo");
-    const QString inputs[] = {fifo, "/dev/null", dir.path()};
-    for (const QString& input : inputs) {
+TEST_F(LvxSafetyTest, FifosDevicesFoldersAndLinkLoopsAreRefusedAsInputsWithoutWaiting) {
+    const QString loop = dir.filePath("loop");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const struct {
+        QString input;
+        QString reason;
+    } inputs[] = {{Fifo("fifo"), "it is a FIFO, not a regular file"},
+                  {"/dev/null", "it is a device, not a regular file"},
+                  {"/dev/zero", "it is a device, not a regular file"},
+                  {dir.path(), "it is a folder, not a file"},
+                  {loop, "Too many levels of symbolic links"}};
+    for (const auto& [input, reason] : inputs) {
         for (const QStringList& arguments :
              {QStringList{"info", input}, QStringList{"copy", input, dir.filePath("o")},
               QStringList{"tiles", input, dir.filePath("t")},
-              QStringList{"palette", level, "--set", input, dir.filePath("o")}}) {
+              QStringList{"palette", level, "--set", input, dir.filePath("o")},
+              QStringList{"extents", level, "--set", input, dir.filePath("o")}}) {
             const Outcome outcome = Lvx(arguments);
             EXPECT_EQ(outcome.status, tool::kFailed) << arguments.join(' ').toStdString();
-            EXPECT_TRUE(outcome.err.contains("not a")) << outcome.err.toStdString();
+            EXPECT_TRUE(outcome.err.contains(input + ": " + reason) ||
+                        outcome.err.contains(input + " (" + reason))
+                << outcome.err.toStdString();
         }
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("o")));
@@ -125,6 +138,13 @@ TEST_F(LvxSafetyTest, AFifoIsNeverReplacedByAnOutput) {
         ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
         EXPECT_TRUE(S_ISFIFO(st.st_mode));
     }
+    // A link loop as the output: the system's reason, and the link stays a link.
+    const QString loop = dir.filePath("loop.lvx");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const Outcome outcome = Lvx({"copy", level, loop});
+    EXPECT_EQ(outcome.status, tool::kFailed);
+    EXPECT_TRUE(outcome.err.contains("Too many levels of symbolic links")) << outcome.err.toStdString();
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
 }
 
 // An unchanged level copies byte for byte: the bytes after the last list, and a page count of -1.
@@ -138,6 +158,31 @@ TEST_F(LvxSafetyTest, CopyIsByteIdenticalWithTrailingBytesAndANegativeTileCount)
         const QString out = dir.filePath("copy.lvx");
         ASSERT_EQ(Lvx({"copy", input, out}).status, tool::kOk);
         EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(input)) << input.toStdString();
+    }
+}
+
+// Standard output that cannot be written (a full device) ends the run with "write error", the reason and
+// exit status 1, like other Unix tools; the same run into a file succeeds.
+TEST_F(LvxSafetyTest, AFailedWriteToStandardOutputIsAnError) {
+    const QStringList runs[] = {
+        {"info", level}, {"info", level, "--rooms"}, {"tiles", level, dir.filePath("tiles")}};
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        for (const QString& output : {QString("/dev/full"), dir.filePath("out.txt")}) {
+            QProcess run;
+            run.setStandardOutputFile(output);
+            run.start(DOV_LVXTOOL, arguments);
+            ASSERT_TRUE(run.waitForFinished(60000));
+            const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+            if (output == "/dev/full") {
+                EXPECT_EQ(run.exitCode(), tool::kFailed);
+                EXPECT_TRUE(err.endsWith("lvxtool: write error: No space left on device\n"))
+                    << err.toStdString();
+            } else {
+                EXPECT_EQ(run.exitCode(), tool::kOk) << err.toStdString();
+                EXPECT_GT(QFileInfo(output).size(), 0);
+            }
+        }
     }
 }
 

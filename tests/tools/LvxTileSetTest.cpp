@@ -6,11 +6,15 @@
 #include "LvxTiles.h"
 #include "LvxTool.h"
 #include "TileImage.h"
+#include "TileStore.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace dov::test {
 namespace {
@@ -100,7 +104,7 @@ TEST_F(LvxTileSetTest, ABadFileRefusesTheWholeSetAndNothingIsWritten) {
         {"tile_004.bmp", good, "the level has no tile 004"},
         {"tile_000.png", good, "the level has no tile 000"},
         {"tile_002.png", good, "tile 2 is also given by"}, // tile_002.bmp is there too
-        {"tile_003.bmp", QImage(), "cannot be read as an image"},
+        {"tile_003.bmp", QImage(), "the bitmap file is cut short"},
     };
     for (const auto& c : cases) {
         QDir(images()).removeRecursively();
@@ -119,6 +123,65 @@ TEST_F(LvxTileSetTest, ABadFileRefusesTheWholeSetAndNothingIsWritten) {
         EXPECT_TRUE(result.err.contains(c.reason)) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains("Nothing written.")) << result.err.toStdString();
         EXPECT_FALSE(QFile::exists(output())) << c.name;
+    }
+}
+
+// Entries named like tiles that are no regular files, and pictures the decoder refuses: lvxtool names each
+// with the editor's own words for it (Load New Tile and Replace Current Tile), and writes nothing.
+TEST_F(LvxTileSetTest, RefusedEntriesAndPicturesGiveTheEditorsWords) {
+    const QImage good = TileImage(ParseDesc(desc), 1);
+    QByteArray bitmap;
+    {
+        QBuffer buffer(&bitmap);
+        buffer.open(QIODevice::WriteOnly);
+        good.save(&buffer, "BMP");
+    }
+    const auto file = [&](const QByteArray& bytes) {
+        return [bytes](const QString& path) {
+            QFile out(path);
+            return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        };
+    };
+    QByteArray farOffset = bitmap;
+    farOffset.replace(10, 4, QByteArray("\xF0\xFF\xFF\x7F", 4));
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        QString reason;
+    } cases[] = {
+        {"tile_002.png",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "it is a FIFO, not a regular file"},
+        {"tile_001.bmp",
+         [this](const QString& p) {
+             return ::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) == 0 &&
+                    QFile::link(dir.filePath("fifo"), p);
+         },
+         "it is a FIFO, not a regular file"},
+        {"tile_002.png", [](const QString& p) { return QDir().mkdir(p); }, "it is a folder, not a file"},
+        {"tile_002.png", [](const QString& p) { return QFile::link(p, p); },
+         "Too many levels of symbolic links"},
+        {"tile_003.bmp", file(bitmap.chopped(1)), "the bitmap file is cut short"},
+        {"tile_003.bmp", file(farOffset), "the bitmap file is cut short"},
+        {"tile_001.bmp", file(bitmap.left(bitmap.size() / 2)), "the bitmap file is cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        QDir(images()).removeRecursively();
+        QFile::remove(dir.filePath("fifo"));
+        ASSERT_TRUE(QDir().mkpath(images()));
+        ASSERT_TRUE(c.make(image(c.name)));
+        const QString line = image(c.name) + ": " + c.reason;
+
+        const Outcome result = Lvx({"tiles", level, "--set", images(), output()});
+        EXPECT_EQ(result.status, tool::kFailed);
+        EXPECT_TRUE(result.err.startsWith(line + "\n")) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains("Nothing written.")) << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output()));
+
+        std::vector<uint8_t> page;
+        EXPECT_EQ(ReadPageFromImageFile(image(c.name), ParseDesc(desc).Palette, page), line);
+        EXPECT_TRUE(page.empty());
     }
 }
 
