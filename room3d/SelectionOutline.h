@@ -3,6 +3,7 @@
 // the faces and seen through nearer walls, so that a selection is never hidden.
 #include "FaceUsage.h"
 #include "LevelData.h"
+#include "ViewState.h"
 
 #include <vector>
 
