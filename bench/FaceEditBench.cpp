@@ -91,7 +91,7 @@ struct Scene {
 
     void Frame() {
         view3DRoombas::SetCamera(camera);
-        view3DRoombas::RenderLevel(resources, doc.Level());
+        view3DRoombas::RenderLevel(resources, doc.Level(), camera);
         glFinish();
     }
 

@@ -3,6 +3,7 @@
 #include "CsvTable.h"
 #include "FaceUsage.h"
 #include "LvxExtents.h"
+#include "LvxStreams.h"
 #include "LvxTool.h"
 
 #include <QCommandLineParser>
@@ -18,6 +19,8 @@ const char* const kFacesUsage =
 
 // Errors are listed up to this many; a table with more stops there.
 constexpr int kMostMessages = 20;
+// A face names its extent in 16 bits: extents 1..65536 (stored 0..65535).
+constexpr int kMostFaceExtent = 65536;
 // A table of every face of the largest level stays far below this.
 constexpr std::int64_t kMostTableBytes = std::int64_t{256} << 20;
 
@@ -116,9 +119,9 @@ bool ReadRow(const CsvRecord& row, const FaceRef& face, const std::array<int, kC
             << " (rows cannot be reordered, skipped or added)\n";
         return false;
     }
-    const std::optional<int> extent = WholeNumber(field(kExtent), 1, kMostExtents);
+    const std::optional<int> extent = WholeNumber(field(kExtent), 1, kMostFaceExtent);
     if (!extent) {
-        err << where << "Extent '" << field(kExtent) << "' is not a whole number in 1.." << kMostExtents
+        err << where << "Extent '" << field(kExtent) << "' is not a whole number in 1.." << kMostFaceExtent
             << "\n";
         return false;
     }
@@ -127,43 +130,57 @@ bool ReadRow(const CsvRecord& row, const FaceRef& face, const std::array<int, kC
 }
 
 bool ReadTable(const QString& path, LevelData& level, QTextStream& err, FileSystemOps& ops) {
-    QByteArray bytes;
-    const FileResult read = ReadRegularFile(path, bytes, kMostTableBytes, ops);
-    if (!read) {
+    // Through the one reader (standard input for "-"), then one row at a time; rows past the level's faces
+    // are only counted, for the message.
+    std::vector<uint8_t> input;
+    if (const FileResult read = ReadInput(path, input, kMostTableBytes, ops); !read) {
         err << "Error Loading file: " << path << " (" << read.reason << ")\n";
         return false;
     }
-    const CsvTable table = ParseCsv(bytes);
-    if (!table.Ok) {
+    QByteArray bytes(reinterpret_cast<const char*>(input.data()), qsizetype(input.size()));
+    input = {};
+    const std::vector<FaceRef> faces = TableFaces(level);
+    std::array<int, kColumns> columns{};
+    qsizetype width = 0;
+    std::size_t rows = 0;
+    int messages = 0;
+    bool header = true;
+    CsvLimits limits;
+    limits.MaxRecordBytes = kMostRowBytes;
+    const CsvResult table = ReadCsv(bytes, limits, [&](const CsvRecord& record) {
+        if (header) {
+            header = false;
+            width = record.Fields.size();
+            return ReadHeader(record, path, columns, err);
+        }
+        if (rows++ >= faces.size())
+            return true;
+        uint16_t texture = 0;
+        const FaceRef& face = faces[rows - 1];
+        if (ReadRow(record, face, columns, width, texture, path, err))
+            StoredTexture(level, face) = texture;
+        else if (++messages >= kMostMessages) {
+            err << "(stopped after " << kMostMessages << " bad rows)\n";
+            return false;
+        }
+        return true;
+    });
+    if (!table.Message.isEmpty()) {
         err << path << " " << table.Message << "\n";
         return false;
     }
-    if (table.Records.empty()) {
+    if (header) {
         err << path << ": no header row\n";
         return false;
     }
-    std::array<int, kColumns> columns{};
-    if (!ReadHeader(table.Records.front(), path, columns, err))
+    if (!table.Ok || messages > 0)
         return false;
-    const std::vector<FaceRef> faces = TableFaces(level);
-    const std::size_t rows = table.Records.size() - 1;
     if (rows != faces.size()) {
         err << path << ": " << rows << " rows for the level's " << faces.size() << " faces; the table has "
             << "one row per face\n";
         return false;
     }
-    const qsizetype width = table.Records.front().Fields.size();
-    int messages = 0;
-    for (std::size_t i = 0; i < faces.size() && messages < kMostMessages; ++i) {
-        uint16_t texture = 0;
-        if (ReadRow(table.Records[i + 1], faces[i], columns, width, texture, path, err))
-            StoredTexture(level, faces[i]) = texture;
-        else
-            ++messages;
-    }
-    if (messages >= kMostMessages)
-        err << "(stopped after " << kMostMessages << " bad rows)\n";
-    return messages == 0;
+    return true;
 }
 
 int UsageError(QTextStream& err, const char* command, const QString& why, const char* usage) {

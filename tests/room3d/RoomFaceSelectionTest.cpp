@@ -4,6 +4,7 @@
 // show in the next frame and undo back to the loaded bytes.
 #include "ExtentUsageStrip.h"
 #include "FaceUsage.h"
+#include "FollowDocument.h"
 #include "Label.h"
 #include "LevelFile.h"
 #include "RoomViewFixture.h"
@@ -37,6 +38,8 @@ class RoomFaceSelection : public RoomViewFixture {
     void SetUp() override {
         RoomViewFixture::SetUp();
         host->Registry().SetFactory(RegistryEntry::Texture, [this] { return new Texturewin(doc, *host); });
+        // As in the main window: every finished change of the level refreshes the open windows.
+        RefreshOnEveryChange(doc, host->Registry(), services.UserDialogs(), following);
     }
     // A click as the person makes it: on the picture's window, pressed and released at one point.
     void Click(view3DRoom& view, Spot at, Qt::KeyboardModifiers modifiers = {}) {
@@ -54,6 +57,8 @@ class RoomFaceSelection : public RoomViewFixture {
         }
         return texture;
     }
+
+    QObject following;
 };
 
 TEST_F(RoomFaceSelection, AClickSelectsTheFaceDrawnUnderThePointerInEitherModeAndAfterAMove) {

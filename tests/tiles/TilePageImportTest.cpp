@@ -3,6 +3,7 @@
 #include "TilePageImport.h"
 
 #include "LevelBuilder.h"
+#include "PictureFile.h"
 #include "TileImage.h"
 
 #include <QBuffer>
@@ -352,7 +353,10 @@ TEST_F(PictureKindsTest, AnUnchangedColourPictureGivesBackTheTileByteForByte) {
     for (const char* format : {"PNG", "BMP"}) {
         const QString path = dir.filePath(QString("tile.") + format);
         ASSERT_TRUE(rgb.save(path, format));
-        const PageImport result = ReadPageImage(path, palette, tile.data());
+        // Decoded as the editor and lvxtool decode a tile file, then mapped over the tile it came from.
+        const Picture picture = ReadPicture(path, TilePicture());
+        ASSERT_TRUE(picture) << picture.Reason.toStdString();
+        const PageImport result = ImageToPage(picture.Image, palette, path, tile.data());
         ASSERT_TRUE(result.Ok) << result.Message.toStdString();
         EXPECT_FALSE(result.IndexForIndex);
         EXPECT_EQ(result.Page, tile) << format;
