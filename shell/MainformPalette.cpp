@@ -37,25 +37,25 @@ QString FailureMessage(const char* headline, const FileResult& result) {
     return result.reason.isEmpty() ? QString(headline) : QString(headline) + "\n" + result.reason;
 }
 
-void SavePalette(WindowRegistry& registry, PlatformServices& services) {
-    FileResult saved = FileResult::Failed({});
+// Runs a palette file command of the palette window (made unshown when there is none); an exception on
+// the way becomes the failure's reason.
+FileResult PaletteFileCommand(WindowRegistry& registry, FileResult (*command)(palettewin&)) {
     try {
         if (palettewin* palette = PaletteWindow(registry))
-            saved = palettewinbas::SavePaletteFile(*palette);
+            return command(*palette);
+        return FileResult::Failed({});
     } catch (const std::exception& error) {
-        saved = FileResult::Failed(QString::fromLocal8Bit(error.what()));
+        return FileResult::Failed(QString::fromLocal8Bit(error.what()));
     }
+}
+
+void SavePalette(WindowRegistry& registry, PlatformServices& services) {
+    const FileResult saved = PaletteFileCommand(registry, palettewinbas::SavePaletteFile);
     services.MsgBox(saved ? QString("Palette Saved") : FailureMessage("Error Saving Palette", saved));
 }
 
 void LoadPalette(WindowRegistry& registry, PlatformServices& services) {
-    FileResult loaded = FileResult::Failed({});
-    try {
-        if (palettewin* palette = PaletteWindow(registry))
-            loaded = palettewinbas::LoadPaletteFile(*palette);
-    } catch (const std::exception& error) {
-        loaded = FileResult::Failed(QString::fromLocal8Bit(error.what()));
-    }
+    const FileResult loaded = PaletteFileCommand(registry, palettewinbas::LoadPaletteFile);
     if (!loaded)
         services.MsgBox(FailureMessage("Error loading Palette", loaded));
 }
