@@ -3,6 +3,7 @@
 // refreshed once per finished step (a load included), never twice.
 #include "CommandButton.h"
 #include "EditTextExtents.h"
+#include "FaceCommands.h"
 #include "FakeWindow.h"
 #include "Infowin.h"
 #include "Label.h"
@@ -110,6 +111,15 @@ void FlagRoom(Mainform& main) {
         new RoomFlagsCommand(doc, 1, static_cast<int16_t>(doc.Level().Rooms(1).Flags ^ 1), "Water Filled"));
 }
 
+// The face commands as the 3D view pushes them: room 1's first triangle takes extent 1, which the texture
+// window and the extent editor show with its use; then room 1's quad turns its mapping.
+void ApplyExtentToATriangle(Mainform& main) {
+    main.Document().Push(MakeApplyExtentCommand(main.Document(), {FaceRef{1, false, 1}}, 1));
+}
+void RotateAQuad(Mainform& main) {
+    main.Document().Push(MakeRotateTextureCommand(main.Document(), {FaceRef{1, true, 1}}));
+}
+
 const CommandCase kCommands[] = {
     {"PaintStroke", PaintStrokeOnPage},
     {"AddTile", [](Mainform& main) { main.M_AddTile->trigger(); }},
@@ -120,6 +130,8 @@ const CommandCase kCommands[] = {
     {"EditExtent", EditExtentCorner},
     {"AddExtent", AddExtent},
     {"RoomFlags", FlagRoom},
+    {"ApplyExtent", ApplyExtentToATriangle},
+    {"RotateTexture", RotateAQuad},
 };
 
 class EveryWindowFollows : public MainformFixture, public testing::WithParamInterface<CommandCase> {
