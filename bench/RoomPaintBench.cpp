@@ -363,11 +363,12 @@ void DemoLoop(benchmark::State& state, int rooms, std::size_t cameraIndex, DemoD
             ViewFrustum::FromMatrices(projection, CameraMatrix(camera, origin)).MayShow(mesh.Bounds()[part]);
     }
     const std::vector<char>& visible = demo.visible[cameraIndex];
+    int drawn = 0;
     auto paint = [&] {
         view3DRoombas::SetCamera(camera);
         switch (what) {
         case DemoDraw::View:
-            view3DRoombas::RenderLevel(demo.resources, demo.level, camera);
+            drawn = view3DRoombas::RenderLevel(demo.resources, demo.level, camera);
             break;
         case DemoDraw::VisibleOnly:
             demo.DrawParts(camera, [&](int part) { return visible[std::size_t(part)] != 0; });
@@ -383,6 +384,13 @@ void DemoLoop(benchmark::State& state, int rooms, std::size_t cameraIndex, DemoD
         paint();
     state.counters["rooms_visible"] = double(std::count(visible.begin(), visible.end(), 1));
     state.counters["rooms_in_frustum"] = double(std::count(inFrustum.begin(), inFrustum.end(), 1));
+    if (what == DemoDraw::View) {
+        int visibleVertices = 0;
+        for (std::size_t part = 0; part < visible.size(); ++part)
+            visibleVertices += visible[part] ? mesh.PartVertices()[part] : 0;
+        // Vertices the view drew for each vertex of the rooms that own a pixel.
+        state.counters["drawn_per_visible"] = double(drawn) / std::max(1, visibleVertices);
+    }
 }
 
 constexpr const char* kDemoDrawNames[] = {"view", "visible_only", "frustum_only"};

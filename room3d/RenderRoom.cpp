@@ -31,14 +31,6 @@ int DrawMesh(const ViewResources& resources, const MeshBuffer& mesh, const ViewS
                      [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); });
 }
 
-// The vertices each part of mesh draws.
-std::vector<int> PartVertices(const MeshBuffer& mesh) {
-    std::vector<int> vertices(mesh.Bounds().size(), 0);
-    for (const MeshRun& run : mesh.Runs())
-        vertices[std::size_t(run.Part)] += run.Count;
-    return vertices;
-}
-
 } // namespace
 
 void SetCamera(const ViewState& state) {
@@ -76,15 +68,22 @@ int RenderLevel(ViewResources& resources, const LevelData& level, const ViewStat
     const MeshBuffer& mesh = EnsureMesh(resources, kLevelMesh, [&] { return BuildLevelMesh(level); });
     std::array<double, 16> projection{};
     glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
     std::vector<ViewFrustum> frusta;
-    for (const MeshOrigin& origin : mesh.Clusters())
-        frusta.push_back(ViewFrustum::FromMatrices(projection, CameraMatrix(camera, origin)));
-    const std::vector<int> vertices = PartVertices(mesh);
+    std::vector<std::array<double, 16>> clip;
+    for (const MeshOrigin& origin : mesh.Clusters()) {
+        const std::array<double, 16> modelView = CameraMatrix(camera, origin);
+        frusta.push_back(ViewFrustum::FromMatrices(projection, modelView));
+        clip.push_back(ClipMatrix(projection, modelView));
+    }
     // Rooms out of sight or hidden behind nearer walls are left out; the rooms drawn keep the buffer's
     // order, so the frame is the one that drawing every room gives.
+    const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), frusta,      clip,
+                           mesh.PartVertices(), mesh.Faces(),       viewport[2], viewport[3],
+                           camera.BothSides,    camera.Wireframe};
     const int drawn = DrawUnhiddenParts(
-        LevelParts{mesh.Bounds(), mesh.PartCluster(), frusta, vertices},
-        [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); },
+        parts,
         [&](const std::vector<char>& shown) {
             return DrawMesh(resources, mesh, camera, [&](int part) { return shown[std::size_t(part)] != 0; });
         },

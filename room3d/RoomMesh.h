@@ -4,6 +4,7 @@
 #include "OGLheader.h"
 
 #include <QOpenGLBuffer>
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -54,6 +55,20 @@ struct MeshData {
     std::vector<MeshOrigin> Clusters;
     std::vector<int> PartCluster; // by part: its cluster
 };
+
+// The faces of a mesh as the culling sees them: their corners, part by part, and which neighbour shares
+// each edge.
+struct MeshFaces {
+    std::vector<std::array<GLfloat, 3>> Corners; // face after face, part after part
+    std::vector<int> FaceStart; // face f has the corners FaceStart[f] .. FaceStart[f + 1] - 1
+    std::vector<int> PartStart; // part p has the faces PartStart[p] .. PartStart[p + 1] - 1
+    // By corner: the face of the same part that has the edge from this corner to the next running the
+    // other way (so that, both drawn alike, the two lie on either side of it on screen); -1 for none or
+    // where more than two faces meet.
+    std::vector<int> Partner;
+};
+
+MeshFaces BuildMeshFaces(const MeshData& mesh);
 
 // The vertices of a mesh in a buffer of the current context, and its runs.
 class MeshBuffer {
@@ -120,6 +135,9 @@ class MeshBuffer {
     const std::vector<MeshBounds>& Bounds() const { return bounds_; }
     const std::vector<MeshOrigin>& Clusters() const { return clusters_; }
     const std::vector<int>& PartCluster() const { return partCluster_; }
+    const MeshFaces& Faces() const { return faces_; }
+    // By part: the vertices it draws.
+    const std::vector<int>& PartVertices() const { return partVertices_; }
     // Whether the vertices' colours (their light) are sent; without, every face takes the current colour.
     void SetLit(bool lit) const { lit_ = lit; }
 
@@ -134,6 +152,8 @@ class MeshBuffer {
     std::vector<MeshBounds> bounds_;
     std::vector<MeshOrigin> clusters_;
     std::vector<int> partCluster_;
+    MeshFaces faces_;
+    std::vector<int> partVertices_;
     mutable bool lit_ = false;
     // Scratch space of Draw, kept to avoid allocating every frame.
     mutable std::vector<std::pair<GLint, GLsizei>> ranges_;

@@ -1,19 +1,18 @@
 #include "RoomOcclusion.h"
 
-#include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
 #include <algorithm>
 
 namespace dov {
 
 namespace {
 
-// A room not yet drawn: its part, its cluster, its box enlarged and how far ahead that box starts.
+// A room in the frustum: its part, its box enlarged, whether that box may reach the near plane, and
+// where it comes in the order of the test.
 struct Candidate {
     int Part;
-    int Cluster;
     MeshBounds Box;
-    double Depth;
+    bool Near;
+    double Order;
 };
 
 // The box grows by this many units on every side, and by this share of its distance: its front then
@@ -21,11 +20,12 @@ struct Candidate {
 // of rasterisation.
 constexpr GLfloat kMarginUnits = 16;
 constexpr double kMarginPerDepth = 1.0 / 64;
-// The queries pay when they leave out at least this share of the vertices in the frustum; below it the
-// frames draw the frustum's rooms without them.
+// The test pays when it leaves out at least this share of the vertices in the frustum; below it the
+// frames draw the frustum's rooms without it.
 constexpr double kWorthwhileShare = 0.25;
-// Frames drawn without queries between two looks at what they would leave out.
+// Frames drawn without the test between two looks at what it would leave out: at first, and at most.
 constexpr int kLookEvery = 8;
+constexpr int kLookAtMost = 64;
 
 MeshBounds Enlarged(const MeshBounds& box, double depth) {
     const GLfloat margin = kMarginUnits + GLfloat(kMarginPerDepth * std::max(depth, 0.0));
@@ -37,190 +37,161 @@ MeshBounds Enlarged(const MeshBounds& box, double depth) {
     return grown;
 }
 
-QOpenGLExtraFunctions* QueryFunctions() {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!context || context->isOpenGLES() || context->format().version() < qMakePair(1, 5))
-        return nullptr;
-    return context->extraFunctions();
+ClipPoint Transform(const std::array<double, 16>& m, double x, double y, double z) {
+    return {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+            m[2] * x + m[6] * y + m[10] * z + m[14], m[3] * x + m[7] * y + m[11] * z + m[15]};
 }
 
-// The six sides of the box as quads, counter-clockwise as seen from outside.
-void SendBox(const MeshBounds& box) {
-    static constexpr int kSides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
-                                         {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-    glBegin(GL_QUADS);
-    for (const auto& side : kSides)
-        for (int corner : side)
-            glVertex3f((corner & 1) ? box.Max[0] : box.Min[0], (corner & 2) ? box.Max[1] : box.Min[1],
-                       (corner & 4) ? box.Max[2] : box.Min[2]);
-    glEnd();
+std::array<ClipPoint, 8> BoxCorners(const std::array<double, 16>& m, const MeshBounds& box) {
+    std::array<ClipPoint, 8> corners{};
+    for (int corner = 0; corner < 8; ++corner)
+        corners[std::size_t(corner)] =
+            Transform(m, (corner & 1) ? box.Max[0] : box.Min[0], (corner & 2) ? box.Max[1] : box.Min[1],
+                      (corner & 4) ? box.Max[2] : box.Min[2]);
+    return corners;
 }
 
-// Sends one occlusion query per candidate box against the depth drawn so far (colour and depth writes
-// off); the query names, in the candidates' order.
-std::vector<GLuint> AskHidden(QOpenGLExtraFunctions& gl, const std::vector<Candidate>& candidates,
-                              const EnterCluster& enter) {
-    std::vector<GLuint> queries(candidates.size());
-    if (queries.empty())
-        return queries;
-    gl.glGenQueries(GLsizei(queries.size()), queries.data());
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_TEXTURE_2D);
-    // The camera is outside every box tested: the sides facing it lie before everything in the box.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    int entered = -1;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (candidates[i].Cluster != entered) {
-            enter(candidates[i].Cluster);
-            entered = candidates[i].Cluster;
+// The faces of one part as the picture shows them: whether one may show past the buffer, and putting
+// them into it.
+class PartFaces {
+  public:
+    PartFaces(const LevelParts& parts, OcclusionBuffer& buffer) : parts_(parts), buffer_(buffer) {}
+
+    // Projects the faces of part; faces turning clockwise on screen count only when both sides are drawn.
+    void Project(int part) {
+        const MeshFaces& faces = parts_.Faces;
+        first_ = faces.PartStart[std::size_t(part)];
+        const int last = faces.PartStart[std::size_t(part) + 1];
+        const std::array<double, 16>& m = parts_.Clip[std::size_t(parts_.PartCluster[std::size_t(part)])];
+        screen_.resize(std::size_t(last - first_));
+        sign_.assign(std::size_t(last - first_), 0);
+        for (int f = first_; f < last; ++f) {
+            const int start = faces.FaceStart[std::size_t(f)],
+                      count = faces.FaceStart[std::size_t(f) + 1] - start;
+            std::array<ClipPoint, 4> corners{};
+            for (int k = 0; k < count; ++k) {
+                const auto& p = faces.Corners[std::size_t(start + k)];
+                corners[std::size_t(k)] = Transform(m, p[0], p[1], p[2]);
+            }
+            ScreenFace& face = screen_[std::size_t(f - first_)];
+            if (!buffer_.Project(corners.data(), count, face))
+                continue;
+            if (face.Area > 0)
+                sign_[std::size_t(f - first_)] = 1;
+            else if (face.Area < 0 && parts_.BothSides)
+                sign_[std::size_t(f - first_)] = -1;
         }
-        gl.glBeginQuery(GL_SAMPLES_PASSED, queries[i]);
-        SendBox(candidates[i].Box);
-        gl.glEndQuery(GL_SAMPLES_PASSED);
     }
-    glPopAttrib();
-    return queries;
-}
 
-// Whether any pixel of the box queried passed; reading the answer waits for it.
-bool Passed(QOpenGLExtraFunctions& gl, GLuint query) {
-    GLuint samples = 0;
-    gl.glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
-    return samples > 0;
-}
-
-// Drops the candidates none of whose box's pixels passes the depth test against the depth drawn so far;
-// marks them unseen. Reading the answers waits for the drawing sent before them to finish.
-void DropHidden(QOpenGLExtraFunctions& gl, std::vector<Candidate>& candidates, const EnterCluster& enter,
-                std::vector<char>& seen) {
-    std::vector<GLuint> queries = AskHidden(gl, candidates, enter);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (Passed(gl, queries[i]))
-            candidates[kept++] = candidates[i];
-        else
-            seen[std::size_t(candidates[i].Part)] = 0;
+    // Whether a face projected may show past the buffer. A face is taken a little nearer than it is, as
+    // the boxes are, so that a face lying on the plane of a face already in the buffer shows.
+    bool AnyShows() const {
+        for (std::size_t i = 0; i < screen_.size(); ++i) {
+            if (sign_[i] == 0)
+                continue;
+            const ScreenFace& face = screen_[i];
+            const double nearest = *std::max_element(face.Near.begin(), face.Near.begin() + face.Count);
+            const double depth = 1 / nearest;
+            const double margined = depth - kMarginUnits - kMarginPerDepth * depth;
+            if (margined <= 0 || buffer_.MayShow(face, 1 / margined))
+                return true;
+        }
+        return false;
     }
-    candidates.resize(kept);
-    gl.glDeleteQueries(GLsizei(queries.size()), queries.data());
-}
 
-// Reads the answers asked at the end of the last frame into memory.Seen, and decides from them whether
-// the queries pay.
-void ReadLastAnswers(QOpenGLExtraFunctions& gl, const LevelParts& parts, LevelVisibility& memory) {
-    if (memory.Pending.empty())
-        return;
-    int visible = memory.PendingNearVertices;
-    for (const auto& [part, query] : memory.Pending) {
-        const bool passed = Passed(gl, query);
-        memory.Seen[std::size_t(part)] = passed ? 1 : 0;
-        visible += passed ? parts.PartVertices[std::size_t(part)] : 0;
-        gl.glDeleteQueries(1, &query);
+    // Puts the faces projected that the picture shows into the buffer.
+    void Add() {
+        const MeshFaces& faces = parts_.Faces;
+        for (std::size_t i = 0; i < screen_.size(); ++i) {
+            const signed char sign = sign_[i];
+            if (sign == 0)
+                continue;
+            const int start = faces.FaceStart[std::size_t(first_) + i];
+            const int count = faces.FaceStart[std::size_t(first_) + i + 1] - start;
+            std::array<bool, 4> shared{};
+            for (int k = 0; k < count; ++k) {
+                const int partner = faces.Partner[std::size_t(start + k)];
+                shared[std::size_t(k)] = partner >= 0 && sign_[std::size_t(partner - first_)] == sign;
+            }
+            buffer_.Add(screen_[i], shared.data());
+        }
     }
-    memory.Pending.clear();
-    if (memory.PendingFrustumVertices > 0)
-        memory.Occluding = 1.0 - double(visible) / memory.PendingFrustumVertices >= kWorthwhileShare;
-}
+
+  private:
+    const LevelParts& parts_;
+    OcclusionBuffer& buffer_;
+    int first_ = 0;
+    std::vector<ScreenFace> screen_;
+    std::vector<signed char> sign_;
+};
 
 } // namespace
 
 void ForgetVisibility(LevelVisibility& memory) {
-    QOpenGLExtraFunctions* gl = QueryFunctions();
-    if (gl && memory.Context == QOpenGLContext::currentContext())
-        for (const auto& pending : memory.Pending)
-            gl->glDeleteQueries(1, &pending.second);
-    memory = LevelVisibility{};
+    memory.Occluding = true;
+    memory.FramesSinceLook = 0;
+    memory.LookEvery = 0;
 }
 
-int DrawUnhiddenParts(const LevelParts& parts, const EnterCluster& enter, const DrawParts& draw,
-                      LevelVisibility& memory) {
-    QOpenGLExtraFunctions* gl = QueryFunctions();
-    QOpenGLContext* context = QOpenGLContext::currentContext();
+std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory) {
     const std::size_t count = parts.Bounds.size();
-    if (memory.Context != context || memory.Seen.size() != count) {
-        if (memory.Context != context)
-            memory.Pending.clear(); // another context's queries end with it
-        ForgetVisibility(memory);
-        memory.Context = context;
-        memory.Seen.assign(count, 0);
-    }
-    if (gl)
-        ReadLastAnswers(*gl, parts, memory);
-
     std::vector<char> shown(count, 0);
-    std::vector<Candidate> further;
-    std::vector<Candidate> drawnFar; // rooms drawn that the near plane does not cut, boxes enlarged
-    int frustumVertices = 0, nearVertices = 0;
+    const bool look = !parts.Outlines && (memory.Occluding || ++memory.FramesSinceLook >= memory.LookEvery);
+    std::vector<Candidate> candidates;
+    int frustumVertices = 0;
     for (std::size_t part = 0; part < count; ++part) {
-        const int cluster = parts.PartCluster[part];
-        const ViewFrustum& frustum = parts.Frusta[std::size_t(cluster)];
-        if (!frustum.MayShow(parts.Bounds[part])) {
-            memory.Seen[part] = 0;
+        const ViewFrustum& frustum = parts.Frusta[std::size_t(parts.PartCluster[part])];
+        if (!frustum.MayShow(parts.Bounds[part]))
+            continue;
+        frustumVertices += parts.PartVertices[part];
+        if (!look) {
+            shown[part] = 1;
             continue;
         }
-        frustumVertices += parts.PartVertices[part];
         const double depth = frustum.NearestDepth(parts.Bounds[part]);
-        const Candidate candidate{int(part), cluster, Enlarged(parts.Bounds[part], depth), depth};
-        if (!gl || frustum.MayReachNearPlane(candidate.Box)) {
-            shown[part] = 1;
-            nearVertices += parts.PartVertices[part];
-        } else if (!memory.Occluding || memory.Seen[part]) {
-            shown[part] = 1;
-            drawnFar.push_back(candidate);
-        } else {
-            further.push_back(candidate);
-        }
+        const MeshBounds box = Enlarged(parts.Bounds[part], depth);
+        // The rooms around the camera come first, the one it stands in before all; then the others,
+        // nearest first.
+        if (frustum.MayReachNearPlane(box))
+            candidates.push_back({int(part), box, true, frustum.Distance(parts.Bounds[part]) - 1e30});
+        else
+            candidates.push_back({int(part), box, false, depth});
     }
-    std::sort(further.begin(), further.end(),
-              [](const Candidate& a, const Candidate& b) { return a.Depth < b.Depth; });
-    // With nothing around the camera, the nearest room is drawn first: it hides nothing yet.
-    if (std::find(shown.begin(), shown.end(), 1) == shown.end() && !further.empty()) {
-        shown[std::size_t(further.front().Part)] = 1;
-        drawnFar.push_back(further.front());
-        further.erase(further.begin());
-    }
-    int drawn = draw(shown);
-    bool grew = false;
-    std::vector<char> round(count, 0);
-    while (gl && !further.empty()) {
-        DropHidden(*gl, further, enter, memory.Seen);
-        // The nearer half of the rooms that may still show is drawn; the rest are tested again behind them.
-        const std::size_t now = (further.size() + 1) / 2;
-        std::fill(round.begin(), round.end(), 0);
-        for (std::size_t i = 0; i < now; ++i) {
-            round[std::size_t(further[i].Part)] = shown[std::size_t(further[i].Part)] = 1;
-            drawnFar.push_back(further[i]);
-        }
-        if (now > 0) {
-            draw(round);
-            grew = true;
-        }
-        further.erase(further.begin(), further.begin() + std::ptrdiff_t(now));
-    }
-    if (grew) {
-        // Once more in one pass, in the buffer's order.
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        drawn = draw(shown);
-    }
-    for (const Candidate& candidate : drawnFar)
-        memory.Seen[std::size_t(candidate.Part)] = 1;
+    if (!look)
+        return shown;
 
-    // The rooms drawn are asked about against the finished depth; the next frame reads the answers.
-    const bool look = memory.Occluding || ++memory.FramesSinceLook >= kLookEvery;
-    if (gl && look && !drawnFar.empty()) {
-        memory.FramesSinceLook = 0;
-        const std::vector<GLuint> queries = AskHidden(*gl, drawnFar, enter);
-        for (std::size_t i = 0; i < drawnFar.size(); ++i)
-            memory.Pending.push_back({drawnFar[i].Part, queries[i]});
-        memory.PendingFrustumVertices = frustumVertices;
-        memory.PendingNearVertices = nearVertices;
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.Order < b.Order; });
+    memory.Buffer.Reset(parts.Width, parts.Height);
+    PartFaces faces(parts, memory.Buffer);
+    int shownVertices = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& candidate = candidates[i];
+        const std::size_t part = std::size_t(candidate.Part);
+        if (!candidate.Near && !memory.Buffer.MayShow(BoxCorners(
+                                   parts.Clip[std::size_t(parts.PartCluster[part])], candidate.Box)))
+            continue;
+        faces.Project(candidate.Part);
+        if (!faces.AnyShows())
+            continue;
+        shown[part] = 1;
+        shownVertices += parts.PartVertices[part];
+        if (i + 1 < candidates.size())
+            faces.Add();
     }
-    return drawn;
+    // Where the test left out too little, the next frames go without it, for longer each time it is found
+    // not to pay.
+    memory.FramesSinceLook = 0;
+    const bool pays =
+        frustumVertices == 0 || 1.0 - double(shownVertices) / frustumVertices >= kWorthwhileShare;
+    memory.LookEvery =
+        pays ? kLookEvery : std::min(memory.Occluding ? kLookEvery : 2 * memory.LookEvery, kLookAtMost);
+    memory.Occluding = pays;
+    return shown;
+}
+
+int DrawUnhiddenParts(const LevelParts& parts, const DrawParts& draw, LevelVisibility& memory) {
+    return draw(UnhiddenParts(parts, memory));
 }
 
 } // namespace dov

@@ -5,15 +5,8 @@
 
 namespace dov {
 
-ViewFrustum ViewFrustum::FromCurrentMatrices() {
-    std::array<double, 16> projection{}, modelView{};
-    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
-    return FromMatrices(projection, modelView);
-}
-
-ViewFrustum ViewFrustum::FromMatrices(const std::array<double, 16>& projection,
-                                      const std::array<double, 16>& modelView) {
+std::array<double, 16> ClipMatrix(const std::array<double, 16>& projection,
+                                  const std::array<double, 16>& modelView) {
     // clip[column * 4 + row], as the matrices are kept.
     std::array<double, 16> clip{};
     for (int column = 0; column < 4; ++column)
@@ -23,6 +16,19 @@ ViewFrustum ViewFrustum::FromMatrices(const std::array<double, 16>& projection,
                 sum += projection[std::size_t(k * 4 + row)] * modelView[std::size_t(column * 4 + k)];
             clip[std::size_t(column * 4 + row)] = sum;
         }
+    return clip;
+}
+
+ViewFrustum ViewFrustum::FromCurrentMatrices() {
+    std::array<double, 16> projection{}, modelView{};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+    return FromMatrices(projection, modelView);
+}
+
+ViewFrustum ViewFrustum::FromMatrices(const std::array<double, 16>& projection,
+                                      const std::array<double, 16>& modelView) {
+    const std::array<double, 16> clip = ClipMatrix(projection, modelView);
     auto row = [&](int r, int column) { return clip[std::size_t(column * 4 + r)]; };
     ViewFrustum frustum;
     // A point is seen when -w <= x, y, z <= w in clip coordinates: w + x >= 0, w - x >= 0, and so on.
@@ -79,15 +85,19 @@ bool ViewFrustum::MayReachNearPlane(const MeshBounds& box) const {
     if (nearReach_ < 0)
         return true;
     // The part of the pyramid before the near plane lies within nearReach_ of the camera.
+    const double reach =
+        nearReach_ * 1.01 + 1e-4 * (std::abs(eye_[0]) + std::abs(eye_[1]) + std::abs(eye_[2]));
+    return Distance(box) <= reach;
+}
+
+double ViewFrustum::Distance(const MeshBounds& box) const {
     double squared = 0;
     for (std::size_t axis = 0; axis < 3; ++axis) {
         const double below = double(box.Min[axis]) - eye_[axis], above = eye_[axis] - double(box.Max[axis]);
         const double outside = std::max({below, above, 0.0});
         squared += outside * outside;
     }
-    const double reach =
-        nearReach_ * 1.01 + 1e-4 * (std::abs(eye_[0]) + std::abs(eye_[1]) + std::abs(eye_[2]));
-    return squared <= reach * reach;
+    return std::sqrt(squared);
 }
 
 double ViewFrustum::NearestDepth(const MeshBounds& box) const {

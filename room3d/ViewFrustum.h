@@ -9,6 +9,10 @@
 
 namespace dov {
 
+// clip = projection x model-view, both column-major as OpenGL keeps them.
+std::array<double, 16> ClipMatrix(const std::array<double, 16>& projection,
+                                  const std::array<double, 16>& modelView);
+
 class ViewFrustum {
   public:
     // The frustum of the matrices now current in the context.
@@ -24,6 +28,8 @@ class ViewFrustum {
     // plane cuts away: a box that does not is drawn whole wherever it shows, its front not cut open.
     // Always true when the matrices are not a perspective projection of a turned and moved camera.
     bool MayReachNearPlane(const MeshBounds& box) const;
+    // How far the box lies from the camera: 0 when the camera is inside it.
+    double Distance(const MeshBounds& box) const;
     // How far ahead of the camera the box's nearest corner lies, along the line of sight (the clip w of
     // a perspective projection); negative when a corner lies behind the camera.
     double NearestDepth(const MeshBounds& box) const;

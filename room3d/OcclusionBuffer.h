@@ -1,0 +1,71 @@
+#pragma once
+// What the faces drawn so far certainly cover, kept on the processor at the picture's own pixels, for
+// leaving out rooms every pixel of which lies behind them without asking the graphics card.
+//
+// The picture is cut into blocks of 8 x 8 pixels. A block keeps a depth nearer than which something is
+// drawn at each of its pixels (once faces have covered all of it), and the pixels that faces have
+// covered so far together with the farthest depth among those faces. A pixel counts as covered only
+// where its centre lies inside a face by more than the rounding of the graphics card could move the
+// face's edge; only along an edge that a neighbouring face drawn too shares, whose pixels one face or the
+// other takes, is nothing held back. Depths are kept as 1 / w (w: the distance along the line of sight),
+// which changes linearly across a flat face on screen.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace dov {
+
+// A point in clip coordinates, as the projection and the camera make it.
+struct ClipPoint {
+    double x, y, z, w;
+};
+
+// A face as it reaches the picture: its corners in pixels after the near plane has cut it, each with
+// 1 / w, and for each edge the face's own edge it lies on (or -1 where the near plane cut).
+struct ScreenFace {
+    static constexpr int kMost = 10; // a face of four corners gains at most one corner per cut
+    int Count = 0;
+    std::array<double, kMost> X{}, Y{}, Near{};
+    std::array<int, kMost> Edge{};
+    double Area = 0; // positive when the corners run counter-clockwise on screen (y up)
+};
+
+class OcclusionBuffer {
+  public:
+    // Empties the buffer for a picture of width x height pixels.
+    void Reset(int width, int height);
+
+    // The face with corners (count at most 4) in clip coordinates as the picture shows it: false when
+    // nothing of it lies before the near plane.
+    bool Project(const ClipPoint* corners, int count, ScreenFace& face) const;
+
+    // Adds a projected face as covering what lies behind it. shared[k] tells whether the face's edge from
+    // corner k to the next is shared with a neighbouring face that is drawn too and lies beyond that edge
+    // on screen. Faces that are not flat and convex on screen add nothing.
+    void Add(const ScreenFace& face, const bool* shared);
+
+    // Whether anything inside the box with these corners (clip coordinates) may show past what was added:
+    // true when a corner lies before the near plane or a block the box may cover is not certainly covered
+    // by something nearer than the box's nearest corner.
+    bool MayShow(const std::array<ClipPoint, 8>& corners) const;
+    // Whether the projected face may show anywhere past what was added, taking it as near as nearest
+    // (1 / w) at every pixel.
+    bool MayShow(const ScreenFace& face, double nearest) const;
+
+  private:
+    struct Block {
+        uint64_t Mask;  // pixels covered by the faces gathered since the block was last settled
+        float MaskNear; // the farthest 1 / w among those faces
+        float Settled;  // every pixel is covered by something with 1 / w at least this (0: none)
+    };
+    void AddToBlock(Block& block, uint64_t mask, float near);
+    // Whether a pixel from x0 to x1, y0 to y1 (a pixel more on every side) may show something at nearest.
+    bool MayShowArea(double x0, double x1, double y0, double y1, double nearest) const;
+
+    int width_ = 0, height_ = 0;
+    int columns_ = 0, rows_ = 0;
+    std::vector<Block> blocks_;
+    std::vector<uint64_t> outside_; // by block: the bits of pixels beyond the picture's edge
+};
+
+} // namespace dov
