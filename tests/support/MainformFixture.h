@@ -60,7 +60,7 @@ class MainformFixture : public ::testing::Test {
     // The main window's document, its level and tile bitmaps, and its window registry.
     LevelDocument& Doc() { return main->Document(); }
     const LevelData& Level() { return main->Document().Level(); }
-    const TileStore& Tiles() { return main->Document().Tiles(); }
+    const TileStore& Tiles() { return main->Bitmaps().Store(); }
     WindowRegistry& Windows() { return main->Registry(); }
 
     QTemporaryDir drive;
