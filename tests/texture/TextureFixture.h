@@ -53,6 +53,7 @@ class StandInHost : public ShellHost {
     StandInHost(PlatformServices& services, LevelDocument& doc);
     PlatformServices& Services() override { return services_; }
     const PageBitmaps& Bitmaps() override { return bitmaps_; }
+    const PageBitmaps& Bitmaps() const { return bitmaps_; }
     WindowRegistry& Registry() override { return registry_; }
     QMdiSubWindow* AddChildWindow(QWidget*) override { return nullptr; }
     void SetZoomMenuEnabled(bool enabled) override { ZoomMenuEnabled = enabled; }
