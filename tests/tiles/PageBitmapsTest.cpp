@@ -5,6 +5,9 @@
 #include "PageCommands.h"
 #include "PaintStroke.h"
 #include "StoreFixture.h"
+#include "TileCommandsFixture.h"
+
+#include <QFile>
 
 namespace dov::test {
 namespace {
@@ -104,6 +107,32 @@ TEST_P(PageBitmapsTest, TheBitmapsShownAfterDoUndoAndRedoEqualFreshOnes) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, PageBitmapsTest, testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In the editor: bitmaps that cannot be made after a command leave the command done and say why once;
+// the next step that can make them builds them all again, with no message.
+using EditorBitmapsTest = TileCommandsFixture;
+
+TEST_F(EditorBitmapsTest, AFailureToMakeBitmapsIsShownOnceAndTheCommandStays) {
+    Load(TilesLevel(3));
+    OpenGraphicsSet();
+    ASSERT_TRUE(gdi.DeleteDC(main->Bitmaps().Store().TemplateDC));
+    ASSERT_TRUE(QFile::remove(services.Drive().TemplateBitmapPath()));
+    const qsizetype messages = dialogs.Messages().size();
+
+    Trigger(main->M_AddTile);
+    EXPECT_EQ(Level().NumTiles, 4u);
+    EXPECT_TRUE(Doc().History().canUndo());
+    ASSERT_EQ(dialogs.Messages().size(), messages + 1);
+    EXPECT_EQ(LastMessage(), "Error &H80040002: no bitmap could be made or read");
+    EXPECT_EQ(Tiles().TileDCs.size(), 0);
+
+    ASSERT_TRUE(services.Drive().EnsureDriveRoot());
+    Trigger(main->EditUndo);
+    EXPECT_EQ(Level().NumTiles, 3u);
+    EXPECT_EQ(dialogs.Messages().size(), messages + 1);
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
+    EXPECT_EQ(ShownTile(*View()), TileRgb(main->Bitmaps(), 1));
+}
 
 } // namespace
 } // namespace dov::test
