@@ -1,5 +1,5 @@
-// The tile store operations on their own: the colour table, the appends, the deletion with
-// its extent renumbering, and the store always equal to the level.
+// The tile store on its own: the colour table, the page commands (appends, the deletion with its extent
+// renumbering) and the bitmaps that follow the document always equal to the level.
 #include "StoreFixture.h"
 #include "TileImage.h"
 
