@@ -134,6 +134,32 @@ class DocumentInStep : public testing::Test {
     std::vector<uint32_t> failures; // the error numbers of Failed, in order
 };
 
+// A command whose undo or redo fails for a reason of its own, pushed through the document: the level, the
+// history, the bitmaps and the windows (no finished step is announced) stay as they were.
+TEST_F(DocumentInStep, AFailingUndoOrRedoThroughTheDocumentChangesNothing) {
+    int state = 0;
+    bool failing = false;
+    doc.Push(new DeletePageCommand(doc, 0));
+    doc.Push(new FlakyCommand(state, failing));
+    doc.Push(new FlakyCommand(state, failing));
+    doc.Undo();
+    const std::vector<uint8_t> bytes = Bytes();
+    int finished = 0;
+    QObject::connect(&doc, &LevelDocument::ChangeFinished, [&finished] { ++finished; });
+
+    failing = true;
+    for (auto step : {&LevelDocument::Undo, &LevelDocument::Redo}) {
+        const HistoryView before = View(doc.History());
+        EXPECT_THROW((doc.*step)(), std::runtime_error);
+        EXPECT_EQ(View(doc.History()), before);
+        EXPECT_EQ(Bytes(), bytes);
+        EXPECT_EQ(state, 1);
+    }
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(BitmapsEqualPages());
+    EXPECT_TRUE(failures.empty());
+}
+
 // A command changes only level data, so a step whose bitmaps cannot be made is still done whole: the
 // level and the history move together, the failure is reported once per step, and the bitmaps are
 // built again after the first step that can make them.
