@@ -42,6 +42,8 @@ void PageBitmaps::Rebuild() {
 }
 
 void PageBitmaps::Release() {
+    // Released bitmaps follow the document no more: nothing is built again after the end.
+    disconnect(&doc_, nullptr, this, nullptr);
     store_.Release();
     adopted_.Release();
     hasAdopted_ = false;

@@ -39,7 +39,7 @@ class PageBitmaps : public QObject {
     void Adopt(TileStore&& built, const QString& templatePath);
     // Builds every bitmap again from the document's level. Raises GdiError; the store is then empty.
     void Rebuild();
-    // Releases every context and bitmap (the end of the program).
+    // Releases every context and bitmap and stops following the document (the end of the program).
     void Release();
 
     // The error number of the last failure to bring the bitmaps up to date, 0 while they are. A failure
