@@ -37,10 +37,9 @@ constexpr int kFaces = 1000;
 constexpr int kUsageExtent = 1;
 
 // A current context drawing into a picture-sized framebuffer with the view's textures, and a document
-// holding the level (no tile bitmaps: the face edits do not touch them).
+// holding the level.
 struct Scene {
-    Gdi gdi;
-    LevelDocument doc{gdi};
+    LevelDocument doc;
     QOffscreenSurface surface;
     QOpenGLContext context;
     std::unique_ptr<QOpenGLFramebufferObject> target;
@@ -50,7 +49,7 @@ struct Scene {
     bool ready = false;
 
     Scene() {
-        doc.ReplaceLevel(bench::LargeLevel(), TileStore(), QString());
+        doc.ReplaceLevel(bench::LargeLevel(), QString());
         const LevelData& level = doc.Level();
         int n = 0;
         for (int r = 1; r <= level.Rooms.size(); ++r) {

@@ -9,12 +9,12 @@
 #include "LargeLevel.h"
 #include "LevelDocument.h"
 #include "Mainform.h"
+#include "PageBitmaps.h"
 #include "PictureBox.h"
 #include "PlatformServices.h"
 #include "RatioReporter.h"
 #include "ScrollBar.h"
 #include "Texturewin.h"
-#include "TileStore.h"
 #include "WindowRegistry.h"
 #include "texturewinbas.h"
 
@@ -55,9 +55,7 @@ struct Scene {
         level.TextureExtents.push_back(whole);
         level.NumTextureExtents = static_cast<uint32_t>(level.TextureExtents.size());
         wholePageExtent = static_cast<int>(level.TextureExtents.size());
-        TileStore store;
-        BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
-        main->Document().ReplaceLevel(std::move(level), std::move(store), QString());
+        main->Document().ReplaceLevel(std::move(level), QString());
         for (RegistryEntry entry :
              {RegistryEntry::Palette, RegistryEntry::Info, RegistryEntry::Texture, RegistryEntry::TextureAnim,
               RegistryEntry::GraphicsSet, RegistryEntry::ExtentEditor})
@@ -111,8 +109,7 @@ void BM_DrawChangedRegionOnce(benchmark::State& state) {
         const int x = rect.left() - b.Left;
         const int y = rect.top() - b.Top;
         s.services.Graphics().BitBlt(s.texture->Picture1->hDC(), x, y, rect.width(), rect.height(),
-                                     s.main->Document().Tiles().TileDCs(b.Page), rect.left(), rect.top(),
-                                     SRCCOPY);
+                                     s.main->Bitmaps().PageDC(b.Page), rect.left(), rect.top(), SRCCOPY);
         s.services.Graphics().StretchBlt(s.texture->Picture3->hDC(), zoom * x, zoom * y, zoom * rect.width(),
                                          zoom * rect.height(), s.texture->Picture1->hDC(), x, y, rect.width(),
                                          rect.height(), SRCCOPY);

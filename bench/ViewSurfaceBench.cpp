@@ -26,7 +26,6 @@
 #include "RoomGeometry.h"
 #include "RoomView.h"
 #include "TextBox.h"
-#include "TileStore.h"
 #include "ViewResources.h"
 #include "ViewState.h"
 #include "WindowRegistry.h"
@@ -261,9 +260,7 @@ void MeasureEditor(long serverPid, const char* name, LevelData level, int16_t ca
         Mainform main(services);
         main.resize(1400, 900);
         main.show();
-        TileStore store;
-        BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
-        main.Document().ReplaceLevel(std::move(level), std::move(store), QString());
+        main.Document().ReplaceLevel(std::move(level), QString());
         main.Room3D().DrawRoomCommand();
         view3DRoom* view = main.Room3D().Window();
         if (!view) {

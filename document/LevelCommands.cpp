@@ -15,7 +15,6 @@ PaletteCommand::PaletteCommand(LevelDocument& doc, const std::array<PaletteEntry
 
 void PaletteCommand::Apply(const std::array<PaletteEntry, 256>& palette) {
     doc_.EditLevel().Palette = palette;
-    ApplyPaletteToTiles(doc_.Level(), doc_.EditTiles());
     emit doc_.PaletteChanged();
 }
 

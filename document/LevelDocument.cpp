@@ -3,12 +3,10 @@
 #include "PaintStroke.h"
 
 #include <QFileInfo>
-#include <stdexcept>
 
 namespace dov {
 
-LevelDocument::LevelDocument(Gdi& gdi, QObject* parent) : QObject(parent), gdi_(gdi) {
-    store_.Table = &gdi_;
+LevelDocument::LevelDocument(QObject* parent) : QObject(parent) {
     connect(&history_, &EditHistory::cleanChanged, this, &LevelDocument::TitleChanged);
     connect(&history_, &EditHistory::stepFinished, this, &LevelDocument::ChangeFinished);
 }
@@ -16,7 +14,6 @@ LevelDocument::LevelDocument(Gdi& gdi, QObject* parent) : QObject(parent), gdi_(
 LevelDocument::~LevelDocument() {
     if (stroke_)
         stroke_->Abandon();
-    store_.Release();
 }
 
 void LevelDocument::Undo() {
@@ -64,18 +61,13 @@ QString LevelDocument::DisplayName() const {
     return path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
 }
 
-void LevelDocument::ReplaceLevel(LevelData&& level, TileStore&& store, const QString& path) {
-    // Windows draw the tiles through the document's table; handles of another table would be unknown.
-    if (store.Table && store.Table != &gdi_)
-        throw std::invalid_argument("the tile bitmaps were built in another handle table");
+void LevelDocument::ReplaceLevel(LevelData&& level, const QString& path) {
     // A stroke still open painted the old level: it is dropped with it.
     if (stroke_)
         stroke_->Abandon();
     history_.clear();
     level_ = std::move(level);
-    store_.Release();
-    store_ = std::move(store);
-    store_.Table = &gdi_;
+    selectedTile_ = 0;
     colours_ = PaintColours{};
     path_ = path;
     loaded_ = true;

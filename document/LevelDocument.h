@@ -1,10 +1,10 @@
 #pragma once
-// The level document: the one owner of the loaded level, its tile bitmaps, the two painting colours, the
-// file it came from and the history of edits. Windows read it and follow its signals; every change to the
+// The level document: the one owner of the loaded level, the two painting colours, the file it came from
+// and the history of edits. It holds level data only: the pictures drawn from it (the tile bitmaps) live
+// with the windows and follow its signals. Windows read it and follow its signals; every change to the
 // level goes through a command pushed here, so that it can be undone and every window hears of it.
 #include "EditHistory.h"
 #include "LevelData.h"
-#include "TileStore.h"
 
 #include <QObject>
 #include <QRect>
@@ -24,18 +24,14 @@ struct PaintColours {
 class LevelDocument : public QObject {
     Q_OBJECT
   public:
-    // A document whose tile bitmaps live in gdi, which must outlive it.
-    explicit LevelDocument(Gdi& gdi, QObject* parent = nullptr);
+    explicit LevelDocument(QObject* parent = nullptr);
     ~LevelDocument() override;
 
     const LevelData& Level() const { return level_; }
-    const TileStore& Tiles() const { return store_; }
-    // The handle table of the tile bitmaps: pictures that tiles are drawn into take their contexts here.
-    Gdi& Graphics() const { return gdi_; }
-    // The graphics set window's selected page lives with the bitmaps; only it and the tile commands
-    // change it.
-    int SelectedTile() const { return store_.SelectedTile; }
-    void SetSelectedTile(int zeroBased) { store_.SelectedTile = zeroBased; }
+    // The graphics set window's selected page (0-based): only it and the tile commands change it, and
+    // undoing a tile command puts it back.
+    int SelectedTile() const { return selectedTile_; }
+    void SetSelectedTile(int zeroBased) { selectedTile_ = zeroBased; }
 
     const PaintColours& Colours() const { return colours_; }
     void SetLeftColour(int colour);
@@ -65,18 +61,14 @@ class LevelDocument : public QObject {
     // before an undo, a redo, a save or a load, which must not interleave with a stroke.
     void EndOpenStroke();
 
-    // Makes level (with the bitmaps built for it aside in the document's table) the document's level, from
-    // the file at path (empty for an unnamed level). The history is cleared, the colours start again.
-    void ReplaceLevel(LevelData&& level, TileStore&& store, const QString& path);
+    // Makes level the document's level, from the file at path (empty for an unnamed level). The history
+    // is cleared, the colours and the selected page start again.
+    void ReplaceLevel(LevelData&& level, const QString& path);
     // A save wrote the level to path: it becomes the document's file, and the state is clean.
     void MarkSaved(const QString& path);
-    // Releases the bitmaps (the end of the program).
-    void ReleaseTiles() { store_.Release(); }
-
-    // For the edit commands only: the level and bitmaps to change. A command that changes them emits
-    // the signal that says what changed.
+    // For the edit commands only: the level to change. A command that changes it emits the signal that
+    // says what changed.
     LevelData& EditLevel() { return level_; }
-    TileStore& EditTiles() { return store_; }
 
   signals:
     // Pixels of page (1-based) changed inside rect (page pixels).
@@ -105,9 +97,8 @@ class LevelDocument : public QObject {
     void StrokeOpened(PaintStroke* stroke);
     void StrokeClosed(PaintStroke* stroke);
 
-    Gdi& gdi_;
     LevelData level_;
-    TileStore store_;
+    int selectedTile_ = 0;
     PaintColours colours_;
     QString path_;
     bool loaded_ = false;

@@ -6,6 +6,55 @@
 
 namespace dov {
 
+namespace {
+
+int Pages(const LevelData& level) {
+    return static_cast<int>(level.Tiles.size() / kTileBytes);
+}
+
+// The count follows the pages once they change (a count of zero or below meant none); the commands put
+// a count back as it was when they are undone.
+void CountPages(LevelData& level) {
+    level.NumTiles = static_cast<uint32_t>(Pages(level));
+}
+
+std::ptrdiff_t PageOffset(int zeroBased) {
+    return static_cast<std::ptrdiff_t>(zeroBased) * kTileBytes;
+}
+
+// Puts a page in at place d (0-based), later pages moving up one place.
+void InsertPage(LevelData& level, int d, const uint8_t* page) {
+    level.Tiles.insert(level.Tiles.begin() + PageOffset(d), page, page + kTileBytes);
+    CountPages(level);
+}
+
+// Removes page d + 1 (0-based d), moves later pages down and renumbers the texture extents: extents on
+// the removed page go, extents on later pages follow their page. Refused (false) for the only page.
+bool DeletePage(LevelData& level, int d) {
+    const int pages = Pages(level);
+    if (pages <= 1 || d < 0 || d >= pages)
+        return false;
+    level.Tiles.erase(level.Tiles.begin() + PageOffset(d), level.Tiles.begin() + PageOffset(d + 1));
+    CountPages(level);
+
+    Array1<TextureExtent> kept;
+    int removed = 0;
+    for (TextureExtent extent : level.TextureExtents) {
+        if (extent.Tile == d) {
+            ++removed;
+            continue;
+        }
+        if (extent.Tile > d)
+            extent.Tile -= 1;
+        kept.push_back(extent);
+    }
+    level.TextureExtents = std::move(kept);
+    level.NumTextureExtents -= static_cast<uint32_t>(removed);
+    return true;
+}
+
+} // namespace
+
 std::vector<uint8_t> CopyPageRect(const uint8_t* page, QRect rect) {
     std::vector<uint8_t> bytes(static_cast<std::size_t>(rect.width()) *
                                static_cast<std::size_t>(rect.height()));
@@ -23,15 +72,13 @@ PagePixelsCommand::PagePixelsCommand(LevelDocument& doc, int page, QRect rect, s
 
 void PagePixelsCommand::Write(const std::vector<uint8_t>& bytes) {
     LevelData& level = doc_.EditLevel();
-    if (page_ < 1 || static_cast<std::size_t>(page_) > level.Tiles.size() / kTileBytes)
+    if (page_ < 1 || page_ > Pages(level))
         return;
     uint8_t* page = level.TilePage(page_);
     for (int y = 0; y < rect_.height(); ++y)
         std::memcpy(page + static_cast<std::size_t>(rect_.top() + y) * kTileSize + rect_.left(),
                     bytes.data() + static_cast<std::size_t>(y) * rect_.width(),
                     static_cast<std::size_t>(rect_.width()));
-    if (doc_.Tiles().TileBitmaps.contains(page_))
-        UploadTileRows(level, doc_.EditTiles(), page_, rect_.top(), rect_.height());
     emit doc_.PagePixelsChanged(page_, rect_);
 }
 
@@ -41,13 +88,16 @@ AddPageCommand::AddPageCommand(LevelDocument& doc, std::vector<uint8_t> page, co
 void AddPageCommand::redo() {
     selectedBefore_ = doc_.SelectedTile();
     countBefore_ = doc_.Level().NumTiles;
-    AppendPage(doc_.EditLevel(), doc_.EditTiles(), page_.data());
+    LevelData& level = doc_.EditLevel();
+    InsertPage(level, Pages(level), page_.data());
     emit doc_.PagesChanged();
 }
 
 void AddPageCommand::undo() {
-    RemoveLastPage(doc_.EditLevel(), doc_.EditTiles());
-    doc_.EditLevel().NumTiles = countBefore_;
+    LevelData& level = doc_.EditLevel();
+    if (Pages(level) >= 1)
+        level.Tiles.resize(level.Tiles.size() - kTileBytes);
+    level.NumTiles = countBefore_;
     doc_.SetSelectedTile(selectedBefore_);
     emit doc_.PagesChanged();
 }
@@ -67,7 +117,7 @@ void DeletePageCommand::redo() {
     countBefore_ = level.NumTiles;
     const uint8_t* page = level.TilePage(page_ + 1);
     bytes_.assign(page, page + kTileBytes);
-    if (!DeletePage(level, doc_.EditTiles(), page_))
+    if (!DeletePage(level, page_))
         return;
     doc_.SetSelectedTile(0);
     emit doc_.PagesChanged();
@@ -76,7 +126,7 @@ void DeletePageCommand::redo() {
 
 void DeletePageCommand::undo() {
     LevelData& level = doc_.EditLevel();
-    InsertPage(level, doc_.EditTiles(), page_, bytes_.data());
+    InsertPage(level, page_, bytes_.data());
     level.NumTiles = countBefore_;
     level.TextureExtents = extents_;
     level.NumTextureExtents = numExtents_;

@@ -2,7 +2,6 @@
 
 #include "LevelDocument.h"
 #include "PageCommands.h"
-#include "TileStore.h"
 
 #include <cstring>
 
@@ -10,8 +9,7 @@ namespace dov {
 
 PaintStroke::PaintStroke(LevelDocument& doc, int page) : doc_(doc), page_(page) {
     const LevelData& level = doc.Level();
-    if (page < 1 || static_cast<std::size_t>(page) > level.Tiles.size() / kTileBytes ||
-        !doc.Tiles().TileDCs.contains(page)) {
+    if (page < 1 || static_cast<std::size_t>(page) > level.Tiles.size() / kTileBytes) {
         page_ = 0;
         return;
     }
@@ -40,7 +38,6 @@ void PaintStroke::Fill(QRect rect, uint8_t index) {
     uint8_t* page = doc_.EditLevel().TilePage(page_);
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         std::memset(page + y * kTileSize + rect.left(), index, static_cast<std::size_t>(rect.width()));
-    UploadTileRows(doc_.Level(), doc_.EditTiles(), page_, rect.top(), rect.height());
     touched_ |= rect;
     emit doc_.PagePixelsChanged(page_, rect);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A paint stroke in progress on one page: pixels go into the page and its bitmap at once, and every view
-// hears of them (PagePixelsChanged), so that the picture and the 3D view show them while the button is
-// down; at the end one command keeps the bytes of the touched rectangle before and after. The document
-// knows the open stroke, so that an undo, a redo or a load ends it first.
+// A paint stroke in progress on one page: pixels go into the page at once, and every view hears of them
+// (PagePixelsChanged), so that the picture and the 3D view show them while the button is down; at the
+// end one command keeps the bytes of the touched rectangle before and after. The document knows the open
+// stroke, so that an undo, a redo or a load ends it first.
 #include <QRect>
 #include <cstdint>
 #include <vector>

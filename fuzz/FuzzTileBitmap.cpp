@@ -1,5 +1,5 @@
 // Fuzz target: reading a new tile from a bitmap file (Load New Tile) on arbitrary file contents. A file
-// is either refused, or its page becomes the last tile, whose bitmap then equals the page bytes.
+// is either refused, or its page becomes the last tile, whose new bitmap then equals the page bytes.
 #include "PlatformServices.h"
 #include "TileStore.h"
 
@@ -48,15 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (page.size() != static_cast<std::size_t>(dov::kTileBytes))
         std::abort();
-    dov::AppendPage(level, store, page.data());
-    if (level.NumTiles != 2 || store.TileBitmaps.size() != 2)
+    level.Tiles.insert(level.Tiles.end(), page.begin(), page.end());
+    dov::ResizePages(store, 2);
+    dov::UploadTile(level, store, 2);
+    if (store.TileBitmaps.size() != 2)
         std::abort();
     std::vector<uint8_t> bits(dov::kTileBytes);
     setup.services.Graphics().GetBitmapBits(store.TileBitmaps(2), dov::kTileBytes, bits.data());
     if (std::memcmp(bits.data(), level.TilePage(2), dov::kTileBytes) != 0 ||
         std::memcmp(bits.data(), page.data(), dov::kTileBytes) != 0)
         std::abort();
-    if (!dov::DeletePage(level, store, 1) || level.NumTiles != 1)
+    dov::ResizePages(store, 1);
+    level.Tiles.resize(dov::kTileBytes);
+    if (store.TileBitmaps.size() != 1)
         std::abort();
     return 0;
 }

@@ -48,7 +48,7 @@ PaletteAdjust::PaletteAdjust(LevelDocument& doc, ShellHost& host) : ChildWindow(
     Label1 = MakeLabel(this, "Label1", "R", 240);
     Label2 = MakeLabel(this, "Label2", "G", 600);
     Label3 = MakeLabel(this, "Label3", "B", 960);
-    Picture1 = new PictureBox(doc_.Graphics(), this);
+    Picture1 = new PictureBox(Services().Graphics(), this);
     Picture1->setObjectName("Picture1");
     Picture1->SetBorderStyle(1);
     PlaceTwips(*Picture1, 4440, 240, 735, 1335);

@@ -24,9 +24,9 @@ palettewin::palettewin(LevelDocument& doc, ShellHost& host)
     setWindowTitle("KZ Palette");
     setObjectName("palettewin");
     // The grid has no border, so that its 320 x 80 pixels lie inside the picture's inner area.
-    Picture1 = MakePicture(doc_.Graphics(), this, "Picture1", 120, 120, 4815, 1215);
-    Picture2 = MakePicture(doc_.Graphics(), this, "Picture2", 5040, 120, 525, 525);
-    Picture3 = MakePicture(doc_.Graphics(), this, "Picture3", 5040, 720, 525, 525);
+    Picture1 = MakePicture(Services().Graphics(), this, "Picture1", 120, 120, 4815, 1215);
+    Picture2 = MakePicture(Services().Graphics(), this, "Picture2", 5040, 120, 525, 525);
+    Picture3 = MakePicture(Services().Graphics(), this, "Picture3", 5040, 720, 525, 525);
     Picture2->SetBorderStyle(1);
     Picture3->SetBorderStyle(1);
     Picture1->setAccessibleName("Palette");

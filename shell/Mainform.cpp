@@ -50,6 +50,9 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     connect(EditUndo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.Undo(); }));
     connect(EditRedo, &QAction::triggered, this, Guarded(dialogs, [this] { doc_.Redo(); }));
     RefreshOnEveryChange(doc_, registry_, dialogs, *this);
+    // Bitmaps that cannot be brought up to date after a change leave the change done and say why.
+    connect(&bitmaps_, &PageBitmaps::Failed, this,
+            [this](uint32_t number) { ReportGdiError(services_.UserDialogs(), GdiError(number)); });
     connect(&doc_.History(), &EditHistory::changed, this, [this] { UpdateEditMenu(); });
     historyKeys_ = std::make_unique<HistoryKeys>(*this, *EditUndo, *EditRedo);
     connect(&doc_, &LevelDocument::TitleChanged, this, [this] { UpdateTitle(); });
@@ -160,7 +163,7 @@ void Mainform::Shutdown() {
     // The window is going away: a record that cannot be written leaves the old file as it was.
     WriteSettings(registry_, services_.Drive().SettingsFilePath(), FileOps());
     SaveMainGeometry();
-    doc_.ReleaseTiles();
+    bitmaps_.Release();
 }
 
 void Mainform::filehideinfo_Click() {

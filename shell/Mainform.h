@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FaceUsage.h"
 #include "LevelDocument.h"
+#include "PageBitmaps.h"
 #include "PlatformServices.h"
 #include "ProblemsWindow.h"
 #include "RoomView.h"
@@ -50,6 +51,7 @@ class Mainform : public QMainWindow, public ShellHost {
 
     // ShellHost
     PlatformServices& Services() override { return services_; }
+    const PageBitmaps& Bitmaps() override { return bitmaps_; }
     WindowRegistry& Registry() override { return registry_; }
     QMdiSubWindow* AddChildWindow(QWidget* window) override;
     void SetZoomMenuEnabled(bool enabled) override;
@@ -231,13 +233,15 @@ class Mainform : public QMainWindow, public ShellHost {
     // Before a new level takes the place of the old: the animation window closed, the other flagged
     // windows placed at their stored places (the load's refresh then reaches them through the document).
     void PrepareWindowsForLoad();
-    // Releases what the level holds outside its data (tile bitmaps) and writes the settings record.
+    // Releases the tile bitmaps and writes the settings record.
     void Shutdown();
 
     // The services, the document and the registry come first: the windows made below use them, and are
     // deleted (with the child area) before them.
     PlatformServices& services_;
-    LevelDocument doc_{services_.Graphics()};
+    LevelDocument doc_;
+    // The page bitmaps follow the document before any window does, so that windows draw them up to date.
+    PageBitmaps bitmaps_{doc_, services_.Graphics(), services_.Drive().TemplateBitmapPath()};
     WindowRegistry registry_;
     RoomView roomView_{doc_, *this};
     QMdiArea* mdi_ = nullptr;

@@ -40,10 +40,10 @@ QString DroppedLevel(const QMimeData* mime) {
 }
 
 // Builds the tile bitmaps; a template bitmap that cannot serve is first replaced by the built-in one, and
-// when it cannot be replaced the built-in one is used from memory. False (after its message) when the
-// bitmaps cannot be made.
-bool BuildTiles(PlatformServices& services, const LevelData& level, TileStore& built) {
-    QString templatePath = services.Drive().TemplateBitmapPath();
+// when it cannot be replaced the built-in one is used from memory (templatePath is then empty). False
+// (after its message) when the bitmaps cannot be made.
+bool BuildTiles(PlatformServices& services, const LevelData& level, TileStore& built, QString& templatePath) {
+    templatePath = services.Drive().TemplateBitmapPath();
     if (const QString problem = TemplateFileProblem(templatePath); !problem.isEmpty()) {
         const QString shown = QDir::toNativeSeparators(templatePath);
         if (FileResult written = WriteBuiltInTemplate(templatePath); !written) {
@@ -124,13 +124,16 @@ bool Mainform::LoadLevelFile(const QString& path) {
 
 bool Mainform::InstallLevel(LevelData&& level, const QString& path, const QString& name) {
     TileStore built;
-    if (!BuildTiles(services_, level, built)) {
+    QString templatePath;
+    if (!BuildTiles(services_, level, built, templatePath)) {
         services_.MsgBox(QString("Error Loading file\n%1: the tile bitmaps could not be made").arg(name));
         return false;
     }
     PrepareWindowsForLoad();
-    // The document's signal brings every open window up to date (RefreshOpenWindows, once).
-    doc_.ReplaceLevel(std::move(level), std::move(built), path);
+    // The bitmaps built here are the new level's; the document's signal brings every open window up to
+    // date (RefreshOpenWindows, once).
+    bitmaps_.Adopt(std::move(built), templatePath);
+    doc_.ReplaceLevel(std::move(level), path);
     // The texture window is placed after its refresh, which may have changed its size.
     registry_.PlaceWindow(RegistryEntry::Texture);
     registry_.Open(RegistryEntry::Info);

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace dov {
 
+class PageBitmaps;
 class PlatformServices;
 class WindowRegistry;
 
@@ -20,6 +21,8 @@ class ShellHost {
 
     // The dialogs, the drive root and the handle table the program runs with.
     virtual PlatformServices& Services() = 0;
+    // The bitmaps of the level's pages, kept up to date with the document, that windows draw tiles from.
+    virtual const PageBitmaps& Bitmaps() = 0;
     // The registry of the child windows whose places the settings record keeps.
     virtual WindowRegistry& Registry() = 0;
     // Puts a window into the main window's child area, unshown; returns its frame.

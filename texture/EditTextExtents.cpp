@@ -64,11 +64,11 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     BuildCornerGroups();
     BuildSizeGroup();
     BuildCommandStrip();
-    Picture2 = new PictureBox(doc_.Graphics(), this);
+    Picture2 = new PictureBox(Services().Graphics(), this);
     Picture2->setObjectName("Picture2");
     PlaceTwips(*Picture2, 5160, 240, 2775, 3375);
     Picture2->SetBackColor(palette().color(QPalette::Mid));
-    Picture1 = new PictureBox(doc_.Graphics(), Picture2);
+    Picture1 = new PictureBox(Services().Graphics(), Picture2);
     Picture1->setObjectName("Picture1");
     Preview = new PreviewView(*Picture1, *Picture2);
     UsageStrip = new ExtentUsageStrip(doc_, host, this, kStripTop, kClientWidth);

@@ -11,9 +11,7 @@ int ExtentCount(const LevelDocument& doc) {
 
 bool PageAvailable(const LevelDocument& doc, int page) {
     const std::size_t pages = doc.Level().Tiles.size() / kTileBytes;
-    const TileStore& store = doc.Tiles();
-    return page >= 1 && static_cast<std::size_t>(page) <= pages && store.TileDCs.contains(page) &&
-           store.TileDCs(page) != 0;
+    return page >= 1 && static_cast<std::size_t>(page) <= pages;
 }
 
 ExtentBoundsRecord FindExtentBounds(const LevelDocument& doc, int n) {

@@ -33,7 +33,7 @@ int ExtentCount(const LevelDocument& doc);
 // nothing reads outside a page and no size is negative.
 ExtentBoundsRecord FindExtentBounds(const LevelDocument& doc, int n);
 
-// Whether page (1-based) still has its bytes and its bitmap in the current level and tile store.
+// Whether page (1-based) is a page of the current level (its bitmap follows it).
 bool PageAvailable(const LevelDocument& doc, int page);
 
 } // namespace dov

@@ -7,8 +7,10 @@
 #include "LevelDocument.h"
 #include "NumberText.h"
 #include "OutlineExtent.h"
+#include "PageBitmaps.h"
 #include "PictureBox.h"
 #include "PreviewView.h"
+#include "ShellHost.h"
 #include "TextBox.h"
 
 #include <QScopedValueRollback>
@@ -70,9 +72,9 @@ void DrawEditorPreview(EditTextExtents& window) {
     preview.SetTop((frame.Height() - bounds.Height) / 2);
     preview.SetLeft((frame.Width() - bounds.Width) / 2);
     if (bounds.Valid())
-        window.Doc().Graphics().BitBlt(preview.hDC(), 0, 0, bounds.Width, bounds.Height,
-                                       window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top,
-                                       SRCCOPY);
+        window.Services().Graphics().BitBlt(preview.hDC(), 0, 0, bounds.Width, bounds.Height,
+                                            window.Host().Bitmaps().PageDC(bounds.Page), bounds.Left,
+                                            bounds.Top, SRCCOPY);
     preview.Refresh();
 }
 

@@ -44,13 +44,13 @@ void TextureAnimView::BuildControls() {
     HScroll1->SetMax(0);
     Label4 = MakeControl<Label>(this, "Label4", 120, 840, 900, 240, "Frame no:");
     Label1 = MakeControl<Label>(this, "Label1", 1080, 840, 900, 240, "");
-    Picture1 = MakeControl<PictureBox>(this, "Picture1", 3000, 120, 30, 30, doc_.Graphics());
+    Picture1 = MakeControl<PictureBox>(this, "Picture1", 3000, 120, 30, 30, Services().Graphics());
     Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Picture1->setLineWidth(1);
     label2 = MakeControl<Label>(this, "label2", 120, 4140, 3000, 240, "Frames in Animation");
-    Picture2 = MakeControl<PictureBox>(this, "Picture2", 120, 4440, 8160, 4080, doc_.Graphics());
+    Picture2 = MakeControl<PictureBox>(this, "Picture2", 120, 4440, 8160, 4080, Services().Graphics());
     Picture2->SetBackColor(palette().color(QPalette::Mid));
-    Picture3 = new PictureBox(doc_.Graphics(), Picture2);
+    Picture3 = new PictureBox(Services().Graphics(), Picture2);
     Picture3->setObjectName("Picture3");
     Picture3->resize(0, 0);
     Label5 = std::make_unique<ControlArray<Label>>(Picture3);

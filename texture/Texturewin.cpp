@@ -60,22 +60,22 @@ Texturewin::Texturewin(LevelDocument& doc, ShellHost& host)
 
 void Texturewin::BuildControls() {
     // Picture1 grows with the extent; the controls around it make room (Column).
-    Picture1 = MakeControl<PictureBox>(this, "Picture1", 600, 1080, 30, 30, doc_.Graphics());
+    Picture1 = MakeControl<PictureBox>(this, "Picture1", 600, 1080, 30, 30, Services().Graphics());
     GiveThinBorder(*Picture1);
     Picture1->setCursor(MagnifierCursor());
     Command1 = MakeControl<CommandButton>(this, "Command1", 240, 360, 855, 375, "Texture :");
     Text1 = MakeControl<TextBox>(this, "Text1", 1200, 360, 615, 405);
     VScroll1 = MakeControl<ScrollBar>(this, "VScroll1", 240, 1080, 255, 975, Qt::Vertical);
     Label1 = MakeControl<Label>(this, "Label1", 600, 2760, 855, 255, "Brush Size");
-    Picture4 = MakeControl<PictureBox>(this, "Picture4", 600, 3120, 735, 735, doc_.Graphics());
+    Picture4 = MakeControl<PictureBox>(this, "Picture4", 600, 3120, 735, 735, Services().Graphics());
     GiveThinBorder(*Picture4);
     HScroll2 = MakeControl<ScrollBar>(this, "HScroll2", 600, 3960, 735, 255, Qt::Horizontal);
     HScroll2->SetMin(1);
     HScroll2->SetMax(texturewinbas::kLargestBrush);
     HScroll2->SetValue(1);
-    Picture2 = MakeControl<PictureBox>(this, "Picture2", 2040, 360, 4095, 3975, doc_.Graphics());
+    Picture2 = MakeControl<PictureBox>(this, "Picture2", 2040, 360, 4095, 3975, Services().Graphics());
     Picture2->SetBackColor(palette().color(QPalette::Mid));
-    Picture3 = new PictureBox(doc_.Graphics(), Picture2);
+    Picture3 = new PictureBox(Services().Graphics(), Picture2);
     Picture3->setObjectName("Picture3");
     Picture3->SetBackColor(Qt::white);
     Picture3->setCursor(PencilCursor());
@@ -84,10 +84,10 @@ void Texturewin::BuildControls() {
     VScroll2 = MakeControl<ScrollBar>(this, "VScroll2", 6120, 360, 255, 3975, Qt::Vertical);
     VScroll2->SetLargeChange(kViewLargeChange);
     VScroll1->SetMin(0);
-    LeftSwatch = MakeControl<PictureBox>(this, "LeftSwatch", 1440, 3120, 495, 345, doc_.Graphics());
+    LeftSwatch = MakeControl<PictureBox>(this, "LeftSwatch", 1440, 3120, 495, 345, Services().Graphics());
     GiveThinBorder(*LeftSwatch);
     LeftSwatch->setToolTip("Left button colour");
-    RightSwatch = MakeControl<PictureBox>(this, "RightSwatch", 1440, 3510, 495, 345, doc_.Graphics());
+    RightSwatch = MakeControl<PictureBox>(this, "RightSwatch", 1440, 3510, 495, 345, Services().Graphics());
     GiveThinBorder(*RightSwatch);
     RightSwatch->setToolTip("Right button colour");
     Readout = MakeControl<Label>(this, "Readout", 240, 4680, 6135, 255, "");

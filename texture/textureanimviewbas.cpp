@@ -6,6 +6,7 @@
 #include "Label.h"
 #include "LevelDocument.h"
 #include "NumberText.h"
+#include "PageBitmaps.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "ShellHost.h"
@@ -165,9 +166,9 @@ void DrawAnimFrame(TextureAnimView& window, int n) {
     picture.SetWidth(bounds.Width + 2);
     picture.SetHeight(bounds.Height + 2);
     if (bounds.Valid())
-        window.Doc().Graphics().BitBlt(picture.hDC(), 0, 0, bounds.Width, bounds.Height,
-                                       window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top,
-                                       SRCCOPY);
+        window.Services().Graphics().BitBlt(picture.hDC(), 0, 0, bounds.Width, bounds.Height,
+                                            window.Host().Bitmaps().PageDC(bounds.Page), bounds.Left,
+                                            bounds.Top, SRCCOPY);
     else
         picture.Cls();
     picture.Refresh();
@@ -188,9 +189,9 @@ void BuildFrameStrip(TextureAnimView& window, int r) {
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const auto& [cell, bounds] = frames[k];
         if (bounds.Valid())
-            window.Doc().Graphics().BitBlt(strip.hDC(), cell.Left, 0, bounds.Width, bounds.Height,
-                                           window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top,
-                                           SRCCOPY);
+            window.Services().Graphics().BitBlt(strip.hDC(), cell.Left, 0, bounds.Width, bounds.Height,
+                                                window.Host().Bitmaps().PageDC(bounds.Page), bounds.Left,
+                                                bounds.Top, SRCCOPY);
         Label& label = window.Label5->Load(static_cast<int>(k) + 1);
         label.SetCaption(PlainNumber(cell.Extent));
         label.setGeometry(cell.Left, tallest, cell.Width, kLabelRowHeight);

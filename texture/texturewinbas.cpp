@@ -5,6 +5,7 @@
 #include "Gdi.h"
 #include "LevelDocument.h"
 #include "OutlineExtent.h"
+#include "PageBitmaps.h"
 #include "PictureBox.h"
 #include "PixelGrid.h"
 #include "ScrollBar.h"
@@ -111,12 +112,12 @@ void DrawExtentZoomed(Texturewin& window, int16_t zoom) {
         zoomed.Refresh();
         return;
     }
-    window.Doc().Graphics().BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height,
-                                   window.Doc().Tiles().TileDCs(bounds.Page), bounds.Left, bounds.Top,
-                                   SRCCOPY);
+    window.Services().Graphics().BitBlt(actual.hDC(), 0, 0, bounds.Width, bounds.Height,
+                                        window.Host().Bitmaps().PageDC(bounds.Page), bounds.Left, bounds.Top,
+                                        SRCCOPY);
     actual.Refresh();
-    window.Doc().Graphics().StretchBlt(zoomed.hDC(), 0, 0, zoomedWidth, zoomedHeight, actual.hDC(), 0, 0,
-                                       bounds.Width, bounds.Height, SRCCOPY);
+    window.Services().Graphics().StretchBlt(zoomed.hDC(), 0, 0, zoomedWidth, zoomedHeight, actual.hDC(), 0, 0,
+                                            bounds.Width, bounds.Height, SRCCOPY);
     zoomed.Refresh();
 }
 
@@ -124,9 +125,9 @@ void RestretchView(Texturewin& window, int16_t zoom) {
     const ExtentBoundsRecord& bounds = window.ExtentBounds;
     if (!bounds.Valid() || zoom < 1)
         return;
-    window.Doc().Graphics().StretchBlt(window.Picture3->hDC(), 0, 0, zoom * bounds.Width,
-                                       zoom * bounds.Height, window.Picture1->hDC(), 0, 0, bounds.Width,
-                                       bounds.Height, SRCPAINT);
+    window.Services().Graphics().StretchBlt(window.Picture3->hDC(), 0, 0, zoom * bounds.Width,
+                                            zoom * bounds.Height, window.Picture1->hDC(), 0, 0, bounds.Width,
+                                            bounds.Height, SRCPAINT);
     window.Picture3->Refresh();
 }
 

@@ -24,16 +24,6 @@ void MakeTileContext(TileStore& store, const uint8_t* page, HDC& dc, HBITMAP& bi
     gdi.SetDIBColorTable(dc, 0, 256, store.PaletteRGB.data());
 }
 
-// The count follows the pages once they change (a count of zero or below meant none); the commands
-// put a count back as it was when they are undone.
-uint32_t PageCount(const LevelData& level) {
-    return static_cast<uint32_t>(level.Tiles.size() / kTileBytes);
-}
-
-std::ptrdiff_t PageOffset(int zeroBased) {
-    return static_cast<std::ptrdiff_t>(zeroBased) * kTileBytes;
-}
-
 } // namespace
 
 void TileStore::Release() {
@@ -100,69 +90,22 @@ void UploadTileRows(const LevelData& level, TileStore& store, int t, int firstRo
                                level.TilePage(t) + firstRow * kTileSize);
 }
 
-void AppendPage(LevelData& level, TileStore& store, const uint8_t* page) {
-    HDC dc = 0;
-    HBITMAP bitmap = 0;
-    MakeTileContext(store, page, dc, bitmap);
-    level.Tiles.insert(level.Tiles.end(), page, page + kTileBytes);
-    level.NumTiles = PageCount(level);
-    store.TileDCs.push_back(dc);
-    store.TileBitmaps.push_back(bitmap);
-}
-
-void RemoveLastPage(LevelData& level, TileStore& store) {
-    const int pages = store.TileDCs.size();
-    if (pages < 1)
-        return;
-    DeleteMemoryDCAndBitmap(*store.Table, store.TileDCs(pages), store.TileBitmaps(pages));
-    store.TileDCs.erase(pages);
-    store.TileBitmaps.erase(pages);
-    level.Tiles.resize(level.Tiles.size() - kTileBytes);
-    level.NumTiles = PageCount(level);
-}
-
-void InsertPage(LevelData& level, TileStore& store, int d, const uint8_t* page) {
-    const int pages = store.TileDCs.size();
-    // The new bitmap is made first, so that a failure changes nothing; the pages from d on then move up.
-    HDC dc = 0;
-    HBITMAP bitmap = 0;
-    MakeTileContext(store, page, dc, bitmap);
-    level.Tiles.insert(level.Tiles.begin() + PageOffset(d), page, page + kTileBytes);
-    level.NumTiles = PageCount(level);
-    store.TileDCs.push_back(dc);
-    store.TileBitmaps.push_back(bitmap);
-    for (int t = d + 1; t <= pages + 1; ++t)
-        UploadTile(level, store, t);
-}
-
-bool DeletePage(LevelData& level, TileStore& store, int d) {
-    const int pages = store.TileDCs.size();
-    if (pages <= 1 || d < 0 || d >= pages)
-        return false;
-
-    // Later pages move down one place, bytes and bitmaps alike.
-    level.Tiles.erase(level.Tiles.begin() + PageOffset(d), level.Tiles.begin() + PageOffset(d + 1));
-    for (int t = d + 1; t <= pages - 1; ++t)
-        UploadTile(level, store, t);
-    DeleteMemoryDCAndBitmap(*store.Table, store.TileDCs(pages), store.TileBitmaps(pages));
-    store.TileDCs.erase(pages);
-    store.TileBitmaps.erase(pages);
-    level.NumTiles = PageCount(level);
-
-    Array1<TextureExtent> kept;
-    int removed = 0;
-    for (TextureExtent extent : level.TextureExtents) {
-        if (extent.Tile == d) {
-            ++removed;
-            continue;
-        }
-        if (extent.Tile > d)
-            extent.Tile -= 1;
-        kept.push_back(extent);
+void ResizePages(TileStore& store, int pages) {
+    pages = std::max(pages, 0);
+    while (store.TileDCs.size() > pages) {
+        const int last = store.TileDCs.size();
+        DeleteMemoryDCAndBitmap(*store.Table, store.TileDCs(last), store.TileBitmaps(last));
+        store.TileDCs.erase(last);
+        store.TileBitmaps.erase(last);
     }
-    level.TextureExtents = std::move(kept);
-    level.NumTextureExtents -= static_cast<uint32_t>(removed);
-    return true;
+    const std::vector<uint8_t> blank(kTileBytes, 0);
+    while (store.TileDCs.size() < pages) {
+        HDC dc = 0;
+        HBITMAP bitmap = 0;
+        MakeTileContext(store, blank.data(), dc, bitmap);
+        store.TileDCs.push_back(dc);
+        store.TileBitmaps.push_back(bitmap);
+    }
 }
 
 QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,

@@ -1,7 +1,8 @@
 #pragma once
 // The tile store: one 256 x 256, 8-bit bitmap per texture page, each selected into a memory context of
-// its own, with the level palette as colour table. The bitmaps always equal the page bytes of the level.
-// Its contexts and bitmaps live in the handle table it was built in.
+// its own, with the level palette as colour table, made from a level's pages; the bitmaps the windows
+// draw from (PageBitmaps keeps them equal to the document's pages). Its contexts and bitmaps live in the
+// handle table it was built in.
 #include "GDI_functions.h"
 #include "LevelData.h"
 #include "TileImage.h"
@@ -19,7 +20,6 @@ struct TileStore {
     HBITMAP TemplateBitmap = 0;            // the template bitmap itself
     Array1<HDC> TileDCs;                   // one context per page
     Array1<HBITMAP> TileBitmaps;           // the bitmap selected into each context
-    int SelectedTile = 0;                  // 0-based page shown in the graphics set window
 
     // Releases every context and bitmap; the store stays in its table.
     void Release();
@@ -42,17 +42,10 @@ void UploadTile(const LevelData& level, TileStore& store, int t);
 // Writes rows firstRow .. firstRow + rows - 1 of page t into its bitmap: after an edit of those rows.
 void UploadTileRows(const LevelData& level, TileStore& store, int t, int firstRow, int rows);
 
-// The page operations. Each raises GdiError when a context or bitmap cannot be made; the store and
-// level are then as before.
-// Adds a page after the last one.
-void AppendPage(LevelData& level, TileStore& store, const uint8_t* page);
-// Removes the last page.
-void RemoveLastPage(LevelData& level, TileStore& store);
-// Puts a page in at place d (0-based), later pages moving up one place.
-void InsertPage(LevelData& level, TileStore& store, int d, const uint8_t* page);
-// Removes page d + 1 (0-based d), moves later pages down and renumbers the texture extents: extents on
-// the removed page go, extents on later pages follow their page. Refused (false) for the only page.
-bool DeletePage(LevelData& level, TileStore& store, int d);
+// Makes the store hold exactly pages contexts and bitmaps: new ones (of the template's format, with the
+// store's colour table, their bytes still to be written) are added after the last, the last ones beyond
+// pages go. Raises GdiError when a context or bitmap cannot be made; those made before it stay.
+void ResizePages(TileStore& store, int pages);
 
 // Reads a page from an image file into page (65,536 palette indices) through the one mapping of
 // pictures to the palette (ImageToPage), in place of current (null for a new page): an indexed picture

@@ -27,14 +27,14 @@ ViewG::ViewG(LevelDocument& doc, ShellHost& host) : ChildWindow(host, RegistryEn
     setMinimumSize(TwipsToPixels(kInnerWidth), TwipsToPixels(kInnerHeight));
     resize(minimumSize());
 
-    Picture2 = new PictureBox(doc_.Graphics(), this);
+    Picture2 = new PictureBox(Services().Graphics(), this);
     Picture2->setObjectName("Picture2");
     PlaceTwips(*Picture2, 120, 120, 3900, 3900);
     // A single line around the picture area: its inner area is exactly Picture1's 3870 twips.
     Picture2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Picture2->setLineWidth(1);
 
-    Picture1 = new PictureBox(doc_.Graphics(), Picture2);
+    Picture1 = new PictureBox(Services().Graphics(), Picture2);
     Picture1->setObjectName("Picture1");
     viewgbas::PlacePictureArea(*this);
 

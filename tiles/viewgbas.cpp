@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "FaceUsage.h"
 #include "Label.h"
+#include "PageBitmaps.h"
 #include "PageCommands.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
@@ -19,13 +20,17 @@ namespace dov::viewgbas {
 
 namespace {
 
-// The level palette as the store holds it (PaletteRGB), as an image colour table.
-QList<QRgb> StoreColorTable(const TileStore& store) {
+// The level palette as the tile bitmaps take it (MakePaletteRGB), as an image colour table.
+QList<QRgb> PaletteColorTable(const LevelData& level) {
     QList<QRgb> table;
     table.reserve(256);
-    for (const RGBQUAD& entry : store.PaletteRGB)
+    for (const RGBQUAD& entry : MakePaletteRGB(level.Palette))
         table.append(qRgb(entry.rgbRed, entry.rgbGreen, entry.rgbBlue));
     return table;
+}
+
+bool HasPage(const LevelData& level, int t) {
+    return t >= 1 && static_cast<std::size_t>(t) <= level.Tiles.size() / kTileBytes;
 }
 
 // Tiles are written as bitmaps only; they are read from any picture (PictureOpenFilter).
@@ -70,7 +75,7 @@ void PushNewPage(ViewG& view, std::vector<uint8_t> page, const QString& text) {
 } // namespace
 
 int TileCount(const ViewG& view) {
-    return view.Doc().Tiles().TileDCs.size();
+    return static_cast<int>(view.Doc().Level().Tiles.size() / kTileBytes);
 }
 
 int TileScale(const ViewG& view) {
@@ -107,14 +112,14 @@ void DrawSelectedTile(ViewG& view) {
     // The title says which tile is shown, among how many.
     view.setWindowTitle(GraphicsSetTitle(view.VScroll1->Value(), TileCount(view)));
     const int t = view.VScroll1->Value() + 1;
-    const TileStore& store = view.Doc().Tiles();
+    const HDC page = view.Host().Bitmaps().PageDC(t);
     const int scale = TileScale(view);
-    if (store.TileDCs.contains(t) && scale == 1)
-        view.Doc().Graphics().BitBlt(view.Picture1->hDC(), 0, 0, kTileSize, kTileSize, store.TileDCs(t), 0, 0,
-                                     SRCCOPY);
-    else if (store.TileDCs.contains(t))
-        view.Doc().Graphics().StretchBlt(view.Picture1->hDC(), 0, 0, kTileSize * scale, kTileSize * scale,
-                                         store.TileDCs(t), 0, 0, kTileSize, kTileSize, SRCCOPY);
+    if (page != 0 && scale == 1)
+        view.Services().Graphics().BitBlt(view.Picture1->hDC(), 0, 0, kTileSize, kTileSize, page, 0, 0,
+                                          SRCCOPY);
+    else if (page != 0)
+        view.Services().Graphics().StretchBlt(view.Picture1->hDC(), 0, 0, kTileSize * scale,
+                                              kTileSize * scale, page, 0, 0, kTileSize, kTileSize, SRCCOPY);
     else
         view.Picture1->Cls();
     view.Picture1->Refresh();
@@ -213,7 +218,7 @@ void ReplaceTile(ViewG& view) {
     RunStoreCommand(view, [&view] {
         LevelDocument& doc = view.Doc();
         const int t = doc.SelectedTile() + 1;
-        if (!doc.Tiles().TileDCs.contains(t)) {
+        if (!HasPage(doc.Level(), t)) {
             view.Services().MsgBox("There is no tile to replace");
             return;
         }
@@ -243,7 +248,7 @@ void ReplaceTile(ViewG& view) {
 void SaveTile(ViewG& view) {
     FollowStore(view);
     const int t = view.Doc().SelectedTile() + 1;
-    if (!view.Doc().Tiles().TileDCs.contains(t)) {
+    if (!HasPage(view.Doc().Level(), t)) {
         view.Services().MsgBox("There is no tile to save");
         return;
     }
@@ -316,9 +321,9 @@ void ImportGraphicSet(ViewG& view) {
 
 FileResult WriteTileBitmap(const LevelDocument& doc, int t, const QString& path, FileSystemOps& ops) {
     const LevelData& level = doc.Level();
-    if (!doc.Tiles().TileDCs.contains(t) || static_cast<std::size_t>(t) > level.Tiles.size() / kTileBytes)
+    if (!HasPage(level, t))
         return FileResult::Failed(QString("there is no tile %1").arg(t));
-    return WriteImageFile(PageImage(level.TilePage(t), StoreColorTable(doc.Tiles())), path, "BMP", ops);
+    return WriteImageFile(PageImage(level.TilePage(t), PaletteColorTable(level)), path, "BMP", ops);
 }
 
 } // namespace dov::viewgbas

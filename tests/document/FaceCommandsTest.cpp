@@ -22,12 +22,9 @@ class FaceCommands : public testing::Test {
         ASSERT_TRUE(drive.isValid());
         ASSERT_TRUE(services.Drive().EnsureDriveRoot());
         LevelData level = ParseDesc(desc);
-        TileStore store;
-        BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), store);
-        doc.ReplaceLevel(std::move(level), std::move(store), QString());
+        doc.ReplaceLevel(std::move(level), QString());
         loaded = SavedBytes();
     }
-    void TearDown() override { doc.ReleaseTiles(); }
 
     std::vector<uint8_t> SavedBytes() {
         const QString path = scratch.filePath("saved.lvx");
@@ -39,7 +36,7 @@ class FaceCommands : public testing::Test {
     QTemporaryDir scratch;
     PlatformServices services{drive.path()};
     Gdi& gdi = services.Graphics();
-    LevelDocument doc{gdi};
+    LevelDocument doc;
     LevelDesc desc = RichLevel();
     std::vector<uint8_t> loaded;
 };

@@ -6,6 +6,7 @@
 #include "LevelCommands.h"
 #include "LevelDocument.h"
 #include "LevelFile.h"
+#include "PageBitmaps.h"
 #include "PageCommands.h"
 #include "PaintStroke.h"
 #include "PlatformServices.h"
@@ -38,21 +39,17 @@ class UndoRedoProperty : public testing::TestWithParam<PropertyCase> {
     void SetUp() override {
         ASSERT_TRUE(drive.isValid());
         ASSERT_TRUE(services.Drive().EnsureDriveRoot());
-        LevelData level = ParseDesc(GetParam().level());
-        TileStore store;
-        BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), store);
-        doc.ReplaceLevel(std::move(level), std::move(store), QString());
+        doc.ReplaceLevel(ParseDesc(GetParam().level()), QString());
         random.seed(GetParam().seed);
     }
-    void TearDown() override { doc.ReleaseTiles(); }
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     int Pages() const { return static_cast<int>(doc.Level().Tiles.size() / kTileBytes); }
     std::vector<uint8_t> Bytes() const { return SerializeLevel(doc.Level()); }
 
-    // Every bitmap holds exactly its page's bytes.
+    // Every bitmap that follows the document holds exactly its page's bytes.
     testing::AssertionResult BitmapsEqualPages() const {
-        const TileStore& store = doc.Tiles();
+        const TileStore& store = bitmaps.Store();
         if (store.TileBitmaps.size() != Pages())
             return testing::AssertionFailure()
                    << store.TileBitmaps.size() << " bitmaps for " << Pages() << " pages";
@@ -140,7 +137,8 @@ class UndoRedoProperty : public testing::TestWithParam<PropertyCase> {
     QTemporaryDir drive;
     PlatformServices services{drive.path()};
     Gdi& gdi = services.Graphics();
-    LevelDocument doc{gdi};
+    LevelDocument doc;
+    PageBitmaps bitmaps{doc, gdi, services.Drive().TemplateBitmapPath()};
     std::mt19937 random;
 };
 
@@ -193,11 +191,8 @@ TEST(PaintStrokeStorage, AStrokeKeepsOnlyItsRectangle) {
     PlatformServices services(drive.path());
     ASSERT_TRUE(services.Drive().EnsureDriveRoot());
     {
-        LevelDocument doc(services.Graphics());
-        LevelData level = ParseDesc(RichLevel());
-        TileStore store;
-        BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
-        doc.ReplaceLevel(std::move(level), std::move(store), QString());
+        LevelDocument doc;
+        doc.ReplaceLevel(ParseDesc(RichLevel()), QString());
         PaintStroke stroke(doc, 2);
         stroke.Fill(QRect(10, 20, 3, 3), 7);
         stroke.Fill(QRect(30, 25, 2, 2), 7);

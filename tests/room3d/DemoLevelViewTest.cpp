@@ -131,9 +131,7 @@ TEST_F(DemoLevelViewTest, TheFirstRoomShowsItsTextures) {
     SKIP_WITHOUT_DISPLAY();
     const LevelData level = MakeDemoLevel();
     LevelData copy = level;
-    TileStore store;
-    BuildTileBitmaps(copy, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
-    doc.ReplaceLevel(std::move(copy), std::move(store), QString());
+    doc.ReplaceLevel(std::move(copy), QString());
     ASSERT_EQ(doc.Level().NumRooms, level.NumRooms);
     QSet<QRgb> palette;
     for (const PaletteEntry& p : level.Palette)

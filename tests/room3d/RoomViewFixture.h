@@ -12,7 +12,6 @@
 #include "ScriptedDialogs.h"
 #include "TestShellHost.h"
 #include "TextBox.h"
-#include "TileStore.h"
 #include "TreeView.h"
 #include "ViewState.h"
 #include "view3DRoom.h"
@@ -33,7 +32,7 @@ class RoomViewFixture : public ::testing::Test {
         ASSERT_TRUE(drive.isValid());
         ASSERT_TRUE(files.isValid());
         ASSERT_TRUE(services.Drive().EnsureDriveRoot());
-        host = std::make_unique<TestShellHost>(services);
+        host = std::make_unique<TestShellHost>(services, doc);
         rooms = std::make_unique<RoomView>(doc, *host);
     }
 
@@ -44,7 +43,6 @@ class RoomViewFixture : public ::testing::Test {
         rooms.reset();
         host.reset();
         ProcessDeletes();
-        doc.ReleaseTiles();
     }
 
     static bool HasDisplay() { return QGuiApplication::platformName() == "xcb"; }
@@ -55,12 +53,9 @@ class RoomViewFixture : public ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Makes desc the document's level with its bitmaps, as a load does.
+    // Makes desc the document's level (the host's bitmaps follow it), as a load does.
     void Load(const LevelDesc& desc) {
-        LevelData level = ParseDesc(desc);
-        TileStore store;
-        BuildTileBitmaps(level, services.Graphics(), services.Drive().TemplateBitmapPath(), store);
-        doc.ReplaceLevel(std::move(level), std::move(store), files.filePath("room.lvx"));
+        doc.ReplaceLevel(ParseDesc(desc), files.filePath("room.lvx"));
         QApplication::processEvents();
     }
 
@@ -105,7 +100,7 @@ class RoomViewFixture : public ::testing::Test {
     QTemporaryDir files;
     ScriptedDialogs dialogs;
     PlatformServices services{drive.path(), dialogs};
-    LevelDocument doc{services.Graphics()};
+    LevelDocument doc;
     std::unique_ptr<TestShellHost> host;
     std::unique_ptr<RoomView> rooms;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// A stand-in for the main window as the 3D view sees it: the services it is given, a child area that holds
-// the view's frame, the "Draw Level" check mark, the status bar's panels and an empty window registry.
+// A stand-in for the main window as the 3D view sees it: the services it is given, the page bitmaps of the
+// document it is given (made before any window follows the document), a child area that holds the view's
+// frame, the "Draw Level" check mark, the status bar's panels and an empty window registry.
+#include "PageBitmaps.h"
 #include "PlatformServices.h"
 #include "ShellHost.h"
 #include "WindowRegistry.h"
@@ -14,14 +16,16 @@ namespace dov::test {
 
 class TestShellHost : public ShellHost {
   public:
-    explicit TestShellHost(PlatformServices& services)
-        : services_(services), area_(std::make_unique<QMdiArea>()) {
+    TestShellHost(PlatformServices& services, const LevelDocument& doc)
+        : services_(services), bitmaps_(doc, services.Graphics(), services.Drive().TemplateBitmapPath()),
+          area_(std::make_unique<QMdiArea>()) {
         area_->resize(1400, 900);
         area_->show();
     }
     ~TestShellHost() override { registry_.DestroyWindows(); }
 
     PlatformServices& Services() override { return services_; }
+    const PageBitmaps& Bitmaps() override { return bitmaps_; }
     WindowRegistry& Registry() override { return registry_; }
     QMdiSubWindow* AddChildWindow(QWidget* window) override {
         if (!area_)
@@ -53,6 +57,7 @@ class TestShellHost : public ShellHost {
 
   private:
     PlatformServices& services_;
+    PageBitmaps bitmaps_;
     WindowRegistry registry_;
     std::unique_ptr<QMdiArea> area_;
     std::map<int, QString> panels_;

@@ -57,10 +57,10 @@ class MainformFixture : public ::testing::Test {
         return WriteLevelFile(files, name, desc);
     }
 
-    // The main window's document, its level and tile bitmaps, and its window registry.
+    // The main window's document, its level, the tile bitmaps that follow it, and its window registry.
     LevelDocument& Doc() { return main->Document(); }
     const LevelData& Level() { return main->Document().Level(); }
-    const TileStore& Tiles() { return main->Document().Tiles(); }
+    const TileStore& Tiles() { return main->Bitmaps().Store(); }
     WindowRegistry& Windows() { return main->Registry(); }
 
     QTemporaryDir drive;

@@ -9,7 +9,6 @@
 #include "TextBox.h"
 #include "TextureAnimView.h"
 #include "TileImage.h"
-#include "TileStore.h"
 
 #include <QApplication>
 #include <QTest>
@@ -41,7 +40,8 @@ LevelDesc TextureLevel() {
     return level;
 }
 
-StandInHost::StandInHost(PlatformServices& services, LevelDocument& doc) : services_(services) {
+StandInHost::StandInHost(PlatformServices& services, LevelDocument& doc)
+    : services_(services), bitmaps_(doc, services.Graphics(), services.Drive().TemplateBitmapPath()) {
     registry_.SetFactory(RegistryEntry::Texture, [this, &doc] { return new Texturewin(doc, *this); });
     registry_.SetFactory(RegistryEntry::ExtentEditor,
                          [this, &doc] { return new EditTextExtents(doc, *this); });
@@ -60,7 +60,6 @@ void TextureFixture::TearDown() {
     host.Registry().DestroyWindows();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    doc.ReleaseTiles();
 }
 
 void TextureFixture::LoadLevel(const LevelDesc& desc) {
@@ -70,9 +69,7 @@ void TextureFixture::LoadLevel(const LevelDesc& desc) {
 void TextureFixture::LoadFile(const QString& path) {
     LevelData level;
     ASSERT_TRUE(ReadLevelFile(path, level));
-    TileStore store;
-    BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), store);
-    doc.ReplaceLevel(std::move(level), std::move(store), path);
+    doc.ReplaceLevel(std::move(level), path);
     QApplication::processEvents();
 }
 
@@ -133,7 +130,7 @@ std::vector<uint8_t> TextureFixture::PageBytes(int page) const {
 }
 
 testing::AssertionResult TextureFixture::BitmapEqualsBytes(int page) const {
-    const QImage image = gdi.BitmapImage(doc.Tiles().TileBitmaps(page));
+    const QImage image = gdi.BitmapImage(host.Bitmaps().Store().TileBitmaps(page));
     if (image.format() != QImage::Format_Indexed8 || image.size() != QSize(kTileSize, kTileSize))
         return testing::AssertionFailure() << "the tile bitmap is not 256 x 256, 8-bit";
     const uint8_t* bytes = doc.Level().TilePage(page);

@@ -5,6 +5,7 @@
 #include "EditTextExtents.h"
 #include "LevelBuilder.h"
 #include "LevelDocument.h"
+#include "PageBitmaps.h"
 #include "PlatformServices.h"
 #include "ScriptedDialogs.h"
 #include "ScrollBar.h"
@@ -45,11 +46,14 @@ constexpr int kFixtureExtents = 10;
 LevelDesc TextureLevel();
 
 // What the texture windows need of the main window: the registry of child windows (made here as the
-// main window makes them), the services and the marks of the texture menu. Windows stay top-level windows.
+// main window makes them), the services, the page bitmaps following the document (made before any window
+// follows it) and the marks of the texture menu. Windows stay top-level windows.
 class StandInHost : public ShellHost {
   public:
     StandInHost(PlatformServices& services, LevelDocument& doc);
     PlatformServices& Services() override { return services_; }
+    const PageBitmaps& Bitmaps() override { return bitmaps_; }
+    const PageBitmaps& Bitmaps() const { return bitmaps_; }
     WindowRegistry& Registry() override { return registry_; }
     QMdiSubWindow* AddChildWindow(QWidget*) override { return nullptr; }
     void SetZoomMenuEnabled(bool enabled) override { ZoomMenuEnabled = enabled; }
@@ -66,6 +70,7 @@ class StandInHost : public ShellHost {
 
   private:
     PlatformServices& services_;
+    PageBitmaps bitmaps_;
     WindowRegistry registry_;
     QObject following_; // ends the registry's refresh on the document's changes before the registry goes
 };
@@ -108,7 +113,7 @@ class TextureFixture : public ::testing::Test {
     ScriptedDialogs dialogs;
     PlatformServices services{drive.path(), dialogs};
     Gdi& gdi = services.Graphics();
-    LevelDocument doc{gdi};
+    LevelDocument doc;
     StandInHost host{services, doc};
 };
 

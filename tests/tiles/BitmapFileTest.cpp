@@ -46,7 +46,7 @@ TEST_P(ForeignBitmapTest, LoadsAsATileWithItsIndices) {
     EXPECT_EQ(AppendTileFromImageFile(path), "");
     ASSERT_EQ(Level().NumTiles, 3u);
     EXPECT_EQ(LevelPage(*doc, 3), PageOf(GetParam().pixel));
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 

@@ -73,7 +73,7 @@ TEST_F(GraphicSetTest, ExportedTilesLoadBackByteIdentical) {
     ASSERT_EQ(Level().NumTiles, 6u);
     for (int t = 1; t <= 3; ++t)
         EXPECT_EQ(LevelPage(Doc(), 3 + t), DescPage(desc, t)) << t;
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     EXPECT_EQ(dialogs.Messages(), QStringList{"Tiles Saved Succesfully"});
 }
 
@@ -125,7 +125,7 @@ TEST_F(GraphicSetTest, ImportShowsThePictureSizedToItAndTheRangeFollowsItsHeight
     EXPECT_EQ(view.Picture1->Image().pixel(10, 10), qRgb(1, 2, 3));
     EXPECT_EQ(view.Picture1->Image().pixel(299, 599), qRgb(1, 2, 3));
     EXPECT_TRUE(Level() == before);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     // Positions past the last tile have no tile: the area, back at its design size, is cleared;
@@ -139,7 +139,7 @@ TEST_F(GraphicSetTest, ImportShowsThePictureSizedToItAndTheRangeFollowsItsHeight
     view.VScroll1->SetValue(1);
     QApplication::processEvents();
     EXPECT_EQ(Doc().SelectedTile(), 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 2));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 2));
     view.VScroll1->SetValue(2000);
 
     // The next tile command brings the position back to the tiles: Copy Current Tile copies tile 1.
@@ -148,7 +148,7 @@ TEST_F(GraphicSetTest, ImportShowsThePictureSizedToItAndTheRangeFollowsItsHeight
     EXPECT_EQ(view.VScroll1->Value(), 0);
     ASSERT_EQ(Level().NumTiles, 4u);
     EXPECT_EQ(LevelPage(Doc(), 4), LevelPage(Doc(), 1));
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 1));
 }
 
 TEST_F(GraphicSetTest, ImportOfAPictureSmallerThanTheFrameKeepsItInView) {
@@ -172,7 +172,7 @@ TEST_F(GraphicSetTest, ImportOfAPictureSmallerThanTheFrameKeepsItInView) {
     Windows().RefreshOpenWindows();
     EXPECT_EQ(view.VScroll1->Max(), 2);
     EXPECT_EQ(view.VScroll1->Value(), 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 1));
 }
 
 TEST_F(GraphicSetTest, ImportOfATallPictureClampsTheMaximumToSixteenBits) {
@@ -197,7 +197,7 @@ TEST_F(GraphicSetTest, ImportCancelledOrUnreadableChangesNothing) {
     EXPECT_TRUE(LastMessage().startsWith("Error Loading Picture: ")) << LastMessage().toStdString();
     EXPECT_EQ(view.Picture1->size(), size);
     EXPECT_EQ(view.VScroll1->Max(), 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 1));
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #pragma once
-// The tile store on its own: fresh services on a scratch drive with the built-in template, a level read from
-// a built file and its store made as a load makes it, held by a level document. The page operations run as
-// the commands the graphics set window pushes. At the end the store is released and every context and bitmap
-// made during the test must be gone.
+// The tile store on its own: fresh services on a scratch drive with the built-in template, a level document
+// and the page bitmaps that follow it, built when a level is loaded. The page operations run as the commands
+// the graphics set window pushes. At the end the bitmaps are released and every context and bitmap made
+// during the test must be gone.
 #include "Gdi.h"
 #include "LevelCommands.h"
 #include "LevelDocument.h"
+#include "PageBitmaps.h"
 #include "PageCommands.h"
 #include "PlatformServices.h"
 #include "ScriptedDialogs.h"
@@ -25,24 +26,24 @@ class StoreFixture : public ::testing::Test {
         ASSERT_TRUE(files.isValid());
         ASSERT_TRUE(services.Drive().EnsureDriveRoot());
         handlesBefore = gdi.LiveGdiHandles();
-        doc = std::make_unique<LevelDocument>(gdi);
+        doc = std::make_unique<LevelDocument>();
+        bitmaps = std::make_unique<PageBitmaps>(*doc, gdi, services.Drive().TemplateBitmapPath());
     }
 
     void TearDown() override {
+        bitmaps.reset();
         doc.reset();
         EXPECT_EQ(gdi.LiveGdiHandles(), handlesBefore) << "contexts or bitmaps left alive";
     }
 
-    // Makes desc the document's level with a freshly built store, as a load does.
+    // Makes desc the document's level; the bitmaps are built for it.
     void Use(const LevelDesc& desc) {
-        LevelData level = ParseDesc(desc);
-        TileStore built;
-        BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), built);
-        doc->ReplaceLevel(std::move(level), std::move(built), QString());
+        doc->ReplaceLevel(ParseDesc(desc), QString());
+        ASSERT_EQ(bitmaps->Failure(), 0u);
     }
 
     const LevelData& Level() const { return doc->Level(); }
-    const TileStore& Tiles() const { return doc->Tiles(); }
+    const TileStore& Tiles() const { return bitmaps->Store(); }
 
     // The page commands of the graphics set window.
     void AppendBlankTile() {
@@ -60,7 +61,7 @@ class StoreFixture : public ::testing::Test {
         return refusal;
     }
     bool DeleteCurrentTile() {
-        if (Tiles().TileDCs.size() <= 1)
+        if (Level().Tiles.size() <= kTileBytes)
             return false;
         doc->Push(new DeletePageCommand(*doc, doc->SelectedTile()));
         return true;
@@ -81,6 +82,7 @@ class StoreFixture : public ::testing::Test {
     Gdi& gdi = services.Graphics();
     int handlesBefore = 0;
     std::unique_ptr<LevelDocument> doc;
+    std::unique_ptr<PageBitmaps> bitmaps;
 };
 
 } // namespace dov::test

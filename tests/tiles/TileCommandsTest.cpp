@@ -24,7 +24,7 @@ TEST_F(TileCommandsTest, AddTextureTileAppendsABlankTileAndTheHiddenWindowsScrol
 
     ASSERT_EQ(Level().NumTiles, 4u);
     EXPECT_EQ(LevelPage(Doc(), 4), std::vector<uint8_t>(kTileBytes, 255));
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     // The window was made for its scroll bar, unshown and not flagged open.
     ASSERT_NE(View(), nullptr);
     EXPECT_FALSE(View()->IsShown());
@@ -90,7 +90,7 @@ TEST_F(TileCommandsTest, CopyCurrentTileWithTileThreeShownAppendsItAndKeepsExten
     EXPECT_TRUE(Level().TextureExtents == extents);
     EXPECT_EQ(view.VScroll1->Max(), 4);
     EXPECT_EQ(view.VScroll1->Value(), 2);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
 }
 
 TEST_F(TileCommandsTest, CopyingTheTileOfAOneTileLevelGivesTwoAndAScrollMaximumOfOne) {
@@ -101,7 +101,7 @@ TEST_F(TileCommandsTest, CopyingTheTileOfAOneTileLevelGivesTwoAndAScrollMaximumO
     EXPECT_EQ(LevelPage(Doc(), 1), DescPage(desc, 1));
     EXPECT_EQ(LevelPage(Doc(), 2), DescPage(desc, 1));
     EXPECT_EQ(View()->VScroll1->Max(), 1);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
 }
 
 TEST_F(TileCommandsTest, CommandsOnAHiddenWindowFollowANewLevel) {
@@ -116,7 +116,7 @@ TEST_F(TileCommandsTest, CommandsOnAHiddenWindowFollowANewLevel) {
     EXPECT_EQ(LevelPage(Doc(), 3), DescPage(two, 1));
     EXPECT_EQ(View()->VScroll1->Max(), 2);
     EXPECT_EQ(View()->VScroll1->Value(), 0);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
 }
 
 TEST_F(TileCommandsTest, DeleteCurrentTileTwoOfThreeRenumbersExtentsAndShowsTileOne) {
@@ -141,8 +141,8 @@ TEST_F(TileCommandsTest, DeleteCurrentTileTwoOfThreeRenumbersExtentsAndShowsTile
     EXPECT_EQ(view.VScroll1->Value(), 0);
     EXPECT_EQ(view.VScroll1->Max(), 1);
     EXPECT_EQ(Doc().SelectedTile(), 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 1));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
@@ -150,18 +150,18 @@ TEST_F(TileCommandsTest, DeletingTheShownLastTileOfThreeShowsTileOneWithScrollMa
     Load(TilesLevel(3));
     ViewG& view = OpenGraphicsSet();
     ScrollTo(view, 2);
-    ASSERT_EQ(ShownTile(view), TileRgb(Doc(), 3));
+    ASSERT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 3));
 
     Trigger(main->M_delete_tile);
 
     EXPECT_EQ(Level().NumTiles, 2u);
     EXPECT_EQ(view.VScroll1->Value(), 0);
     EXPECT_EQ(view.VScroll1->Max(), 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 1));
     // And the next refresh keeps it so.
     Windows().RefreshOpenWindows();
     EXPECT_EQ(view.VScroll1->Value(), 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 1));
 }
 
 TEST_F(TileCommandsTest, DeletingTheOnlyTileIsRefusedWithAMessage) {
@@ -172,7 +172,7 @@ TEST_F(TileCommandsTest, DeletingTheOnlyTileIsRefusedWithAMessage) {
               QStringList{"The only tile cannot be deleted: a level keeps at least one tile"});
     EXPECT_TRUE(Level() == before);
     EXPECT_EQ(View()->VScroll1->Max(), 0);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
 }
 
 TEST_F(TileCommandsTest, LoadNewTileAsksWithItsTitleAndAppendsAnEightBitFile) {
@@ -197,7 +197,7 @@ TEST_F(TileCommandsTest, LoadNewTileAsksWithItsTitleAndAppendsAnEightBitFile) {
         for (int x = 0; x < kTileSize; x += 3)
             ASSERT_EQ(LevelPage(Doc(), 3)[static_cast<std::size_t>(y * kTileSize + x)], pixel(x, y));
     EXPECT_EQ(View()->VScroll1->Max(), 2);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
@@ -235,7 +235,7 @@ TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgra
         }
         EXPECT_TRUE(Level() == before) << c.answer.toStdString();
         EXPECT_EQ(View()->VScroll1->Max(), 1);
-        EXPECT_TRUE(StoreMatchesLevel(Doc()));
+        EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     }
     // Still working afterwards.
     Trigger(main->M_AddTile);
@@ -253,7 +253,7 @@ TEST_F(TileCommandsTest, LoadNewTileRefusalsAndFailuresChangeNothingAndTheProgra
     EXPECT_TRUE(std::all_of(page.begin(), page.end(), [&](uint8_t p) { return p == page[0]; }));
     for (const PaletteEntry& entry : Level().Palette)
         EXPECT_GE(distance(EntryRgb(entry)), chosen);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
 }
 
 TEST_F(TileCommandsTest, SaveCurrentTileWritesAnEightBitTileWithTheLevelPalette) {
@@ -324,7 +324,7 @@ TEST_F(TileCommandsTest, SavedTileLoadsBackByteIdenticalEvenWithRepeatedPaletteC
 
     ASSERT_EQ(Level().NumTiles, 4u);
     EXPECT_EQ(LevelPage(Doc(), 4), DescPage(desc, 3));
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     EXPECT_EQ(dialogs.Messages(), QStringList{"Tile Saved Succesfully"});
 }
 
@@ -355,8 +355,8 @@ TEST_F(TileCommandsTest, ALevelWithoutTilesGetsItsFirstTileAndNothingIsReadPastT
     ASSERT_EQ(Level().NumTiles, 1u);
     EXPECT_EQ(view.VScroll1->Max(), 0);
     EXPECT_EQ(view.VScroll1->Value(), 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 1));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
 }
 
 TEST_F(TileCommandsTest, TileCommandsDoNothingBeforeALevelIsLoaded) {
@@ -427,12 +427,12 @@ TEST_F(TileCommandsTest, AnIrreplaceableTemplateIsStoodInForByTheBuiltInOne) {
     EXPECT_TRUE(dialogs.Messages()[0].contains("the built-in one is used"))
         << dialogs.Messages()[0].toStdString();
     EXPECT_EQ(Level().NumTiles, 3u);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     EXPECT_TRUE(QFileInfo(path).isDir()) << "the folder is left as it is";
     // The tiles work as with a template file.
     Trigger(main->M_CopyTile);
     EXPECT_EQ(Level().NumTiles, 4u);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
 }
 
 TEST_F(TileCommandsTest, ReplaceCurrentTileTakesTheImageAndUndoesToTheOldBytes) {
@@ -457,13 +457,13 @@ TEST_F(TileCommandsTest, ReplaceCurrentTileTakesTheImageAndUndoesToTheOldBytes) 
             EXPECT_EQ(page[y * kTileSize + x], (x + y) % 256) << x << "," << y;
     EXPECT_EQ(LevelPage(Doc(), 1), DescPage(TilesLevel(3), 1));
     EXPECT_EQ(LevelPage(Doc(), 3), DescPage(TilesLevel(3), 3));
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     EXPECT_EQ(ShownTile(view).pixel(100, 17), EntryRgb(Level().Palette[117]));
     EXPECT_EQ(main->EditUndo->text(), "&Undo Replace Tile");
 
     Trigger(main->EditUndo);
     EXPECT_EQ(SerializeLevel(Level()), before);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     // A wrong size is refused with nothing changed.
     const QString small = files.filePath("small.png");
     ASSERT_TRUE(image.copy(0, 0, 64, 64).save(small, "PNG"));
@@ -528,7 +528,7 @@ TEST_F(TileCommandsTest, TileFilesGoThroughTheOneMappingOfPicturesToThePalette) 
     for (uint8_t& index : expected)
         index = index % 32 == 0 ? 0 : index;
     EXPECT_EQ(LevelPage(Doc(), 3), expected);
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(TileFileSafetyTest, LoadNewTileRefusesCutShortBitmapsFifosAndDevices) {
         EXPECT_EQ(LastMessage(), Native(c.path) + ": " + c.reason);
         EXPECT_TRUE(Level() == before) << c.path.toStdString();
     }
-    EXPECT_TRUE(StoreMatchesLevel(Doc()));
+    EXPECT_TRUE(StoreMatchesLevel(Doc(), main->Bitmaps()));
     // The whole file loads.
     dialogs.QueueFileName(WriteBytes(files, "whole.bmp", CutShortBitmap(0)));
     Trigger(main->M_LoadTile);

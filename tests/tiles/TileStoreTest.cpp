@@ -1,5 +1,5 @@
-// The tile store operations on their own: the colour table, the appends, the deletion with
-// its extent renumbering, and the store always equal to the level.
+// The tile store on its own: the colour table, the page commands (appends, the deletion with its extent
+// renumbering) and the bitmaps that follow the document always equal to the level.
 #include "StoreFixture.h"
 #include "TileImage.h"
 
@@ -46,7 +46,7 @@ TEST_F(TileStoreTest, LoadedTilesShowPaletteSixtyThreeAsTwoFiftyTwo) {
     desc.SetPaletteEntry(2, 0, 0, 0);
     desc.SetPaletteEntry(3, 64, 100, 255);
     Use(desc);
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     const QImage bitmap = gdi.BitmapImage(Tiles().TileBitmaps(1));
     EXPECT_EQ(bitmap.color(0), qRgb(252, 252, 252));
     EXPECT_EQ(bitmap.color(1), qRgb(0, 0, 0));
@@ -57,16 +57,16 @@ TEST_F(TileStoreTest, LoadedTilesShowPaletteSixtyThreeAsTwoFiftyTwo) {
 
 TEST_F(TileStoreTest, BuildMakesOneContextAndBitmapPerTileAndReleasesThemAll) {
     Use(TilesLevel(3));
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
     // A second build replaces the first one's contexts, bitmaps and template.
     Use(TilesLevel(2));
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
-// The windows draw tiles through the document's table: bitmaps built in another table would be unknown
-// there, so the document refuses them and keeps its level.
+// The windows draw tiles through the bitmaps' table: bitmaps built in another table would be unknown
+// there, so they are refused and the bitmaps of the level stay.
 TEST_F(TileStoreTest, BitmapsOfAnotherTableAreRefusedAndTheLevelKept) {
     Use(TilesLevel(2));
     PlatformServices other(drive.path());
@@ -74,9 +74,9 @@ TEST_F(TileStoreTest, BitmapsOfAnotherTableAreRefusedAndTheLevelKept) {
     TileStore elsewhere;
     BuildTileBitmaps(level, other.Graphics(), other.Drive().TemplateBitmapPath(), elsewhere);
     EXPECT_EQ(gdi.LiveGdiHandles() - handlesBefore, 2 + 2 * 2) << "the other table's handles are not here";
-    EXPECT_THROW(doc->ReplaceLevel(std::move(level), std::move(elsewhere), QString()), std::invalid_argument);
+    EXPECT_THROW(bitmaps->Adopt(std::move(elsewhere), QString()), std::invalid_argument);
     EXPECT_EQ(Tiles().TileDCs.size(), 2);
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     elsewhere.Release();
     EXPECT_EQ(other.Graphics().LiveGdiHandles(), 0);
 }
@@ -91,8 +91,8 @@ TEST_F(TileStoreTest, BlankTileIsColour255InTilesAndInItsBitmap) {
         for (int x = 0; x < kTileSize; x += 13)
             ASSERT_EQ(bitmap.pixelIndex(x, y), 255) << x << "," << y;
     // It shows the level's colour 255 at once.
-    EXPECT_EQ(TileRgb(*doc, 3).pixel(100, 100), PaletteColorTable(Level().Palette)[255]);
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_EQ(TileRgb(*bitmaps, 3).pixel(100, 100), PaletteColorTable(Level().Palette)[255]);
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
@@ -104,7 +104,7 @@ TEST_F(TileStoreTest, CopyingTileOneOfAOneTileLevelGivesTwoIdenticalTiles) {
     ASSERT_EQ(Level().NumTiles, 2u);
     EXPECT_EQ(LevelPage(*doc, 1), DescPage(desc, 1));
     EXPECT_EQ(LevelPage(*doc, 2), DescPage(desc, 1));
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
@@ -117,7 +117,7 @@ TEST_F(TileStoreTest, CopyAppendsTheSelectedTileAndLeavesExtents) {
     ASSERT_EQ(Level().NumTiles, 4u);
     EXPECT_EQ(LevelPage(*doc, 4), DescPage(desc, 3));
     EXPECT_TRUE(Level().TextureExtents == extents);
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
 }
 
 struct DeleteCase {
@@ -149,7 +149,7 @@ TEST_P(DeleteTileTest, RemovesTheTileMovesLaterOnesDownAndRenumbersExtents) {
         EXPECT_EQ(level.TextureExtents(k).Attribute, c.attributes[static_cast<std::size_t>(k - 1)]) << k;
     }
     EXPECT_EQ(doc->SelectedTile(), 0);
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
@@ -169,7 +169,7 @@ TEST_F(TileStoreTest, DeletingTheOnlyTileIsRefused) {
     doc->SetSelectedTile(0);
     EXPECT_FALSE(DeleteCurrentTile());
     EXPECT_TRUE(Level() == before);
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
 }
 
 TEST_F(TileStoreTest, TwentyFourBitBitmapTakesThePaletteIndexOfEachColourAndUndoes) {
@@ -190,10 +190,10 @@ TEST_F(TileStoreTest, TwentyFourBitBitmapTakesThePaletteIndexOfEachColourAndUndo
     const std::vector<uint8_t> page = LevelPage(*doc, 3);
     EXPECT_EQ(page[5 * kTileSize + 3], 37);
     EXPECT_EQ(page[250 * kTileSize + 200], 200);
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     doc->History().undo();
     EXPECT_TRUE(Level() == before);
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
@@ -212,7 +212,7 @@ TEST_F(TileStoreTest, EightBitBitmapOfAnotherSizeIsRefusedAndNothingChanges) {
                       .arg(size.height()));
         EXPECT_TRUE(Level() == before);
     }
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
@@ -226,7 +226,7 @@ TEST_F(TileStoreTest, MissingTileFileRaisesTheBitmapErrorAndChangesNothing) {
         EXPECT_EQ(error.Number, kErrNoBitmap);
     }
     EXPECT_TRUE(Level() == before);
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
@@ -250,13 +250,13 @@ TEST_F(TileStoreTest, TemplateMissingOrNotEightBitFailsTheBuildAndLeavesNothingB
     EXPECT_THROW(BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), built), GdiError);
     EXPECT_EQ(built.TileDCs.size(), 0);
     // The current store is untouched by the failed builds.
-    EXPECT_TRUE(StoreMatchesLevel(*doc));
+    EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     EXPECT_EQ(ExtraHandles(), 0);
 }
 
 TEST_F(TileStoreTest, EveryOperationKeepsEachBitmapEqualToItsTile) {
     Use(TilesLevel(3));
-    ASSERT_TRUE(StoreMatchesLevel(*doc));
+    ASSERT_TRUE(StoreMatchesLevel(*doc, *bitmaps));
     const QString file = WriteBytes(files, "tile.bmp",
                                     HandmadeBmp(
                                         BmpLayout::BottomUp, kTileSize, kTileSize,
@@ -294,7 +294,7 @@ TEST_F(TileStoreTest, EveryOperationKeepsEachBitmapEqualToItsTile) {
     };
     for (const auto& step : steps) {
         step.run();
-        EXPECT_TRUE(StoreMatchesLevel(*doc)) << "after " << step.name;
+        EXPECT_TRUE(StoreMatchesLevel(*doc, *bitmaps)) << "after " << step.name;
         EXPECT_EQ(ExtraHandles(), 0) << "after " << step.name;
     }
     EXPECT_EQ(Level().NumTiles, 5u);

@@ -2,6 +2,7 @@
 
 #include "Gdi.h"
 #include "LevelDocument.h"
+#include "PageBitmaps.h"
 #include "PictureBox.h"
 #include "TileImage.h"
 #include "ViewG.h"
@@ -35,9 +36,9 @@ std::vector<uint8_t> DescPage(const LevelDesc& desc, int t) {
     return {begin, begin + kTileBytes};
 }
 
-testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc) {
+testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc, const PageBitmaps& bitmaps) {
     const LevelData& level = doc.Level();
-    const TileStore& store = doc.Tiles();
+    const TileStore& store = bitmaps.Store();
     const int pages = static_cast<int>(level.Tiles.size() / kTileBytes);
     if (level.Tiles.size() % kTileBytes != 0 || pages != static_cast<int>(level.NumTiles) ||
         store.TileDCs.size() != pages || store.TileBitmaps.size() != pages)
@@ -46,10 +47,10 @@ testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc) {
                << store.TileDCs.size() << ", bitmaps " << store.TileBitmaps.size();
     const QList<QRgb> palette = PaletteColorTable(level.Palette);
     for (int t = 1; t <= pages; ++t) {
-        const QImage bitmap = doc.Graphics().BitmapImage(store.TileBitmaps(t));
+        const QImage bitmap = bitmaps.Graphics().BitmapImage(store.TileBitmaps(t));
         if (bitmap.format() != QImage::Format_Indexed8 || bitmap.size() != QSize(kTileSize, kTileSize))
             return testing::AssertionFailure() << "tile " << t << " is not a 256 x 256 indexed bitmap";
-        if (doc.Graphics().BitmapImage(store.TileDCs(t)) != bitmap)
+        if (bitmaps.Graphics().BitmapImage(store.TileDCs(t)) != bitmap)
             return testing::AssertionFailure() << "context " << t << " does not hold bitmap " << t;
         if (bitmap.colorTable() != palette)
             return testing::AssertionFailure() << "bitmap " << t << " does not show the level palette";
@@ -61,8 +62,10 @@ testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc) {
     return testing::AssertionSuccess();
 }
 
-QImage TileRgb(const LevelDocument& doc, int t) {
-    return doc.Graphics().BitmapImage(doc.Tiles().TileBitmaps(t)).convertToFormat(QImage::Format_RGB32);
+QImage TileRgb(const PageBitmaps& bitmaps, int t) {
+    return bitmaps.Graphics()
+        .BitmapImage(bitmaps.Store().TileBitmaps(t))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage ShownTile(ViewG& view) {

@@ -15,6 +15,7 @@ class QTemporaryDir;
 
 namespace dov {
 class LevelDocument;
+class PageBitmaps;
 class ViewG;
 } // namespace dov
 
@@ -28,13 +29,13 @@ LevelDesc TilesLevel(int n);
 std::vector<uint8_t> LevelPage(const LevelDocument& doc, int t);
 std::vector<uint8_t> DescPage(const LevelDesc& desc, int t);
 
-// The document's store against its level: as many contexts and bitmaps as pages and NumTiles, each
-// context holding its bitmap, each bitmap a 256 x 256 indexed image whose indices are the page bytes
-// and whose colour table is the level palette x 4.
-testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc);
+// The bitmaps that follow the document against its level: as many contexts and bitmaps as pages and
+// NumTiles, each context holding its bitmap, each bitmap a 256 x 256 indexed image whose indices are the
+// page bytes and whose colour table is the level palette x 4.
+testing::AssertionResult StoreMatchesLevel(const LevelDocument& doc, const PageBitmaps& bitmaps);
 
 // Tile t as the screen shows it (RGB), and the top left 256 x 256 of the window's tile picture.
-QImage TileRgb(const LevelDocument& doc, int t);
+QImage TileRgb(const PageBitmaps& bitmaps, int t);
 QImage ShownTile(ViewG& view);
 
 // Ways of storing the pixels of an 8-bit bitmap file.

@@ -43,8 +43,8 @@ TEST_F(ViewGTest, FirstLoadShowsTileOneWithTheRangeOfTheTiles) {
     EXPECT_EQ(view.VScroll1->Value(), 0);
     EXPECT_EQ(view.VScroll1->Max(), 2);
     EXPECT_EQ(Doc().SelectedTile(), 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
-    EXPECT_NE(TileRgb(Doc(), 1), TileRgb(Doc(), 2));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 1));
+    EXPECT_NE(TileRgb(main->Bitmaps(), 1), TileRgb(main->Bitmaps(), 2));
 }
 
 TEST_F(ViewGTest, ScrollingShowsTheTileOfTheValueAndMakesItTheCurrentTile) {
@@ -53,7 +53,7 @@ TEST_F(ViewGTest, ScrollingShowsTheTileOfTheValueAndMakesItTheCurrentTile) {
     for (int value : {1, 2, 0, 2}) {
         ScrollTo(view, value);
         EXPECT_EQ(Doc().SelectedTile(), value);
-        EXPECT_EQ(ShownTile(view), TileRgb(Doc(), value + 1)) << value;
+        EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), value + 1)) << value;
     }
     // The arrow keys as a person uses them; the bar stops at the last tile.
     QTest::keyClick(&view.VScroll1->Bar(), Qt::Key_Down);
@@ -61,7 +61,7 @@ TEST_F(ViewGTest, ScrollingShowsTheTileOfTheValueAndMakesItTheCurrentTile) {
     QTest::keyClick(&view.VScroll1->Bar(), Qt::Key_Up);
     EXPECT_EQ(view.VScroll1->Value(), 1);
     EXPECT_EQ(Doc().SelectedTile(), 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 2));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 2));
 }
 
 TEST_F(ViewGTest, ALoadRefreshesTheOpenWindowAndAPositionPastTheLastTileGoesBackToTileOne) {
@@ -73,13 +73,13 @@ TEST_F(ViewGTest, ALoadRefreshesTheOpenWindowAndAPositionPastTheLastTileGoesBack
     EXPECT_EQ(view.VScroll1->Max(), 1);
     EXPECT_EQ(view.VScroll1->Value(), 0);
     EXPECT_EQ(Doc().SelectedTile(), 0);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 1));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 1));
     // A position that still has a tile stays.
     ScrollTo(view, 1);
     Load(TilesLevel(3), "three.lvx");
     EXPECT_EQ(view.VScroll1->Value(), 1);
     EXPECT_EQ(Doc().SelectedTile(), 1);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 2));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 2));
 }
 
 TEST_F(ViewGTest, GraphicsSetShowsTheGraphicSetFileEntriesAndClosingHidesThem) {
@@ -143,7 +143,7 @@ TEST_F(ViewGTest, HideKeepsTheWindowItsFlagItsPositionAndTheEntries) {
     EXPECT_EQ(View(), &view);
     EXPECT_TRUE(view.IsShown());
     EXPECT_EQ(view.VScroll1->Value(), 2);
-    EXPECT_EQ(ShownTile(view), TileRgb(Doc(), 3));
+    EXPECT_EQ(ShownTile(view), TileRgb(main->Bitmaps(), 3));
     EXPECT_TRUE(main->fileloadbmp->isVisible());
     EXPECT_TRUE(main->filesavebmp->isVisible());
 }
@@ -156,7 +156,7 @@ TEST_F(ViewGTest, FlaggedOpenFromTheSettingsTheWindowIsMadeUnshownByTheLoad) {
     EXPECT_EQ(View()->TopTwips(), 150);
     EXPECT_EQ(View()->LeftTwips(), 300);
     EXPECT_EQ(View()->VScroll1->Max(), 1);
-    EXPECT_EQ(ShownTile(*View()), TileRgb(Doc(), 1));
+    EXPECT_EQ(ShownTile(*View()), TileRgb(main->Bitmaps(), 1));
 }
 
 } // namespace
