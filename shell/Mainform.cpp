@@ -145,12 +145,18 @@ void Mainform::FileExit_Click() {
 void Mainform::closeEvent(QCloseEvent* event) {
     // Closing the window ends the program as Exit does: the settings record is written too. Unsaved
     // changes are asked about first, unless Exit has asked already.
-    if (!shutDown_ && !MaybeSave()) {
+    // A failure on the way is shown with its reason and the window stays.
+    bool close = false;
+    Guarded(services_.UserDialogs(), [this, &close] {
+        if (!shutDown_ && !MaybeSave())
+            return;
+        Shutdown();
+        close = true;
+    })();
+    if (close)
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    Shutdown();
-    event->accept();
 }
 
 void Mainform::Shutdown() {

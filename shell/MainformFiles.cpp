@@ -277,7 +277,7 @@ void Mainform::dropEvent(QDropEvent* event) {
     if (DroppedLevel(event->mimeData()).isEmpty())
         return;
     event->acceptProposedAction();
-    LoadDropped(event->mimeData());
+    Guarded(services_.UserDialogs(), [this, event] { LoadDropped(event->mimeData()); })();
 }
 
 bool Mainform::LoadDropped(const QMimeData* mime) {
