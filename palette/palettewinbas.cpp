@@ -83,9 +83,8 @@ FileResult WritePaletteFile(const LevelDocument& doc, const QString& path, FileS
 
 FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOps& ops, QString* note) {
     std::vector<uint8_t> bytes;
-    std::string why;
-    if (!ReadPaletteFileBytes(path, bytes, why, ops))
-        return FileResult::Failed(QString::fromStdString(why));
+    if (FileResult read = ReadPaletteFileBytes(path, bytes, ops); !read)
+        return read;
     PaletteColours palette = doc.Level().Palette;
     const PaletteReadResult read = ParsePaletteFile(bytes, palette);
     // Colours read before a failure stay changed, as one undoable edit.

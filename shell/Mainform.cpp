@@ -60,10 +60,10 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     const QString settingsPath = services_.Drive().SettingsFilePath();
     if (FileResult read = ReadSettings(registry_, settingsPath); !read)
         services_.MsgBox(FileFailureText("The settings file is ignored.", settingsPath, read));
-    if (const QString problem = UserSettingsProblem(services_.Drive()); !problem.isEmpty())
+    if (const FileResult read = CheckUserSettingsFile(services_.Drive()); !read)
         services_.MsgBox(
             FileFailureText("The preferences file is ignored; recent files and folders are not kept.",
-                            UserSettingsPath(services_.Drive()), FileResult::Failed(problem)));
+                            UserSettingsPath(services_.Drive()), read));
     setAcceptDrops(true);
     UpdateRecentMenu();
     RestoreMainGeometry();

@@ -69,7 +69,7 @@ void TextureFixture::LoadLevel(const LevelDesc& desc) {
 
 void TextureFixture::LoadFile(const QString& path) {
     LevelData level;
-    ASSERT_TRUE(ReadLevelFile(path, level));
+    ASSERT_EQ(ReadLevelFile(path, level), std::nullopt);
     TileStore store;
     BuildTileBitmaps(level, gdi, services.Drive().TemplateBitmapPath(), store);
     doc.ReplaceLevel(std::move(level), std::move(store), path);
