@@ -183,11 +183,6 @@ bool ReadTable(const QString& path, LevelData& level, QTextStream& err, FileSyst
     return true;
 }
 
-int UsageError(QTextStream& err, const char* command, const QString& why, const char* usage) {
-    err << "lvxtool " << command << ": " << why << "\n" << usage;
-    return kUsage;
-}
-
 } // namespace
 
 int Faces(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops) {

@@ -163,6 +163,11 @@ int ReportSave(const QString& path, const FileResult& result, QTextStream& err, 
     return kFailed;
 }
 
+int UsageError(QTextStream& err, const char* command, const QString& why, const char* usage) {
+    err << "lvxtool " << command << ": " << why << "\n" << usage;
+    return kUsage;
+}
+
 QJsonObject LevelInfo(const LevelData& level, bool roomDetails) {
     QJsonArray rooms;
     for (int r = 1; r <= level.Rooms.size(); ++r) {
