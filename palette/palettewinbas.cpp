@@ -90,9 +90,9 @@ FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOp
     // Colours read before a failure stay changed, as one undoable edit.
     if (palette != doc.Level().Palette)
         doc.Push(new PaletteCommand(doc, palette, "Load Palette"));
+    // The reason names the line where reading stopped.
     if (!read.Ok)
-        return FileResult::Failed(
-            QString("line %1: %2").arg(read.Line).arg(QString::fromStdString(read.Message)));
+        return FileResult::Failed(QString::fromStdString(read.Message));
     if (note)
         *note = QString::fromStdString(ShortPaletteNote(read));
     return {};
