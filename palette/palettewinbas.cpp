@@ -91,8 +91,8 @@ FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOp
     if (palette != doc.Level().Palette)
         doc.Push(new PaletteCommand(doc, palette, "Load Palette"));
     // The reason names the line where reading stopped.
-    if (!read.Ok)
-        return FileResult::Failed(QString::fromStdString(read.Message));
+    if (!read.Read)
+        return read.Read;
     if (note)
         *note = QString::fromStdString(ShortPaletteNote(read));
     return {};

@@ -166,12 +166,11 @@ bool ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent
         return false;
     });
     bytes.clear();
-    if (!table.Message.isEmpty()) {
-        err << path << " " << table.Message << "\n";
+    if (!table.Read) {
+        if (!table.Read.reason.isEmpty())
+            err << path << " " << table.Read.reason << "\n";
         return false;
     }
-    if (!table.Ok)
-        return false;
     if (header) {
         err << path << ": no header row\n";
         return false;

@@ -165,15 +165,15 @@ bool ReadTable(const QString& path, LevelData& level, QTextStream& err, FileSyst
         }
         return true;
     });
-    if (!table.Message.isEmpty()) {
-        err << path << " " << table.Message << "\n";
+    if (!table.Read.reason.isEmpty()) {
+        err << path << " " << table.Read.reason << "\n";
         return false;
     }
     if (header) {
         err << path << ": no header row\n";
         return false;
     }
-    if (!table.Ok || messages > 0)
+    if (!table.Read || messages > 0)
         return false;
     if (rows != faces.size()) {
         err << path << ": " << rows << " rows for the level's " << faces.size() << " faces; the table has "

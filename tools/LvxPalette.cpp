@@ -74,12 +74,12 @@ bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& repo
                                              : ReadPaletteFileBytes(path, bytes, ops);
     if (read) {
         const PaletteReadResult result = ParsePaletteFile(bytes, palette);
-        if (result.Ok) {
+        if (result.Read) {
             if (const std::string note = ShortPaletteNote(result); !note.empty())
                 report << path << ": " << QString::fromStdString(note) << "\n";
             return true;
         }
-        read = FileResult::Failed(QString::fromStdString(result.Message));
+        read = result.Read;
     }
     err << "Error loading Palette: " << path << " (" << read.reason << ")\n";
     return false;
