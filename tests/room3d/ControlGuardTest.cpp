@@ -20,6 +20,12 @@ const GuardCase kCases[] = {
     {"NextRoomButton", [](view3DRoom& view, TestShellHost&, LevelDocument&) { view.Command2->click(); }},
     {"WheelOnPicture",
      [](view3DRoom& view, TestShellHost&, LevelDocument&) { emit view.Picture1->Wheel(1, false); }},
+    {"DragOnPicture",
+     [](view3DRoom& view, TestShellHost&, LevelDocument&) {
+         emit view.Picture1->MouseDown(1, 240, 300);
+         emit view.Picture1->MouseMove(1, 240, 260);
+         emit view.Picture1->MouseUp(1, 240, 260);
+     }},
     {"KeyOnPicture",
      [](view3DRoom& view, TestShellHost&, LevelDocument&) { QTest::keyClick(view.Picture1, '8'); }},
     {"KeyInPositionBox",
