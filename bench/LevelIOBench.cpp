@@ -43,7 +43,7 @@ void BM_PlainRead(benchmark::State& state) {
 void BM_LoadLevel(benchmark::State& state) {
     for (auto _ : state) {
         dov::LevelData level;
-        if (!dov::ReadLevelFile(files().source, level))
+        if (dov::ReadLevelFile(files().source, level))
             state.SkipWithError("load failed");
     }
 }

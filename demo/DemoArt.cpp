@@ -66,8 +66,6 @@ std::array<uint16_t, 4> Floor(ArtBuilder& art, const Area& cell) {
     return variants;
 }
 
-using Painter = void (*)(const Canvas&, uint32_t);
-
 constexpr const char* kPlateNames[] = {"HALL",    "CORRIDOR", "POOL",     "STAIRS", "OFFICE",
                                        "LIBRARY", "GALLERY",  "WORKSHOP", "STORE",  "NO DIVING"};
 
@@ -103,11 +101,9 @@ DemoArt PaintDemoArt(LevelData& level, uint32_t seed) {
     ArtBuilder art(level);
     DemoArt out;
 
-    const Painter walls[] = {PaintBrick,     PaintStone,     PaintPlaster,
-                             PaintWoodPanel, PaintWallTiles, PaintMetalPanels};
     for (int m = 0; m < 6; ++m) {
         const Area cell = Cell(m / 4, m % 4);
-        walls[m](art.CanvasOf(cell), seed + uint32_t(m) * 101);
+        kWallMaterials[std::size_t(m)](art.CanvasOf(cell), seed + uint32_t(m) * 101);
         out.walls[std::size_t(m)] = Wall(art, cell);
     }
     const Area strips = Cell(1, 2);
@@ -115,20 +111,18 @@ DemoArt PaintDemoArt(LevelData& level, uint32_t seed) {
     for (int t = 0; t < 4; ++t)
         out.trims[std::size_t(t)] = art.Rect(Sub(strips, 0, t * 32, 128, 32));
 
-    const Painter floors[] = {PaintMarble, PaintCeramic, PaintPlanks, PaintGrate, PaintFlags, PaintPoolFloor};
     const Area floorCells[] = {Cell(1, 3), Cell(2, 0), Cell(2, 1), Cell(2, 2), Cell(2, 3), Cell(3, 0)};
     for (int m = 0; m < 6; ++m) {
-        floors[m](art.CanvasOf(floorCells[m]), seed + 1000 + uint32_t(m) * 37);
+        kFloorMaterials[std::size_t(m)](art.CanvasOf(floorCells[m]), seed + 1000 + uint32_t(m) * 37);
         out.floors[std::size_t(m)] = Floor(art, floorCells[m]);
     }
     out.marbleTriangles = {art.Triangle(Sub(floorCells[0], 0, 0, 64, 64)),
                            art.Triangle(Sub(floorCells[0], 64, 0, 64, 64))};
     out.basin = art.Rect(Sub(floorCells[5], 0, 0, 64, 32));
 
-    const Painter ceilings[] = {PaintCoffer, PaintBeams, PaintCorrugated, PaintConcrete};
     const Area ceilingCells[] = {Cell(3, 1), Cell(3, 2), Cell(3, 3), Cell(4, 1)};
     for (int m = 0; m < 4; ++m) {
-        ceilings[m](art.CanvasOf(ceilingCells[m]), seed + 2000 + uint32_t(m) * 53);
+        kCeilingMaterials[std::size_t(m)](art.CanvasOf(ceilingCells[m]), seed + 2000 + uint32_t(m) * 53);
         out.ceilings[std::size_t(m)] = art.Rect(ceilingCells[m]);
     }
 
@@ -147,10 +141,9 @@ DemoArt PaintDemoArt(LevelData& level, uint32_t seed) {
         const Area plate{5, p % 2 * 128, p / 2 * 32, 128, 32};
         if (p == int(Plate::Hazard))
             PaintHazardPlate(art.CanvasOf(plate));
-        else if (p == int(Plate::NoDiving))
-            PaintWarningPlate(art.CanvasOf(plate), kPlateNames[p]);
         else
-            PaintNamePlate(art.CanvasOf(plate), kPlateNames[p]);
+            PaintTextPlate(art.CanvasOf(plate), kPlateNames[p],
+                           p == int(Plate::NoDiving) ? PlateStyle::Warning : PlateStyle::Name);
         out.plates[std::size_t(p)] = art.Rect(plate);
     }
     const Area painting{4, 128, 192, 128, 64};

@@ -80,14 +80,14 @@ void PaintWater(const Canvas& c, uint32_t seed, int frame, int frames) {
     });
 }
 
-void PaintNamePlate(const Canvas& c, std::string_view text) {
-    Plate(c, Ramp::Metal, 5);
-    Letters(c, text, Shade(Ramp::Plaster, 15), Shade(Ramp::Metal, 1));
-}
-
-void PaintWarningPlate(const Canvas& c, std::string_view text) {
-    Plate(c, Ramp::Red, 8);
-    Letters(c, text, Shade(Ramp::Grey, 15), Shade(Ramp::Red, 2));
+void PaintTextPlate(const Canvas& c, std::string_view text, PlateStyle style) {
+    if (style == PlateStyle::Warning) {
+        Plate(c, Ramp::Red, 8);
+        Letters(c, text, Shade(Ramp::Grey, 15), Shade(Ramp::Red, 2));
+    } else {
+        Plate(c, Ramp::Metal, 5);
+        Letters(c, text, Shade(Ramp::Plaster, 15), Shade(Ramp::Metal, 1));
+    }
 }
 
 void PaintHazardPlate(const Canvas& c) {

@@ -9,9 +9,10 @@ namespace dov::demo {
 
 // Water frame 0..frames-1 of a loop, 64 x 64, tiling.
 void PaintWater(const Canvas& c, uint32_t seed, int frame, int frames);
-// A plate of 128 x 32 with text in capitals (letters the demo uses, blank and digits).
-void PaintNamePlate(const Canvas& c, std::string_view text);
-void PaintWarningPlate(const Canvas& c, std::string_view text);
+// A plate of 128 x 32 with text in capitals (letters the demo uses, blank and digits): light letters on
+// metal for a room's name, on red for a warning.
+enum class PlateStyle { Name, Warning };
+void PaintTextPlate(const Canvas& c, std::string_view text, PlateStyle style);
 // Yellow and black stripes, 128 x 32.
 void PaintHazardPlate(const Canvas& c);
 // A framed landscape, 128 x 64.

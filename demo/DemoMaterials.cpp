@@ -23,8 +23,6 @@ template <typename F> void Courses(const Canvas& c, int blockW, int blockH, F bl
     });
 }
 
-} // namespace
-
 void PaintBrick(const Canvas& c, uint32_t seed) {
     Courses(c, 32, 16, [&](int bx, int by, int u, int v) {
         if (u >= 30 || v >= 14)
@@ -91,34 +89,6 @@ void PaintMetalPanels(const Canvas& c, uint32_t seed) {
             return Shade(Ramp::Metal, 13 - (u + v) % 2);
         return Shade(Ramp::Metal,
                      8 + Jitter(Noise(seed, x, y, 32, 1, 128, 128), 2) - (u < 1 || v < 1 ? -2 : 0));
-    });
-}
-
-void PaintStrips(const Canvas& c, uint32_t seed) {
-    c.Part(0, 0, 128, 32).Paint([&](int x, int y) {
-        if (y < 2)
-            return Shade(Ramp::Stone, 10);
-        return Shade(Ramp::Stone, 4 + Jitter(Noise(seed, x, y, 8, 128), 2) + (y % 16 == 0 ? 1 : 0));
-    });
-    c.Part(0, 32, 128, 32).Paint([&](int x, int y) {
-        if (y == 2 || y == 5)
-            return Shade(Ramp::DarkWood, 11);
-        return Shade(Ramp::DarkWood,
-                     7 + Jitter(Noise(seed + 1, x * 4, y, 16, 8, 512, 32), 2) - (y > 28 ? 3 : 0));
-    });
-    c.Part(0, 64, 128, 32).Paint([&](int x, int y) {
-        const int u = x % 32, v = y - 16;
-        const int distance = (u < 16 ? u : 32 - u) + (v < 0 ? -v : v);
-        if (y < 3 || y > 28)
-            return Shade(Ramp::Rust, 4);
-        if (distance > 13 && distance < 17)
-            return Shade(Ramp::Rust, 11);
-        return Shade(Ramp::Plaster, 9 + Jitter(Noise(seed + 2, x, y, 4, 128), 1));
-    });
-    c.Part(0, 96, 128, 32).Paint([&](int x, int y) {
-        if (y < 2 || y > 29)
-            return Shade(Ramp::Metal, 3);
-        return Shade(Ramp::Metal, (x % 8 < 2 ? 11 : 7) + Jitter(Noise(seed + 3, x, y, 4, 128), 1));
     });
 }
 
@@ -250,6 +220,42 @@ void PaintConcrete(const Canvas& c, uint32_t seed) {
             return Shade(Ramp::Grey, 4);
         return Shade(Ramp::Grey,
                      9 + Jitter(Noise(seed, x, y, 8, 128), 1) + Jitter(Noise(seed + 1, x, y, 2, 128), 1));
+    });
+}
+
+} // namespace
+
+const std::array<Painter, 6> kWallMaterials = {PaintBrick,     PaintStone,     PaintPlaster,
+                                               PaintWoodPanel, PaintWallTiles, PaintMetalPanels};
+const std::array<Painter, 6> kFloorMaterials = {PaintMarble, PaintCeramic, PaintPlanks,
+                                                PaintGrate,  PaintFlags,   PaintPoolFloor};
+const std::array<Painter, 4> kCeilingMaterials = {PaintCoffer, PaintBeams, PaintCorrugated, PaintConcrete};
+
+void PaintStrips(const Canvas& c, uint32_t seed) {
+    c.Part(0, 0, 128, 32).Paint([&](int x, int y) {
+        if (y < 2)
+            return Shade(Ramp::Stone, 10);
+        return Shade(Ramp::Stone, 4 + Jitter(Noise(seed, x, y, 8, 128), 2) + (y % 16 == 0 ? 1 : 0));
+    });
+    c.Part(0, 32, 128, 32).Paint([&](int x, int y) {
+        if (y == 2 || y == 5)
+            return Shade(Ramp::DarkWood, 11);
+        return Shade(Ramp::DarkWood,
+                     7 + Jitter(Noise(seed + 1, x * 4, y, 16, 8, 512, 32), 2) - (y > 28 ? 3 : 0));
+    });
+    c.Part(0, 64, 128, 32).Paint([&](int x, int y) {
+        const int u = x % 32, v = y - 16;
+        const int distance = (u < 16 ? u : 32 - u) + (v < 0 ? -v : v);
+        if (y < 3 || y > 28)
+            return Shade(Ramp::Rust, 4);
+        if (distance > 13 && distance < 17)
+            return Shade(Ramp::Rust, 11);
+        return Shade(Ramp::Plaster, 9 + Jitter(Noise(seed + 2, x, y, 4, 128), 1));
+    });
+    c.Part(0, 96, 128, 32).Paint([&](int x, int y) {
+        if (y < 2 || y > 29)
+            return Shade(Ramp::Metal, 3);
+        return Shade(Ramp::Metal, (x % 8 < 2 ? 11 : 7) + Jitter(Noise(seed + 3, x, y, 4, 128), 1));
     });
 }
 

@@ -4,30 +4,22 @@
 // with each other (one 512-unit floor cell each).
 #include "DemoCanvas.h"
 
+#include <array>
+
 namespace dov::demo {
 
-// Walls.
-void PaintBrick(const Canvas& c, uint32_t seed);
-void PaintStone(const Canvas& c, uint32_t seed);
-void PaintPlaster(const Canvas& c, uint32_t seed);
-void PaintWoodPanel(const Canvas& c, uint32_t seed);
-void PaintWallTiles(const Canvas& c, uint32_t seed);
-void PaintMetalPanels(const Canvas& c, uint32_t seed);
+// Paints one material into c; seed varies its grain.
+using Painter = void (*)(const Canvas& c, uint32_t seed);
+
+// Walls: brick, stone, plaster, wood panel, wall tiles, metal panels.
+extern const std::array<Painter, 6> kWallMaterials;
+// Floors, four variants each (left to right, top to bottom): marble (light, dark, light veined, dark
+// veined), ceramic, planks, grate, flags, pool floor.
+extern const std::array<Painter, 6> kFloorMaterials;
+// Ceilings: coffer, beams, corrugated, concrete.
+extern const std::array<Painter, 4> kCeilingMaterials;
+
 // Four bands of 128 x 32, top to bottom: stone skirting, wood skirting, terracotta frieze, metal frieze.
 void PaintStrips(const Canvas& c, uint32_t seed);
-
-// Floors: four variants each, left to right, top to bottom.
-void PaintMarble(const Canvas& c, uint32_t seed); // light, dark, light veined, dark veined
-void PaintCeramic(const Canvas& c, uint32_t seed);
-void PaintPlanks(const Canvas& c, uint32_t seed);
-void PaintGrate(const Canvas& c, uint32_t seed);
-void PaintFlags(const Canvas& c, uint32_t seed);
-void PaintPoolFloor(const Canvas& c, uint32_t seed);
-
-// Ceilings.
-void PaintCoffer(const Canvas& c, uint32_t seed);
-void PaintBeams(const Canvas& c, uint32_t seed);
-void PaintCorrugated(const Canvas& c, uint32_t seed);
-void PaintConcrete(const Canvas& c, uint32_t seed);
 
 } // namespace dov::demo

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (records != result.Records || records > limits.MaxRecords || result.BytesRead < 0 ||
         result.BytesRead > 2 * bytes.size() + 2)
         std::abort();
-    if (result.Ok && !result.Message.isEmpty())
+    if (result.Read && !result.Read.reason.isEmpty())
         std::abort();
     return 0;
 }

@@ -1,5 +1,5 @@
 // Fuzz target: the level reader on arbitrary bytes. It must never read out of bounds, allocate without
-// bound, hang or crash; a failure is an ordinary false.
+// bound, hang or crash; a failure is an ordinary error result.
 #include "LevelFile.h"
 
 #include <cstddef>
@@ -7,7 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dov::LevelData level;
-    dov::LevelError error;
-    (void)dov::ParseLevel(data, size, level, &error);
+    (void)dov::ParseLevel(data, size, level);
     return 0;
 }

@@ -6,11 +6,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dov::LevelData first;
-    if (!dov::ParseLevel(data, size, first))
+    if (dov::ParseLevel(data, size, first))
         return 0;
     const std::vector<uint8_t> saved = dov::SerializeLevel(first);
     dov::LevelData second;
-    if (!dov::ParseLevel(saved.data(), saved.size(), second))
+    if (dov::ParseLevel(saved.data(), saved.size(), second))
         std::abort();
     if (!(second == first))
         std::abort();

@@ -7,16 +7,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dov::PaletteColours palette{};
     const dov::PaletteReadResult result = dov::ParsePaletteFile({data, size}, palette);
-    if (result.ColoursRead < 0 || result.ColoursRead > 256 || (result.Ok && result.ColoursRead != 256))
+    if (result.ColoursRead < 0 || result.ColoursRead > 256 ||
+        (result.Read && result.ColoursRead != result.Colours))
         std::abort();
     bool inRange = true;
     for (const dov::PaletteEntry& colour : palette)
         inRange &= colour.r <= 63 && colour.g <= 63 && colour.b <= 63;
-    if (!result.Ok || !inRange)
+    if (!result.Read || !inRange)
         return 0;
     const std::vector<uint8_t> written = dov::FormatPaletteFile(palette);
     dov::PaletteColours again{};
-    if (!dov::ParsePaletteFile(written, again).Ok || again != palette)
+    if (!dov::ParsePaletteFile(written, again).Read || again != palette)
         std::abort();
     return 0;
 }

@@ -2,10 +2,9 @@
 // make_fuzz_seeds OUTDIR writes OUTDIR/<target>/<seed>.
 #include "LevelBuilder.h"
 #include "PaletteFile.h"
+#include "PictureBytes.h"
 #include "Settings.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -35,31 +34,8 @@ std::vector<std::pair<QString, dov::test::LevelDesc>> SeedLevels() {
     return {{"rich", rich}, {"minimal", minimal}, {"no-tiles", noTiles}, {"rich-no-tiles", richNoTiles}};
 }
 
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-// A bitmap file with the 40-byte information header, field by field; rows bottom-up.
-QByteArray Bitmap(int width, int height, int bits, uint32_t compression, const QByteArray& pixels,
-                  int colours) {
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const uint32_t offset = 14 + 40 + uint32_t(colours) * 4;
-    out.writeRawData("BM", 2);
-    out << quint32(offset + uint32_t(pixels.size())) << quint16(0) << quint16(0) << quint32(offset);
-    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bits);
-    out << quint32(compression) << quint32(pixels.size()) << qint32(2835) << qint32(2835);
-    out << quint32(colours) << quint32(0);
-    for (int i = 0; i < colours; ++i)
-        out << quint8(i * 16) << quint8(255 - i) << quint8(i) << quint8(0);
-    out.writeRawData(pixels.constData(), int(pixels.size()));
-    return file;
-}
+using dov::test::BitmapFile;
+using dov::test::EncodedPicture;
 
 // Tables of extents as spreadsheets write them: commas, semicolons, tabs, quotes, byte order marks.
 bool WriteTableSeeds(const QString& folder) {
@@ -85,25 +61,27 @@ bool WriteTableSeeds(const QString& folder) {
 // run-length of 4 and 8 bits, top-down.
 bool WritePictureSeeds(const QString& folder, const QImage& tile) {
     const QImage small = tile.copy(0, 0, 16, 8);
-    bool ok = Write(folder, "tile.png", Encoded(tile, "PNG"));
-    ok &= Write(folder, "small-rgb.png", Encoded(small.convertToFormat(QImage::Format_RGB32), "PNG"));
-    ok &= Write(folder, "small-alpha.png", Encoded(small.convertToFormat(QImage::Format_ARGB32), "PNG"));
-    ok &= Write(folder, "tile-8.bmp", Encoded(tile, "BMP"));
-    ok &= Write(folder, "small-1.bmp", Encoded(small.convertToFormat(QImage::Format_Mono), "BMP"));
-    ok &= Write(folder, "small-24.bmp", Encoded(small.convertToFormat(QImage::Format_RGB888), "BMP"));
-    ok &= Write(folder, "small-32.bmp", Encoded(small.convertToFormat(QImage::Format_ARGB32), "BMP"));
-    ok &= Write(folder, "small-4.bmp", Bitmap(2, 2, 4, 0, QByteArray("\x12\0\0\0\x34\0\0\0", 8), 16));
-    ok &= Write(folder, "small-16.bmp", Bitmap(2, 1, 16, 0, QByteArray("\x1f\x00\xe0\x03", 4), 0));
-    ok &= Write(
-        folder, "rle-8.bmp",
-        Bitmap(4, 4, 8, 1,
-               QByteArray("\x04\x07\x00\x00\x00\x02\x01\x01\x02\x09\x00\x00\x00\x04\x01\x02\x03\x04\x00\x01",
-                          20),
-               256));
-    ok &= Write(
-        folder, "rle-4.bmp",
-        Bitmap(4, 3, 4, 2, QByteArray("\x04\x12\x00\x00\x00\x03\x12\x30\x00\x00\x04\x45\x00\x01", 14), 16));
-    QByteArray topDown = Bitmap(2, 2, 8, 0, QByteArray("\x01\x02\0\0\x03\x04\0\0", 8), 8);
+    bool ok = Write(folder, "tile.png", EncodedPicture(tile, "PNG"));
+    ok &= Write(folder, "small-rgb.png", EncodedPicture(small.convertToFormat(QImage::Format_RGB32), "PNG"));
+    ok &=
+        Write(folder, "small-alpha.png", EncodedPicture(small.convertToFormat(QImage::Format_ARGB32), "PNG"));
+    ok &= Write(folder, "tile-8.bmp", EncodedPicture(tile, "BMP"));
+    ok &= Write(folder, "small-1.bmp", EncodedPicture(small.convertToFormat(QImage::Format_Mono), "BMP"));
+    ok &= Write(folder, "small-24.bmp", EncodedPicture(small.convertToFormat(QImage::Format_RGB888), "BMP"));
+    ok &= Write(folder, "small-32.bmp", EncodedPicture(small.convertToFormat(QImage::Format_ARGB32), "BMP"));
+    ok &= Write(folder, "small-4.bmp", BitmapFile(2, 2, 4, 0, QByteArray("\x12\0\0\0\x34\0\0\0", 8), 16));
+    ok &= Write(folder, "small-16.bmp", BitmapFile(2, 1, 16, 0, QByteArray("\x1f\x00\xe0\x03", 4), 0));
+    ok &=
+        Write(folder, "rle-8.bmp",
+              BitmapFile(
+                  4, 4, 8, 1,
+                  QByteArray(
+                      "\x04\x07\x00\x00\x00\x02\x01\x01\x02\x09\x00\x00\x00\x04\x01\x02\x03\x04\x00\x01", 20),
+                  256));
+    ok &= Write(folder, "rle-4.bmp",
+                BitmapFile(4, 3, 4, 2,
+                           QByteArray("\x04\x12\x00\x00\x00\x03\x12\x30\x00\x00\x04\x45\x00\x01", 14), 16));
+    QByteArray topDown = BitmapFile(2, 2, 8, 0, QByteArray("\x01\x02\0\0\x03\x04\0\0", 8), 8);
     topDown.replace(22, 4, QByteArray("\xFE\xFF\xFF\xFF", 4)); // height -2: rows top-down
     ok &= Write(folder, "top-down-8.bmp", topDown);
     return ok;
@@ -136,13 +114,7 @@ int main(int argc, char** argv) {
     ok &= Write(out + "/palette_file", "lf-only", QByteArray(paletteFile).replace("\r\n", "\n"));
     ok &= Write(out + "/palette_file", "short", paletteFile.left(200));
     // Bitmaps for Load New Tile: the right kind, a wrong size and a wrong depth.
-    auto bmp = [](const QImage& image) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "BMP");
-        return bytes;
-    };
+    auto bmp = [](const QImage& image) { return EncodedPicture(image, "BMP"); };
     QImage tile(256, 256, QImage::Format_Indexed8);
     tile.setColorCount(256);
     for (int i = 0; i < 256; ++i)

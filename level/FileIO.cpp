@@ -209,11 +209,11 @@ QString FileAndReason(const QString& path, const FileResult& result) {
     return QDir::toNativeSeparators(path) + ": " + result.reason;
 }
 
-QString RegularFileProblem(const QString& path) {
+FileResult CheckRegularFile(const QString& path) {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return SystemError(errno);
-    return S_ISREG(st.st_mode) ? QString() : NotRegular(st.st_mode);
+        return FileResult::Failed(SystemError(errno));
+    return S_ISREG(st.st_mode) ? FileResult() : FileResult::Failed(NotRegular(st.st_mode));
 }
 
 FileResult WriteFileAtomically(const QString& path, const uint8_t* data, std::size_t size,
@@ -281,8 +281,8 @@ template <class Bytes>
 FileResult ReadInto(const QString& path, Bytes& bytes, std::int64_t maxBytes, FileSystemOps& ops) {
     // The type is looked at before opening, so that opening has no effect on a device; the open itself
     // never waits (a FIFO would wait for a writer), and the type is checked again on what was opened.
-    if (QString problem = RegularFileProblem(path); !problem.isEmpty())
-        return FileResult::Failed(problem);
+    if (FileResult regular = CheckRegularFile(path); !regular)
+        return regular;
     Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         return FileResult::Failed(SystemError(errno));

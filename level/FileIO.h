@@ -64,8 +64,8 @@ QString FileFailureText(const QString& headline, const QString& path, const File
 // The second line alone: "file: reason".
 QString FileAndReason(const QString& path, const FileResult& result);
 
-// Why path cannot be read as a regular file (it is missing, a folder, a FIFO, a device...), without
-// opening it; empty when it can be.
-QString RegularFileProblem(const QString& path);
+// Whether path can be read as a regular file, and why not (it is missing, a folder, a FIFO, a device...),
+// without opening it.
+FileResult CheckRegularFile(const QString& path);
 
 } // namespace dov

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,17 +18,17 @@ struct LevelError {
     bool unreadable = false; // the file itself could not be read; offset means nothing then
 };
 
-// Parses a whole level file from memory into out. On failure returns false, fills error when given,
-// and leaves out in an unspecified state; callers parse into a fresh LevelData.
-bool ParseLevel(const uint8_t* data, std::size_t size, LevelData& out, LevelError* error = nullptr);
+// Parses a whole level file from memory into out: nothing on success; on failure why, with out in an
+// unspecified state (callers parse into a fresh LevelData).
+std::optional<LevelError> ParseLevel(const uint8_t* data, std::size_t size, LevelData& out);
 
 // Serialises a level in the file layout; the level is not changed.
 std::vector<uint8_t> SerializeLevel(const LevelData& level);
 
-// Reads the regular file at path whole and parses it into out (fresh level); false on any failure, with
-// why in error (offset 0 when the file itself could not be read).
-bool ReadLevelFile(const QString& path, LevelData& out, LevelError* error = nullptr,
-                   FileSystemOps& ops = SystemFileOps());
+// Reads the regular file at path whole and parses it into out (fresh level): nothing on success; on any
+// failure why (unreadable, offset 0, when the file itself could not be read).
+std::optional<LevelError> ReadLevelFile(const QString& path, LevelData& out,
+                                        FileSystemOps& ops = SystemFileOps());
 
 // Writes level to path, replacing it atomically (see WriteFileAtomically).
 FileResult WriteLevelFile(const QString& path, const LevelData& level, FileSystemOps& ops = SystemFileOps());

@@ -60,7 +60,7 @@ void ReadMeshes(LayoutReader& io, LevelData& level) {
 
 } // namespace
 
-bool ParseLevel(const uint8_t* data, std::size_t size, LevelData& out, LevelError* error) {
+std::optional<LevelError> ParseLevel(const uint8_t* data, std::size_t size, LevelData& out) {
     ByteReader reader(data, size);
     LayoutReader io(reader);
     try {
@@ -68,16 +68,13 @@ bool ParseLevel(const uint8_t* data, std::size_t size, LevelData& out, LevelErro
         ReadMeshes(io, out);
         layout::MiddleLists(io, out);
         layout::Tail(io, out);
-        return true;
+        return std::nullopt;
     } catch (const ReadError& e) {
-        if (error)
-            *error = {e.offset, e.what()};
+        return LevelError{e.offset, e.what()};
     } catch (const std::exception& e) {
         // Allocation failures and the like: report where reading stood.
-        if (error)
-            *error = {reader.pos(), e.what()};
+        return LevelError{reader.pos(), e.what()};
     }
-    return false;
 }
 
 } // namespace dov

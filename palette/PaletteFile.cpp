@@ -160,7 +160,8 @@ PaletteReadResult ParsePaletteFile(std::span<const uint8_t> bytes, PaletteColour
     int lineNumber = 0;
     auto stop = [&](std::string message) {
         result.Line = lineNumber;
-        result.Message = "line " + std::to_string(lineNumber) + ": " + std::move(message);
+        result.Read = FileResult::Failed(
+            QString::fromStdString("line " + std::to_string(lineNumber) + ": " + std::move(message)));
         return result;
     };
     std::string_view header[kPaletteHeaderLines];
@@ -187,12 +188,11 @@ PaletteReadResult ParsePaletteFile(std::span<const uint8_t> bytes, PaletteColour
             return stop(why);
         ++result.ColoursRead;
     }
-    result.Ok = true;
     return result;
 }
 
 std::string ShortPaletteNote(const PaletteReadResult& result) {
-    if (!result.Ok || result.Colours >= 256)
+    if (!result.Read || result.Colours >= 256)
         return {};
     const std::string n = std::to_string(result.Colours);
     return "the palette file has " + n + (result.Colours == 1 ? " colour" : " colours") + ": entries 1 to " +

@@ -8,6 +8,7 @@
 //   line 3       "256"       the number of colours
 //   lines 4..259 "r g b"     colour 0..255: red, green, blue in decimal, single spaces between them,
 //                            each the stored component (0..63) times 4
+#include "FileIO.h"
 #include "LevelData.h"
 
 #include <array>
@@ -37,11 +38,12 @@ std::vector<uint8_t> FormatPaletteFile(const PaletteColours& palette);
 
 // How far reading a palette file got.
 struct PaletteReadResult {
-    bool Ok = false;     // every line was there and every number readable
+    // Whether every line was there and every number readable; a failure names the line where reading
+    // stopped and why.
+    FileResult Read;
     int ColoursRead = 0; // colour lines taken whole into the palette, 0..256
     int Colours = 256;   // colours the file holds: fewer only when its header says so (ShortPaletteNote)
     int Line = 0;        // 1-based line where reading stopped; 0 when it did not stop
-    std::string Message; // why reading stopped; empty on success
 };
 
 // Reads a palette file into palette, changing colours as their lines are read: the colours read before

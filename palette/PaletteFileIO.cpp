@@ -2,12 +2,8 @@
 
 namespace dov {
 
-bool ReadPaletteFileBytes(const QString& path, std::vector<uint8_t>& bytes, std::string& why,
-                          FileSystemOps& ops) {
-    const FileResult read = ReadRegularFile(path, bytes, kMaxPaletteFileBytes, ops);
-    if (!read)
-        why = read.reason.toStdString();
-    return read.ok;
+FileResult ReadPaletteFileBytes(const QString& path, std::vector<uint8_t>& bytes, FileSystemOps& ops) {
+    return ReadRegularFile(path, bytes, kMaxPaletteFileBytes, ops);
 }
 
 FileResult WritePaletteColours(const QString& path, const PaletteColours& palette, FileSystemOps& ops) {

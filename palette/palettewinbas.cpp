@@ -83,17 +83,16 @@ FileResult WritePaletteFile(const LevelDocument& doc, const QString& path, FileS
 
 FileResult ReadPaletteFile(LevelDocument& doc, const QString& path, FileSystemOps& ops, QString* note) {
     std::vector<uint8_t> bytes;
-    std::string why;
-    if (!ReadPaletteFileBytes(path, bytes, why, ops))
-        return FileResult::Failed(QString::fromStdString(why));
+    if (FileResult read = ReadPaletteFileBytes(path, bytes, ops); !read)
+        return read;
     PaletteColours palette = doc.Level().Palette;
     const PaletteReadResult read = ParsePaletteFile(bytes, palette);
     // Colours read before a failure stay changed, as one undoable edit.
     if (palette != doc.Level().Palette)
         doc.Push(new PaletteCommand(doc, palette, "Load Palette"));
-    if (!read.Ok)
-        return FileResult::Failed(
-            QString("line %1: %2").arg(read.Line).arg(QString::fromStdString(read.Message)));
+    // The reason names the line where reading stopped.
+    if (!read.Read)
+        return read.Read;
     if (note)
         *note = QString::fromStdString(ShortPaletteNote(read));
     return {};

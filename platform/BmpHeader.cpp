@@ -86,8 +86,8 @@ int BmpBitsPerPixel(const QByteArray& file) {
     return static_cast<int>(ReadLittle(file, bitCountAt, 2));
 }
 
-QString BmpShortfall(const QByteArray& file) {
-    const QString cutShort = "the bitmap file is cut short";
+FileResult BmpShortfall(const QByteArray& file) {
+    const FileResult cutShort = FileResult::Failed("the bitmap file is cut short");
     if (file.size() < 2 || file[0] != 'B' || file[1] != 'M')
         return {};
     if (!Has(file, kInfoHeaderSizeAt, 4))
@@ -111,11 +111,11 @@ QString BmpShortfall(const QByteArray& file) {
     if (offset > file.size())
         return cutShort;
     if (compression == kRle8 || compression == kRle4)
-        return RunLengthEndsEarly(file, offset, compression == kRle4) ? cutShort : QString();
+        return RunLengthEndsEarly(file, offset, compression == kRle4) ? cutShort : FileResult();
     if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) {
         // Other compressed pixels: the stated size of the compressed data must be in the file.
         const std::int64_t imageSize = ReadLittle(file, kImageSizeAt, 4);
-        return offset + imageSize > file.size() || offset == file.size() ? cutShort : QString();
+        return offset + imageSize > file.size() || offset == file.size() ? cutShort : FileResult();
     }
     if (width <= 0 || bits <= 0)
         return {};
@@ -126,7 +126,7 @@ QString BmpShortfall(const QByteArray& file) {
     return {};
 }
 
-QString PngShortfall(const QByteArray& file) {
+FileResult PngShortfall(const QByteArray& file) {
     static const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
     if (!file.startsWith(kSignature))
         return {};
@@ -143,7 +143,7 @@ QString PngShortfall(const QByteArray& file) {
         if (type == "IEND")
             return {};
     }
-    return "the PNG file is cut short";
+    return FileResult::Failed("the PNG file is cut short");
 }
 
 } // namespace dov

@@ -1,6 +1,8 @@
 #pragma once
 // The facts of a picture file that QImage does not report or check: how many bits each pixel has in a
 // bitmap file, and whether the file holds every pixel its header promises.
+#include "FileIO.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,12 +14,12 @@ int BmpBitsPerPixel(const QByteArray& file);
 
 // Why the bitmap file's bytes cannot give every pixel its header promises ("the bitmap file is cut
 // short": pixel rows shorter than the header says, a pixel offset past the end, run-length data that ends
-// before its end-of-bitmap mark); empty when they can, and for bytes that are no bitmap file at all (the
-// decoder refuses those).
-QString BmpShortfall(const QByteArray& file);
+// before its end-of-bitmap mark); success when they can, and for bytes that are no bitmap file at all
+// (the decoder refuses those).
+FileResult BmpShortfall(const QByteArray& file);
 
-// Why a PNG file's bytes end before their last chunk ("the PNG file is cut short"); empty when every
+// Why a PNG file's bytes end before their last chunk ("the PNG file is cut short"); success when every
 // chunk up to the end chunk is whole, and for bytes that are no PNG file.
-QString PngShortfall(const QByteArray& file);
+FileResult PngShortfall(const QByteArray& file);
 
 } // namespace dov

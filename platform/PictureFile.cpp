@@ -15,15 +15,15 @@ QString SizeText(QSize size) {
     return QString("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-// Why a picture of size cannot serve the need; empty when it can.
-QString SizeProblem(QSize size, const PictureNeed& need) {
+// Whether a picture of size can serve the need, and why not.
+FileResult CheckPictureSize(QSize size, const PictureNeed& need) {
     if (need.ExactSize.isValid() && size != need.ExactSize)
-        return QString("a tile must be %1 pixels, this picture is %2")
-            .arg(SizeText(need.ExactSize), SizeText(size));
+        return FileResult::Failed(QString("a tile must be %1 pixels, this picture is %2")
+                                      .arg(SizeText(need.ExactSize), SizeText(size)));
     if (std::int64_t(size.width()) * size.height() > need.MaxPixels)
-        return QString("the picture is %1 pixels; at most %2 pixels are read")
-            .arg(SizeText(size))
-            .arg(need.MaxPixels);
+        return FileResult::Failed(QString("the picture is %1 pixels; at most %2 pixels are read")
+                                      .arg(SizeText(size))
+                                      .arg(need.MaxPixels));
     return {};
 }
 
@@ -43,10 +43,10 @@ PictureNeed TilePicture() {
 }
 
 Picture DecodePicture(const QByteArray& bytes, const PictureNeed& need) {
-    if (QString shortfall = BmpShortfall(bytes); !shortfall.isEmpty())
-        return Refused(shortfall);
-    if (QString shortfall = PngShortfall(bytes); !shortfall.isEmpty())
-        return Refused(shortfall);
+    if (FileResult whole = BmpShortfall(bytes); !whole)
+        return Refused(whole.reason);
+    if (FileResult whole = PngShortfall(bytes); !whole)
+        return Refused(whole.reason);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -61,8 +61,8 @@ Picture DecodePicture(const QByteArray& bytes, const PictureNeed& need) {
         return Refused(QString("cannot be read as a picture (%1)")
                            .arg(reader.errorString().isEmpty() ? "no picture size" : reader.errorString()),
                        true);
-    if (QString problem = SizeProblem(size, need); !problem.isEmpty())
-        return Refused(problem);
+    if (FileResult fits = CheckPictureSize(size, need); !fits)
+        return Refused(fits.reason);
     // Pixels the file leaves out (a run-length bitmap that skips some) are 0, never leftover memory: the
     // reader decodes into an image of its own size and format without making a new one.
     QImage image;

@@ -34,15 +34,15 @@ QByteArray TemplateBitmapFile() {
     return bytes;
 }
 
-QString TemplateFileProblem(const QString& path) {
+FileResult CheckTemplateFile(const QString& path) {
     PictureNeed need;
     need.Format = "BMP";
     const Picture picture = ReadPicture(path, need);
     if (!picture)
-        return picture.Reason;
+        return FileResult::Failed(picture.Reason);
     if (picture.BitsPerPixel != 8 || picture.Image.format() != QImage::Format_Indexed8 ||
         picture.Image.colorTable().isEmpty())
-        return "it is not a bitmap of 8 bits per pixel";
+        return FileResult::Failed("it is not a bitmap of 8 bits per pixel");
     return {};
 }
 

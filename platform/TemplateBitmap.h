@@ -14,11 +14,11 @@ QImage TemplateBitmapImage();
 // The same as the bytes of a bitmap file.
 QByteArray TemplateBitmapFile();
 
-// Why the bitmap file at path cannot serve as the template (not a regular file, unreadable, cut short,
-// not 8 bits per pixel with a colour table); empty when it can. Read through the one picture decoder.
-QString TemplateFileProblem(const QString& path);
+// Whether the bitmap file at path can serve as the template, and why not (not a regular file, unreadable,
+// cut short, not 8 bits per pixel with a colour table). Read through the one picture decoder.
+FileResult CheckTemplateFile(const QString& path);
 inline bool TemplateFileServes(const QString& path) {
-    return TemplateFileProblem(path).isEmpty();
+    return bool(CheckTemplateFile(path));
 }
 
 // The template bitmap installed with the program: <prefix>/share/dovurered/template.bmp beside the

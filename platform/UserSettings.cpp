@@ -11,7 +11,7 @@ QString UserSettingsPath(const DriveRoot& drive) {
     return QFileInfo(drive.SettingsFilePath()).absolutePath() + "/dovurered.conf";
 }
 
-QString UserSettingsProblem(const DriveRoot& drive) {
+FileResult CheckUserSettingsFile(const DriveRoot& drive) {
     // The file is read through the one reader, which refuses anything but a regular file within the bound
     // without waiting; only a file that does not exist yet is no problem.
     const QString path = UserSettingsPath(drive);
@@ -19,11 +19,11 @@ QString UserSettingsProblem(const DriveRoot& drive) {
     if (!info.exists() && !info.isSymLink())
         return {};
     QByteArray bytes;
-    return ReadRegularFile(path, bytes, kMaxUserSettingsFileBytes).reason;
+    return ReadRegularFile(path, bytes, kMaxUserSettingsFileBytes);
 }
 
 std::unique_ptr<QSettings> OpenUserSettings(const DriveRoot& drive) {
-    if (!UserSettingsProblem(drive).isEmpty())
+    if (!CheckUserSettingsFile(drive))
         return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
     return std::make_unique<QSettings>(UserSettingsPath(drive), QSettings::IniFormat);
 }

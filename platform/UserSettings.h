@@ -1,6 +1,8 @@
 #pragma once
 // The program's own preferences beyond the settings record (recent files, last folders, the main
 // window's place), kept as an INI file beside the settings record, so that they follow the drive root.
+#include "FileIO.h"
+
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -19,8 +21,8 @@ QString UserSettingsPath(const DriveRoot& drive);
 // preferences then read as empty and are not kept, so that nothing waits on the file or replaces it.
 std::unique_ptr<QSettings> OpenUserSettings(const DriveRoot& drive);
 
-// Why the preferences file is ignored (it is a FIFO, too large, unreadable...); empty when it is read or
-// does not exist yet. Checked through the one file reader.
-QString UserSettingsProblem(const DriveRoot& drive);
+// Whether the preferences file is read, and why it is ignored when not (it is a FIFO, too large,
+// unreadable...); a file that does not exist yet is no failure. Checked through the one file reader.
+FileResult CheckUserSettingsFile(const DriveRoot& drive);
 
 } // namespace dov

@@ -39,11 +39,6 @@ template <typename T> T* Place(T* control, const char* name, int left, int top, 
     return control;
 }
 
-// Runs the work of a handler the person started; a failure leaves the view as it was and is shown.
-template <typename Work> void Handle(Dialogs& dialogs, Work work) {
-    Guarded(dialogs, std::move(work))();
-}
-
 // Runs work inside a frame or a change of the drawing context, where no dialog may open: a failure
 // leaves the frame as it was and goes to the program's log.
 template <typename Work> void HandleInFrame(Work work) noexcept {
@@ -108,35 +103,46 @@ void view3DRoom::BuildControls() {
 }
 
 void view3DRoom::ConnectHandlers() {
-    connect(Command1, &CommandButton::Click, this, &view3DRoom::Command1_Click);
-    connect(Command2, &CommandButton::Click, this, &view3DRoom::Command2_Click);
-    connect(Check1, &CheckBox::Click, this, &view3DRoom::Check1_Click);
-    connect(BothSidesBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
-    connect(WireframeBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
-    connect(OverlayBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
-    connect(LightingBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
-    connect(SmoothBox, &CheckBox::Click, this, &view3DRoom::DrawingOptions_Click);
-    connect(TreeView1, &TreeView::NodeClick, this, &view3DRoom::TreeView1_NodeClick);
+    // What the person does with the controls and the picture runs through the one guard: a failure is
+    // shown with its reason and the view goes on.
+    Dialogs& dialogs = Services().UserDialogs();
+    connect(Command1, &CommandButton::Click, this, Guarded(dialogs, [this] { Command1_Click(); }));
+    connect(Command2, &CommandButton::Click, this, Guarded(dialogs, [this] { Command2_Click(); }));
+    connect(Check1, &CheckBox::Click, this, Guarded(dialogs, [this] { Check1_Click(); }));
+    for (CheckBox* box : {BothSidesBox, WireframeBox, OverlayBox, LightingBox, SmoothBox})
+        connect(box, &CheckBox::Click, this, Guarded(dialogs, [this] { DrawingOptions_Click(); }));
+    connect(TreeView1, &TreeView::NodeClick, this,
+            Guarded(dialogs,
+                    [this](const QString& key, const QString& text) { TreeView1_NodeClick(key, text); }));
+    connect(Picture1, &OpenGLPicture::MouseDown, this,
+            Guarded(dialogs, [this](int button, double x, double y) { Picture1_MouseDown(button, x, y); }));
+    connect(Picture1, &OpenGLPicture::MouseUp, this,
+            Guarded(dialogs, [this](int button, double x, double y) { Picture1_MouseUp(button, x, y); }));
+    connect(Picture1, &OpenGLPicture::MouseMove, this,
+            Guarded(dialogs, [this](int button, double x, double y) { Picture1_MouseMove(button, x, y); }));
+    connect(Picture1, &OpenGLPicture::Wheel, this,
+            Guarded(dialogs, [this](int notches, bool shift) { Picture1_Wheel(notches, shift); }));
+    connect(Picture1, &OpenGLPicture::DoubleClick, this,
+            Guarded(dialogs, [this](double x, double y) { Picture1_DoubleClick(x, y); }));
+    connect(Picture1, &OpenGLPicture::Click, this,
+            Guarded(dialogs, [this](double x, double y, bool shift) { Picture1_Click(x, y, shift); }));
+    // The frame's own handlers log a failure instead: no dialog may open inside a frame.
     connect(Picture1, &OpenGLPicture::ContextReady, this, &view3DRoom::Picture1_ContextReady);
     connect(Picture1, &OpenGLPicture::Paint, this, &view3DRoom::Picture1_Paint);
-    connect(Picture1, &OpenGLPicture::MouseDown, this, &view3DRoom::Picture1_MouseDown);
-    connect(Picture1, &OpenGLPicture::MouseUp, this, &view3DRoom::Picture1_MouseUp);
-    connect(Picture1, &OpenGLPicture::MouseMove, this, &view3DRoom::Picture1_MouseMove);
     connect(Picture1, &OpenGLPicture::Resized, this, &view3DRoom::Picture1_Resized);
-    connect(Picture1, &OpenGLPicture::Wheel, this, &view3DRoom::Picture1_Wheel);
-    connect(Picture1, &OpenGLPicture::DoubleClick, this, &view3DRoom::Picture1_DoubleClick);
-    connect(Picture1, &OpenGLPicture::Click, this, &view3DRoom::Picture1_Click);
     // The controls that take typed characters see keys first; the view previews them.
     for (QWidget* control : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                              static_cast<QWidget*>(Text3), static_cast<QWidget*>(TreeView1)})
         control->installEventFilter(this);
     // A key let go while another control has the keyboard never reaches the flight: it stops when the
     // keyboard leaves the picture.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (flight_.Moving() && (!now || (now != Picture1 && !Picture1->isAncestorOf(now))))
-            flight_.ReleaseAll(state_, clock_());
-    });
-    connect(&doc_, &LevelDocument::LevelReplaced, this, [this] { Reload(true); });
+    connect(qApp, &QApplication::focusChanged, this, Guarded(dialogs, [this](QWidget*, QWidget* now) {
+                if (flight_.Moving() && (!now || (now != Picture1 && !Picture1->isAncestorOf(now))))
+                    flight_.ReleaseAll(state_, clock_());
+            }));
+    // The document's changes: the lists and the status bar follow through the same guard, the textures
+    // in the picture's context log as a frame does.
+    connect(&doc_, &LevelDocument::LevelReplaced, this, Guarded(dialogs, [this] { Reload(true); }));
     // Only the textures that changed are uploaded again; the buffers keep their geometry.
     connect(&doc_, &LevelDocument::PagePixelsChanged, this, [this](int page, QRect rect) {
         InContext([&](ViewResources& resources, const LevelData& level) {
@@ -157,7 +163,7 @@ void view3DRoom::ConnectHandlers() {
     connect(&doc_, &LevelDocument::PagesChanged, this, allTextures);
     connect(&doc_, &LevelDocument::PaletteChanged, this, allTextures);
     connect(&doc_, &LevelDocument::ExtentListChanged, this, allTextures);
-    connect(&doc_, &LevelDocument::RoomChanged, this, [this](int r) {
+    connect(&doc_, &LevelDocument::RoomChanged, this, Guarded(dialogs, [this](int r) {
         InContext(
             [&](ViewResources& resources, const LevelData&) { view3DRoombas::ForgetRoomMesh(resources, r); });
         if (r == state_.CurrentRoom)
@@ -165,7 +171,7 @@ void view3DRoom::ConnectHandlers() {
         // An edit or its undo may have given the selected faces other extents.
         if (selection_.Count() > 0)
             Host().SetStatusPanel(3, SelectionStatusText(doc_.Level(), selection_));
-    });
+    }));
 }
 
 template <typename Work> void view3DRoom::InContext(Work work) {
@@ -190,19 +196,17 @@ void view3DRoom::UploadResources() {
 }
 
 void view3DRoom::Reload(bool newLevel) {
-    Handle(Services().UserDialogs(), [&] {
-        if (newLevel) {
-            view3DRoombas::InitialiseView(state_, doc_.Level());
-            TreeView1->Clear();
-            selection_.Clear();
-            SelectionChanged();
-        }
-        Picture1->ReleaseResources();
-        UploadResources();
-        Form_Paint();
-        if (newLevel)
-            updateinfowin();
-    });
+    if (newLevel) {
+        view3DRoombas::InitialiseView(state_, doc_.Level());
+        TreeView1->Clear();
+        selection_.Clear();
+        SelectionChanged();
+    }
+    Picture1->ReleaseResources();
+    UploadResources();
+    Form_Paint();
+    if (newLevel)
+        updateinfowin();
 }
 
 // Opening: the camera over room 1, the surface's pixel format, the textures and the first frame's vertex
@@ -222,10 +226,8 @@ void view3DRoom::Form_Load() {
 }
 
 void view3DRoom::Form_Unload() {
-    Handle(Services().UserDialogs(), [&] {
-        Picture1->ReleaseResources();
-        state_.RenderContext = nullptr;
-    });
+    Picture1->ReleaseResources();
+    state_.RenderContext = nullptr;
 }
 
 void view3DRoom::Picture1_ContextReady() {
@@ -299,14 +301,12 @@ void view3DRoom::Picture1_Paint() {
 }
 
 void view3DRoom::Form_Paint() {
-    Handle(Services().UserDialogs(), [&] {
-        ++paintCount_;
-        const ViewState& state = state_;
-        // The status bar names the mode and the current room in either mode.
-        view3DRoombas::ShowRoomStatus(Host(), doc_.Level(), state.CurrentRoom, Host().DrawLevelChecked());
-        Picture1->RequestFrame();
-        ShowPosition();
-    });
+    ++paintCount_;
+    const ViewState& state = state_;
+    // The status bar names the mode and the current room in either mode.
+    view3DRoombas::ShowRoomStatus(Host(), doc_.Level(), state.CurrentRoom, Host().DrawLevelChecked());
+    Picture1->RequestFrame();
+    ShowPosition();
 }
 
 void view3DRoom::ShowPosition() {
@@ -321,16 +321,14 @@ void view3DRoom::ShowPosition() {
 }
 
 void view3DRoom::updateinfowin() {
-    Handle(Services().UserDialogs(), [&] {
-        const LevelData& level = doc_.Level();
-        const int16_t room = state_.CurrentRoom;
-        Check1->setEnabled(level.Rooms.contains(room));
-        Check1->SetValue(view3DRoombas::WaterFilled(level, room) ? 1 : 0);
-        view3DRoombas::FillRoomTree(*TreeView1, level, room);
-        MarkSelectedFaces(*TreeView1, level, room, selection_);
-        if (QTreeWidgetItem* root = TreeView1->Node("r"))
-            root->setExpanded(true);
-    });
+    const LevelData& level = doc_.Level();
+    const int16_t room = state_.CurrentRoom;
+    Check1->setEnabled(level.Rooms.contains(room));
+    Check1->SetValue(view3DRoombas::WaterFilled(level, room) ? 1 : 0);
+    view3DRoombas::FillRoomTree(*TreeView1, level, room);
+    MarkSelectedFaces(*TreeView1, level, room, selection_);
+    if (QTreeWidgetItem* root = TreeView1->Node("r"))
+        root->setExpanded(true);
 }
 
 void view3DRoom::Form_KeyPress(QChar key) {
@@ -354,9 +352,10 @@ void view3DRoom::Form_KeyEvent(const QKeyEvent& event) {
         Form_KeyPress(event.text().at(0));
 }
 
+// Keys are the person's input too: they run through the one guard as the controls' signals do.
 bool view3DRoom::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress)
-        Form_KeyEvent(*static_cast<QKeyEvent*>(event));
+        Guarded(Services().UserDialogs(), [&] { Form_KeyEvent(*static_cast<QKeyEvent*>(event)); })();
     return ChildWindow::eventFilter(watched, event);
 }
 
@@ -364,15 +363,21 @@ void view3DRoom::keyPressEvent(QKeyEvent* event) {
     // A key that a previewing control passed on has been handled there already.
     QWidget* focus = focusWidget();
     const bool previewed = focus == Text1 || focus == Text2 || focus == Text3 || focus == TreeView1;
-    if (!previewed && FlightKeyEvent(*event, true))
-        return;
-    if (!previewed)
-        Form_KeyEvent(*event);
-    ChildWindow::keyPressEvent(event);
+    bool taken = false;
+    Guarded(Services().UserDialogs(), [&] {
+        if (!previewed)
+            taken = FlightKeyEvent(*event, true);
+        if (!previewed && !taken)
+            Form_KeyEvent(*event);
+    })();
+    if (!taken)
+        ChildWindow::keyPressEvent(event);
 }
 
 void view3DRoom::keyReleaseEvent(QKeyEvent* event) {
-    if (!FlightKeyEvent(*event, false))
+    bool taken = false;
+    Guarded(Services().UserDialogs(), [&] { taken = FlightKeyEvent(*event, false); })();
+    if (!taken)
         ChildWindow::keyReleaseEvent(event);
 }
 
@@ -426,57 +431,53 @@ void view3DRoom::Picture1_Wheel(int notches, bool shift) {
 }
 
 void view3DRoom::Picture1_DoubleClick(double x, double y) {
-    Handle(Services().UserDialogs(), [&] {
-        const LevelData& level = doc_.Level();
-        const int16_t only = Host().DrawLevelChecked() ? int16_t(0) : state_.CurrentRoom;
-        const std::optional<PickedFace> face =
-            PickFace(level, state_, only, x, y, Picture1->width(), Picture1->height());
-        if (!face)
-            return;
-        if (face->Room != state_.CurrentRoom) {
-            state_.CurrentRoom = face->Room;
-            TreeView1->Clear();
-            updateinfowin();
-            Form_Paint();
-        }
-        if (QTreeWidgetItem* item = TreeView1->Node(face->TreeKey())) {
-            for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
-                up->setExpanded(true);
-            TreeView1->setCurrentItem(item);
-            TreeView1->scrollToItem(item);
-        }
-        const int extent = int(face->Texture) + 1;
-        if (extent > level.TextureExtents.size())
-            return;
-        // The texture window goes to the extent as typing its number does.
-        if (auto* texture = dynamic_cast<Texturewin*>(OpenBesideView(RegistryEntry::Texture))) {
-            texture->Text1->SetText(QString::number(extent));
-            texture->Command1->click();
-        }
-        if (auto* editor = dynamic_cast<EditTextExtents*>(OpenBesideView(RegistryEntry::ExtentEditor))) {
-            editor->EditExtent = extent;
-            editor->Refresh();
-        }
-    });
+    const LevelData& level = doc_.Level();
+    const int16_t only = Host().DrawLevelChecked() ? int16_t(0) : state_.CurrentRoom;
+    const std::optional<PickedFace> face =
+        PickFace(level, state_, only, x, y, Picture1->width(), Picture1->height());
+    if (!face)
+        return;
+    if (face->Room != state_.CurrentRoom) {
+        state_.CurrentRoom = face->Room;
+        TreeView1->Clear();
+        updateinfowin();
+        Form_Paint();
+    }
+    if (QTreeWidgetItem* item = TreeView1->Node(face->TreeKey())) {
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        TreeView1->setCurrentItem(item);
+        TreeView1->scrollToItem(item);
+    }
+    const int extent = int(face->Texture) + 1;
+    if (extent > level.TextureExtents.size())
+        return;
+    // The texture window goes to the extent as typing its number does.
+    if (auto* texture = dynamic_cast<Texturewin*>(OpenBesideView(RegistryEntry::Texture))) {
+        texture->Text1->SetText(QString::number(extent));
+        texture->Command1->click();
+    }
+    if (auto* editor = dynamic_cast<EditTextExtents*>(OpenBesideView(RegistryEntry::ExtentEditor))) {
+        editor->EditExtent = extent;
+        editor->Refresh();
+    }
 }
 
 void view3DRoom::Picture1_Click(double x, double y, bool shift) {
-    Handle(Services().UserDialogs(), [&] {
-        const int16_t only = Host().DrawLevelChecked() ? int16_t(0) : state_.CurrentRoom;
-        const std::optional<PickedFace> picked =
-            PickFace(doc_.Level(), state_, only, x, y, Picture1->width(), Picture1->height());
-        if (!picked) {
-            if (!shift)
-                ClearSelection();
-            return;
-        }
-        const FaceRef face{picked->Room, picked->Quad, picked->Index};
-        if (shift)
-            selection_.Toggle(face);
-        else
-            selection_.Select(face);
-        SelectionChanged();
-    });
+    const int16_t only = Host().DrawLevelChecked() ? int16_t(0) : state_.CurrentRoom;
+    const std::optional<PickedFace> picked =
+        PickFace(doc_.Level(), state_, only, x, y, Picture1->width(), Picture1->height());
+    if (!picked) {
+        if (!shift)
+            ClearSelection();
+        return;
+    }
+    const FaceRef face{picked->Room, picked->Quad, picked->Index};
+    if (shift)
+        selection_.Toggle(face);
+    else
+        selection_.Select(face);
+    SelectionChanged();
 }
 
 void view3DRoom::ClearSelection() {
@@ -487,18 +488,16 @@ void view3DRoom::ClearSelection() {
 }
 
 void view3DRoom::SelectFaces(std::vector<FaceRef> faces) {
-    Handle(Services().UserDialogs(), [&] {
-        selection_.SelectAll(std::move(faces));
-        const LevelData& level = doc_.Level();
-        if (selection_.Count() > 0 && selection_.Faces().front().Room != state_.CurrentRoom) {
-            const int16_t room = selection_.Faces().front().Room;
-            state_.CurrentRoom = room;
-            state_.ViewX = level.Rooms(room).x;
-            state_.ViewZ = level.Rooms(room).y;
-            RoomChanged();
-        }
-        SelectionChanged();
-    });
+    selection_.SelectAll(std::move(faces));
+    const LevelData& level = doc_.Level();
+    if (selection_.Count() > 0 && selection_.Faces().front().Room != state_.CurrentRoom) {
+        const int16_t room = selection_.Faces().front().Room;
+        state_.CurrentRoom = room;
+        state_.ViewX = level.Rooms(room).x;
+        state_.ViewZ = level.Rooms(room).y;
+        RoomChanged();
+    }
+    SelectionChanged();
 }
 
 void view3DRoom::SelectionChanged() {
@@ -508,39 +507,34 @@ void view3DRoom::SelectionChanged() {
 }
 
 void view3DRoom::ApplyTextureExtent() {
-    Handle(Services().UserDialogs(), [&] {
-        int extent = 0;
-        if (auto* texture = dynamic_cast<Texturewin*>(Registry().Window(RegistryEntry::Texture));
-            texture && texture->isVisible())
-            extent = texture->ShownExtent;
-        else if (auto* editor =
-                     dynamic_cast<EditTextExtents*>(Registry().Window(RegistryEntry::ExtentEditor));
-                 editor && editor->isVisible())
-            extent = editor->EditExtent;
-        if (selection_.Count() == 0) {
-            Host().SetStatusPanel(3, "No faces selected: click a face in the 3D view first");
-            return;
-        }
-        if (!doc_.Level().TextureExtents.contains(extent)) {
-            Services().MsgBox("Show the extent to apply in the texture window first");
-            return;
-        }
-        if (FacesCommand* command = MakeApplyExtentCommand(doc_, selection_.Faces(), extent))
-            doc_.Push(command);
-        SelectionChanged();
-    });
+    int extent = 0;
+    if (auto* texture = dynamic_cast<Texturewin*>(Registry().Window(RegistryEntry::Texture));
+        texture && texture->isVisible())
+        extent = texture->ShownExtent;
+    else if (auto* editor = dynamic_cast<EditTextExtents*>(Registry().Window(RegistryEntry::ExtentEditor));
+             editor && editor->isVisible())
+        extent = editor->EditExtent;
+    if (selection_.Count() == 0) {
+        Host().SetStatusPanel(3, "No faces selected: click a face in the 3D view first");
+        return;
+    }
+    if (!doc_.Level().TextureExtents.contains(extent)) {
+        Services().MsgBox("Show the extent to apply in the texture window first");
+        return;
+    }
+    if (FacesCommand* command = MakeApplyExtentCommand(doc_, selection_.Faces(), extent))
+        doc_.Push(command);
+    SelectionChanged();
 }
 
 void view3DRoom::RotateTexture() {
-    Handle(Services().UserDialogs(), [&] {
-        if (selection_.Count() == 0) {
-            Host().SetStatusPanel(3, "No faces selected: click a face in the 3D view first");
-            return;
-        }
-        if (FacesCommand* command = MakeRotateTextureCommand(doc_, selection_.Faces()))
-            doc_.Push(command);
-        SelectionChanged();
-    });
+    if (selection_.Count() == 0) {
+        Host().SetStatusPanel(3, "No faces selected: click a face in the 3D view first");
+        return;
+    }
+    if (FacesCommand* command = MakeRotateTextureCommand(doc_, selection_.Faces()))
+        doc_.Push(command);
+    SelectionChanged();
 }
 
 ChildWindow* view3DRoom::OpenBesideView(RegistryEntry entry) {
@@ -584,14 +578,12 @@ void view3DRoom::RoomChanged() {
 }
 
 void view3DRoom::Check1_Click() {
-    Handle(Services().UserDialogs(), [&] {
-        const int16_t room = state_.CurrentRoom;
-        const LevelData& level = doc_.Level();
-        const bool filled = Check1->Value() == 1;
-        if (!level.Rooms.contains(room) || view3DRoombas::WaterFilled(level, room) == filled)
-            return;
-        doc_.Push(new RoomFlagsCommand(doc_, room, view3DRoombas::WaterFlags(filled), "Water Filled"));
-    });
+    const int16_t room = state_.CurrentRoom;
+    const LevelData& level = doc_.Level();
+    const bool filled = Check1->Value() == 1;
+    if (!level.Rooms.contains(room) || view3DRoombas::WaterFilled(level, room) == filled)
+        return;
+    doc_.Push(new RoomFlagsCommand(doc_, room, view3DRoombas::WaterFlags(filled), "Water Filled"));
 }
 
 void view3DRoom::DrawingOptions_Click() {
@@ -612,11 +604,9 @@ void view3DRoom::DrawingOptions_Click() {
 }
 
 void view3DRoom::TreeView1_NodeClick(const QString& key, const QString&) {
-    Handle(Services().UserDialogs(), [&] {
-        // The element's number goes to the status bar; the window keeps its own title.
-        if (const std::optional<QString> caption = view3DRoombas::NodeCaption(*TreeView1, key))
-            Host().SetStatusPanel(2, "Element " + *caption);
-    });
+    // The element's number goes to the status bar; the window keeps its own title.
+    if (const std::optional<QString> caption = view3DRoombas::NodeCaption(*TreeView1, key))
+        Host().SetStatusPanel(2, "Element " + *caption);
 }
 
 } // namespace dov

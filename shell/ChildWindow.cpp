@@ -1,6 +1,8 @@
 #include "ChildWindow.h"
 
 #include "AccessibleNames.h"
+#include "GuardedHandler.h"
+#include "PlatformServices.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -113,7 +115,9 @@ void ChildWindow::Unload() {
 void ChildWindow::closeEvent(QCloseEvent* event) {
     if (!unloading_) {
         unloading_ = true;
-        Form_Unload();
+        // Closing is the person's command: a failure of the window's own unloading is shown with its
+        // reason, and the window still goes.
+        Guarded(Services().UserDialogs(), [this] { Form_Unload(); })();
         if (entry_)
             Registry().Unloaded(*entry_, TopTwips(), LeftTwips());
     }

@@ -63,10 +63,10 @@ Mainform::Mainform(PlatformServices& services) : CommonDialog1(services), servic
     const QString settingsPath = services_.Drive().SettingsFilePath();
     if (FileResult read = ReadSettings(registry_, settingsPath); !read)
         services_.MsgBox(FileFailureText("The settings file is ignored.", settingsPath, read));
-    if (const QString problem = UserSettingsProblem(services_.Drive()); !problem.isEmpty())
+    if (const FileResult read = CheckUserSettingsFile(services_.Drive()); !read)
         services_.MsgBox(
             FileFailureText("The preferences file is ignored; recent files and folders are not kept.",
-                            UserSettingsPath(services_.Drive()), FileResult::Failed(problem)));
+                            UserSettingsPath(services_.Drive()), read));
     setAcceptDrops(true);
     UpdateRecentMenu();
     RestoreMainGeometry();
@@ -148,12 +148,18 @@ void Mainform::FileExit_Click() {
 void Mainform::closeEvent(QCloseEvent* event) {
     // Closing the window ends the program as Exit does: the settings record is written too. Unsaved
     // changes are asked about first, unless Exit has asked already.
-    if (!shutDown_ && !MaybeSave()) {
+    // A failure on the way is shown with its reason and the window stays.
+    bool close = false;
+    Guarded(services_.UserDialogs(), [this, &close] {
+        if (!shutDown_ && !MaybeSave())
+            return;
+        Shutdown();
+        close = true;
+    })();
+    if (close)
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    Shutdown();
-    event->accept();
 }
 
 void Mainform::Shutdown() {

@@ -44,7 +44,8 @@ QString DroppedLevel(const QMimeData* mime) {
 // (after its message) when the bitmaps cannot be made.
 bool BuildTiles(PlatformServices& services, const LevelData& level, TileStore& built, QString& templatePath) {
     templatePath = services.Drive().TemplateBitmapPath();
-    if (const QString problem = TemplateFileProblem(templatePath); !problem.isEmpty()) {
+    if (const FileResult serves = CheckTemplateFile(templatePath); !serves) {
+        const QString& problem = serves.reason;
         const QString shown = QDir::toNativeSeparators(templatePath);
         if (FileResult written = WriteBuiltInTemplate(templatePath); !written) {
             services.MsgBox(
@@ -107,13 +108,12 @@ bool Mainform::LoadLevelFile(const QString& path) {
     // The new level and its tile store are built aside and replace the current ones only when both
     // succeeded; otherwise everything stays as it was.
     LevelData fresh;
-    LevelError error;
-    if (!ReadLevelFile(path, fresh, &error, FileOps())) {
-        const QString why = QString::fromStdString(error.message);
+    if (const std::optional<LevelError> error = ReadLevelFile(path, fresh, FileOps())) {
+        const QString why = QString::fromStdString(error->message);
         services_.MsgBox(FileFailureText(
             "Error Loading file", path,
-            FileResult::Failed(error.unreadable ? why
-                                                : QString("%1 (at byte %2)").arg(why).arg(error.offset))));
+            FileResult::Failed(error->unreadable ? why
+                                                 : QString("%1 (at byte %2)").arg(why).arg(error->offset))));
         return false;
     }
     if (!InstallLevel(std::move(fresh), path, QDir::toNativeSeparators(path)))
@@ -280,7 +280,7 @@ void Mainform::dropEvent(QDropEvent* event) {
     if (DroppedLevel(event->mimeData()).isEmpty())
         return;
     event->acceptProposedAction();
-    LoadDropped(event->mimeData());
+    Guarded(services_.UserDialogs(), [this, event] { LoadDropped(event->mimeData()); })();
 }
 
 bool Mainform::LoadDropped(const QMimeData* mime) {

@@ -1,4 +1,5 @@
 // The Window menu: arrange the child windows, step through them, and bring any one of them to the front.
+#include "GuardedHandler.h"
 #include "Mainform.h"
 
 #include <QAction>
@@ -106,14 +107,16 @@ void Mainform::BuildWindowMenu() {
     next->setObjectName("WindowNext");
     QAction* previous = WindowMenu->addAction("&Previous");
     previous->setObjectName("WindowPrevious");
-    connect(close, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
-    connect(cascade, &QAction::triggered, this, [this] { CascadeWindows(*mdi_); });
-    connect(tile, &QAction::triggered, this, [this] { TileWindows(*mdi_); });
-    connect(next, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
-    connect(previous, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
-    connect(WindowMenu, &QMenu::aboutToShow, this, &Mainform::UpdateWindowMenu);
+    Dialogs& dialogs = services_.UserDialogs();
+    connect(close, &QAction::triggered, this, Guarded(dialogs, [this] { mdi_->closeActiveSubWindow(); }));
+    connect(cascade, &QAction::triggered, this, Guarded(dialogs, [this] { CascadeWindows(*mdi_); }));
+    connect(tile, &QAction::triggered, this, Guarded(dialogs, [this] { TileWindows(*mdi_); }));
+    connect(next, &QAction::triggered, this, Guarded(dialogs, [this] { mdi_->activateNextSubWindow(); }));
+    connect(previous, &QAction::triggered, this,
+            Guarded(dialogs, [this] { mdi_->activatePreviousSubWindow(); }));
+    connect(WindowMenu, &QMenu::aboutToShow, this, Guarded(dialogs, [this] { UpdateWindowMenu(); }));
     // The entries' keys act without the menu being opened: their state follows the windows.
-    connect(mdi_, &QMdiArea::subWindowActivated, this, &Mainform::UpdateWindowMenu);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, Guarded(dialogs, [this] { UpdateWindowMenu(); }));
     UpdateWindowMenu();
 }
 
@@ -142,11 +145,11 @@ void Mainform::UpdateWindowMenu() {
         action->setObjectName(QString("WindowList%1").arg(i + 1));
         action->setCheckable(true);
         action->setChecked(window == mdi_->activeSubWindow());
-        connect(action, &QAction::triggered, this, [this, window] {
-            if (window->isMinimized())
-                window->showNormal();
-            mdi_->setActiveSubWindow(window);
-        });
+        connect(action, &QAction::triggered, this, Guarded(services_.UserDialogs(), [this, window] {
+                    if (window->isMinimized())
+                        window->showNormal();
+                    mdi_->setActiveSubWindow(window);
+                }));
     }
 }
 

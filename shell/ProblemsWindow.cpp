@@ -1,6 +1,8 @@
 #include "ProblemsWindow.h"
 
+#include "GuardedHandler.h"
 #include "LevelProblems.h"
+#include "PlatformServices.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -29,7 +31,8 @@ ProblemsWindow::ProblemsWindow(const LevelProblems& problems, ShellHost& host, G
     layout->addWidget(List);
     resize(640, 240);
     connect(List, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { GoToRow(List->indexOfTopLevelItem(item)); });
+            Guarded(Services().UserDialogs(),
+                    [this](QTreeWidgetItem* item) { GoToRow(List->indexOfTopLevelItem(item)); }));
     connect(&problems, &LevelProblems::Changed, this, [this] { LevelChanged(); });
     do_dirty();
 }

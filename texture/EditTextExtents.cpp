@@ -70,7 +70,7 @@ EditTextExtents::EditTextExtents(LevelDocument& doc, ShellHost& host)
     Picture2->SetBackColor(palette().color(QPalette::Mid));
     Picture1 = new PictureBox(Services().Graphics(), Picture2);
     Picture1->setObjectName("Picture1");
-    Preview = new PreviewView(*Picture1, *Picture2);
+    Preview = new PreviewView(*Picture1, *Picture2, Services().UserDialogs());
     UsageStrip = new ExtentUsageStrip(doc_, host, this, kStripTop, kClientWidth);
     Text21->setAccessibleName("Extent number");
     Picture2->setAccessibleName("Extent preview");

@@ -2,8 +2,10 @@
 
 #include "CommandButton.h"
 #include "FaceUsage.h"
+#include "GuardedHandler.h"
 #include "Label.h"
 #include "LevelDocument.h"
+#include "PlatformServices.h"
 #include "ShellHost.h"
 #include "Twips.h"
 
@@ -23,7 +25,8 @@ ExtentUsageStrip::ExtentUsageStrip(LevelDocument& doc, ShellHost& host, QWidget*
     SelectButton = new CommandButton("Select Faces Using This Extent", this);
     SelectButton->setObjectName("SelectFacesButton");
     PlaceTwips(*SelectButton, 240, 375, 3135, 375);
-    connect(SelectButton, &CommandButton::Click, this, [this] { host_.SelectFacesOfExtent(extent_); });
+    connect(SelectButton, &CommandButton::Click, this,
+            Guarded(host_.Services().UserDialogs(), [this] { host_.SelectFacesOfExtent(extent_); }));
     // The counts are made again whenever the window shows its extent, which its refresh after every
     // finished change of the level does.
 }

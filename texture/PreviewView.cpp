@@ -1,5 +1,6 @@
 #include "PreviewView.h"
 
+#include "GuardedHandler.h"
 #include "PictureBox.h"
 
 #include <QComboBox>
@@ -32,7 +33,8 @@ class ScaledPicture : public QWidget {
 
 } // namespace
 
-PreviewView::PreviewView(PictureBox& source, QWidget& frame) : QScrollArea(&frame), source_(source) {
+PreviewView::PreviewView(PictureBox& source, QWidget& frame, Dialogs& dialogs)
+    : QScrollArea(&frame), source_(source) {
     setObjectName("PreviewView");
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignCenter);
@@ -48,7 +50,7 @@ PreviewView::PreviewView(PictureBox& source, QWidget& frame) : QScrollArea(&fram
     zoomBox_->setToolTip("Zoom of the preview");
     zoomBox_->setFixedHeight(horizontalScrollBar()->sizeHint().height() + 4);
     addScrollBarWidget(zoomBox_, Qt::AlignLeft);
-    connect(zoomBox_, &QComboBox::currentIndexChanged, this, [this] { Follow(); });
+    connect(zoomBox_, &QComboBox::currentIndexChanged, this, Guarded(dialogs, [this] { Follow(); }));
     setGeometry(frame.rect());
     source_.hide();
 }

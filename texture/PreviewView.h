@@ -9,6 +9,7 @@ class QWheelEvent;
 
 namespace dov {
 
+class Dialogs;
 class PictureBox;
 
 class PreviewView : public QScrollArea {
@@ -16,8 +17,9 @@ class PreviewView : public QScrollArea {
     // The zoom box's entries, in order.
     enum ZoomChoice { kFit = 0, kOne = 1, kTwo = 2, kFour = 3 };
 
-    // A view filling frame that shows source; source itself is kept out of sight.
-    PreviewView(PictureBox& source, QWidget& frame);
+    // A view filling frame that shows source; source itself is kept out of sight. A failure of a zoom
+    // change is shown in dialogs, which must outlive the view.
+    PreviewView(PictureBox& source, QWidget& frame, Dialogs& dialogs);
 
     QComboBox* ZoomBox() const { return zoomBox_; }
     // The factor the picture is shown at: the chosen one, or for fit the largest that shows it whole.

@@ -56,7 +56,7 @@ CsvResult ReadCsv(const QByteArray& bytes, const CsvLimits& limits, const CsvRec
     QString problem;
     const QByteArray text = Utf8Text(bytes, problem);
     if (!problem.isEmpty()) {
-        result.Message = problem;
+        result.Read = FileResult::Failed(problem);
         return result;
     }
     const char separator = DetectSeparator(text);
@@ -67,7 +67,7 @@ CsvResult ReadCsv(const QByteArray& bytes, const CsvLimits& limits, const CsvRec
     qsizetype i = 0;
     CsvRecord record;
     const auto stop = [&](const QString& why) {
-        result.Message = why;
+        result.Read = FileResult::Failed(why);
         result.BytesRead = i;
         return result;
     };
@@ -141,12 +141,12 @@ CsvResult ReadCsv(const QByteArray& bytes, const CsvLimits& limits, const CsvRec
         }
         ++result.Records;
         if (!handler(record)) {
+            result.Read = FileResult::Failed({});
             result.BytesRead = i;
             return result;
         }
     }
     result.BytesRead = i;
-    result.Ok = true;
     return result;
 }
 

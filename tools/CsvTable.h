@@ -4,6 +4,8 @@
 // or CR; UTF-8 with or without a byte order mark, or UTF-16 with one. Records are handed over one at a
 // time, so that a table takes no more memory than its own bytes, and reading stops at the first record
 // past a limit.
+#include "FileIO.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,8 +25,9 @@ struct CsvLimits {
 };
 
 struct CsvResult {
-    bool Ok = false;
-    QString Message;          // what is wrong and on which line, when the table itself is bad
+    // Whether the whole table was read: a failure says what is wrong and on which line when the table
+    // itself is bad, and nothing when the handler stopped the reading (the caller has said why).
+    FileResult Read;
     std::int64_t Records = 0; // records handed over
     qsizetype BytesRead = 0;  // how far into the (UTF-8) text reading went
     char Separator = ',';

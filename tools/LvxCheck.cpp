@@ -87,10 +87,9 @@ int Check(const QStringList& args, QTextStream& out, QTextStream& err, FileSyste
     QJsonArray fileList;
     for (const QString& file : files) {
         LevelData level;
-        LevelError error;
-        if (!ReadLevelFile(file, level, &error, ops)) {
+        if (const std::optional<LevelError> error = ReadLevelFile(file, level, ops)) {
             total.Errors += 1;
-            fileList.append(Unreadable(file, error, out, json));
+            fileList.append(Unreadable(file, *error, out, json));
             continue;
         }
         const std::vector<Problem> problems = CheckLevel(level);

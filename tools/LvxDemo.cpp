@@ -13,11 +13,6 @@ namespace {
 
 const char* const kDemoUsage = "Usage: lvxtool demo OUT.lvx [--seed N] [--rooms N]\n";
 
-int UsageError(QTextStream& err, const QString& why) {
-    err << "lvxtool demo: " << why << "\n" << kDemoUsage;
-    return kUsage;
-}
-
 // A whole decimal number in lo..hi; false for anything else.
 bool ParseNumber(const QString& text, qint64 lo, qint64 hi, qint64& value) {
     bool ok = false;
@@ -33,21 +28,25 @@ int Demo(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem
     const QCommandLineOption rooms("rooms", "Number of rooms.", "N", QString::number(DemoOptions{}.rooms));
     parser.addOptions({seed, rooms});
     if (!parser.parse(QStringList{"lvxtool demo"} + args))
-        return UsageError(err, parser.errorText());
+        return UsageError(err, "demo", parser.errorText(), kDemoUsage);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return UsageError(err, "wrong number of arguments");
+        return UsageError(err, "demo", "wrong number of arguments", kDemoUsage);
 
     qint64 seedValue = 0, roomCount = 0;
     if (!ParseNumber(parser.value(seed), 0, UINT32_MAX, seedValue))
-        return UsageError(err, QString("the seed must be a whole number from 0 to %1, not '%2'")
-                                   .arg(UINT32_MAX)
-                                   .arg(parser.value(seed)));
+        return UsageError(err, "demo",
+                          QString("the seed must be a whole number from 0 to %1, not '%2'")
+                              .arg(UINT32_MAX)
+                              .arg(parser.value(seed)),
+                          kDemoUsage);
     if (!ParseNumber(parser.value(rooms), kDemoMinRooms, kDemoMaxRooms, roomCount))
-        return UsageError(err, QString("the number of rooms must be a whole number from %1 to %2, not '%3'")
-                                   .arg(kDemoMinRooms)
-                                   .arg(kDemoMaxRooms)
-                                   .arg(parser.value(rooms)));
+        return UsageError(err, "demo",
+                          QString("the number of rooms must be a whole number from %1 to %2, not '%3'")
+                              .arg(kDemoMinRooms)
+                              .arg(kDemoMaxRooms)
+                              .arg(parser.value(rooms)),
+                          kDemoUsage);
 
     const LevelData level = MakeDemoLevel({uint32_t(seedValue), int(roomCount)});
     const QString& path = positional.at(0);

@@ -166,12 +166,11 @@ bool ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent
         return false;
     });
     bytes.clear();
-    if (!table.Message.isEmpty()) {
-        err << path << " " << table.Message << "\n";
+    if (!table.Read) {
+        if (!table.Read.reason.isEmpty())
+            err << path << " " << table.Read.reason << "\n";
         return false;
     }
-    if (!table.Ok)
-        return false;
     if (header) {
         err << path << ": no header row\n";
         return false;
@@ -212,11 +211,6 @@ int SetTable(const QString& levelPath, const QString& tablePath, const QString& 
     return kOk;
 }
 
-int UsageError(QTextStream& err, const QString& why) {
-    err << "lvxtool extents: " << why << "\n" << kExtentsUsage;
-    return kUsage;
-}
-
 } // namespace
 
 int Extents(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
@@ -224,10 +218,10 @@ int Extents(const QStringList& args, QTextStream& out, QTextStream& err, FileSys
     const QCommandLineOption set("set", "Table of extents to put back.", "IN.csv");
     parser.addOption(set);
     if (!parser.parse(QStringList{"lvxtool extents"} + args))
-        return UsageError(err, parser.errorText());
+        return UsageError(err, "extents", parser.errorText(), kExtentsUsage);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
-        return UsageError(err, "wrong number of arguments");
+        return UsageError(err, "extents", "wrong number of arguments", kExtentsUsage);
     if (parser.isSet(set))
         return SetTable(positional.at(0), parser.value(set), positional.at(1), out, err, ops);
     LevelData level;

@@ -165,15 +165,15 @@ bool ReadTable(const QString& path, LevelData& level, QTextStream& err, FileSyst
         }
         return true;
     });
-    if (!table.Message.isEmpty()) {
-        err << path << " " << table.Message << "\n";
+    if (!table.Read.reason.isEmpty()) {
+        err << path << " " << table.Read.reason << "\n";
         return false;
     }
     if (header) {
         err << path << ": no header row\n";
         return false;
     }
-    if (!table.Ok || messages > 0)
+    if (!table.Read || messages > 0)
         return false;
     if (rows != faces.size()) {
         err << path << ": " << rows << " rows for the level's " << faces.size() << " faces; the table has "
@@ -181,11 +181,6 @@ bool ReadTable(const QString& path, LevelData& level, QTextStream& err, FileSyst
         return false;
     }
     return true;
-}
-
-int UsageError(QTextStream& err, const char* command, const QString& why, const char* usage) {
-    err << "lvxtool " << command << ": " << why << "\n" << usage;
-    return kUsage;
 }
 
 } // namespace

@@ -52,11 +52,11 @@ bool ReadLevel(const QString& path, std::vector<uint8_t>& bytes, LevelData& leve
         err << "Error Loading file: " << path << " (" << read.reason << ")\n";
         return false;
     }
-    LevelError error;
-    if (ParseLevel(bytes.data(), bytes.size(), level, &error))
+    const std::optional<LevelError> error = ParseLevel(bytes.data(), bytes.size(), level);
+    if (!error)
         return true;
-    err << "Error Loading file: " << path << " (at byte " << qulonglong(error.offset) << ": "
-        << QString::fromStdString(error.message) << ")\n";
+    err << "Error Loading file: " << path << " (at byte " << qulonglong(error->offset) << ": "
+        << QString::fromStdString(error->message) << ")\n";
     return false;
 }
 
@@ -70,25 +70,18 @@ int WritePalette(const LevelData& level, const QString& path, QTextStream& err, 
 bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& report, QTextStream& err,
                  FileSystemOps& ops) {
     std::vector<uint8_t> bytes;
-    std::string why;
-    bool read = false;
-    if (IsStandardStream(path)) {
-        const FileResult input = ReadInput(path, bytes, kMaxPaletteFileBytes, ops);
-        read = bool(input);
-        why = input.reason.toStdString();
-    } else {
-        read = ReadPaletteFileBytes(path, bytes, why, ops);
-    }
+    FileResult read = IsStandardStream(path) ? ReadInput(path, bytes, kMaxPaletteFileBytes, ops)
+                                             : ReadPaletteFileBytes(path, bytes, ops);
     if (read) {
         const PaletteReadResult result = ParsePaletteFile(bytes, palette);
-        if (result.Ok) {
+        if (result.Read) {
             if (const std::string note = ShortPaletteNote(result); !note.empty())
                 report << path << ": " << QString::fromStdString(note) << "\n";
             return true;
         }
-        why = result.Message;
+        read = result.Read;
     }
-    err << "Error loading Palette: " << path << " (" << QString::fromStdString(why) << ")\n";
+    err << "Error loading Palette: " << path << " (" << read.reason << ")\n";
     return false;
 }
 

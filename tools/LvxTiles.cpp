@@ -16,11 +16,6 @@ namespace {
 const char* const kTilesUsage =
     "Usage: lvxtool tiles FILE OUTDIR [--format bmp|png] | lvxtool tiles FILE --set DIR OUT.lvx\n";
 
-int UsageError(QTextStream& err, const QString& why) {
-    err << "lvxtool tiles: " << why << "\n" << kTilesUsage;
-    return kUsage;
-}
-
 // Which tile files a run that stopped after written of count tiles has left: the written ones stand,
 // the rest were not written.
 QString WrittenAndNot(int written, int count, const QString& extension) {
@@ -52,18 +47,19 @@ int Tiles(const QStringList& args, QTextStream& out, QTextStream& err, FileSyste
     const QCommandLineOption set("set", "Folder of tile images to put back.", "DIR");
     parser.addOption(set);
     if (!parser.parse(QStringList{"lvxtool tiles"} + args))
-        return UsageError(err, parser.errorText());
+        return UsageError(err, "tiles", parser.errorText(), kTilesUsage);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
-        return UsageError(err, "wrong number of arguments");
+        return UsageError(err, "tiles", "wrong number of arguments", kTilesUsage);
     if (parser.isSet(set)) {
         if (parser.isSet(format))
-            return UsageError(err, "--format is for writing tiles, not for --set");
+            return UsageError(err, "tiles", "--format is for writing tiles, not for --set", kTilesUsage);
         return SetTiles(positional.at(0), parser.value(set), positional.at(1), out, err, ops);
     }
     const QString extension = parser.value(format).toLower();
     if (extension != "bmp" && extension != "png")
-        return UsageError(err, QString("unknown format '%1' (bmp or png)").arg(parser.value(format)));
+        return UsageError(err, "tiles", QString("unknown format '%1' (bmp or png)").arg(parser.value(format)),
+                          kTilesUsage);
 
     const QString& file = positional.at(0);
     const QString& folder = positional.at(1);

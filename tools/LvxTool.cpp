@@ -142,13 +142,13 @@ const Command kCommands[] = {{"info", -1, Info},     {"copy", 2, Copy},        {
 } // namespace
 
 bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err, FileSystemOps& ops) {
-    LevelError error;
-    if (ReadLevelFile(path, level, &error, ops))
+    const std::optional<LevelError> error = ReadLevelFile(path, level, ops);
+    if (!error)
         return true;
     err << "Error Loading file: " << path << " (";
-    if (!error.unreadable)
-        err << "at byte " << qulonglong(error.offset) << ": ";
-    err << QString::fromStdString(error.message) << ")\n";
+    if (!error->unreadable)
+        err << "at byte " << qulonglong(error->offset) << ": ";
+    err << QString::fromStdString(error->message) << ")\n";
     return false;
 }
 
@@ -161,6 +161,11 @@ int ReportSave(const QString& path, const FileResult& result, QTextStream& err, 
         return kOk;
     err << what << ": " << path << " (" << result.reason << ")\n";
     return kFailed;
+}
+
+int UsageError(QTextStream& err, const char* command, const QString& why, const char* usage) {
+    err << "lvxtool " << command << ": " << why << "\n" << usage;
+    return kUsage;
 }
 
 QJsonObject LevelInfo(const LevelData& level, bool roomDetails) {

@@ -38,4 +38,8 @@ bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err,
 int ReportSave(const QString& path, const FileResult& result, QTextStream& err,
                const char* what = "Error Saving File");
 
+// A command's arguments that cannot be taken: prints "lvxtool COMMAND: WHY", then the command's usage
+// lines, to err and gives kUsage.
+int UsageError(QTextStream& err, const char* command, const QString& why, const char* usage);
+
 } // namespace dov::tool

@@ -42,9 +42,8 @@ class DemoLevelTest : public testing::TestWithParam<DemoCase> {
 
 LevelData Parsed(const std::vector<uint8_t>& bytes) {
     LevelData parsed;
-    LevelError error;
-    EXPECT_TRUE(ParseLevel(bytes.data(), bytes.size(), parsed, &error))
-        << "at byte " << error.offset << ": " << error.message;
+    const std::optional<LevelError> error = ParseLevel(bytes.data(), bytes.size(), parsed);
+    EXPECT_FALSE(error) << "at byte " << error->offset << ": " << error->message;
     return parsed;
 }
 

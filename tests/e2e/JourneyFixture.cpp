@@ -1,10 +1,13 @@
 #include "JourneyFixture.h"
 
 #include "EditTextExtents.h"
+#include "OpenGLPicture.h"
 #include "PictureBox.h"
+#include "RoomView.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "palettewin.h"
+#include "view3DRoom.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,6 +71,37 @@ QString JourneyFixture::SaveLevelAs(const QString& name) {
     QApplication::processEvents();
     EXPECT_EQ(dialogs.Messages().isEmpty() ? QString() : dialogs.Messages().last(), "File Saved Succesfully");
     return path;
+}
+
+void RoomViewJourneyFixture::TearDown() {
+    if (view3DRoom* view = main->Room3D().Window())
+        view->Unload();
+    ProcessDeletes();
+    JourneyFixture::TearDown();
+    ProcessDeletes();
+}
+
+bool RoomViewJourneyFixture::HasDisplay() {
+    return QGuiApplication::platformName() == "xcb";
+}
+
+view3DRoom* RoomViewJourneyFixture::OpenRoomView() {
+    Choose(main->M_DrawRoom);
+    view3DRoom* view = main->Room3D().Window();
+    EXPECT_NE(view, nullptr);
+    if (!view)
+        return nullptr;
+    EXPECT_TRUE(view->IsShown());
+    const bool drawn = WaitForFrame(*view);
+    EXPECT_TRUE(drawn) << "the view drew no frame";
+    return drawn && view->IsShown() ? view : nullptr;
+}
+
+bool RoomViewJourneyFixture::WaitForFrame(view3DRoom& view) {
+    const int before = view.Picture1->FramesPainted();
+    view.Picture1->RequestFrame();
+    // The picture's window is shown by the X server: wait for it, not only for queued events.
+    return QTest::qWaitFor([&] { return view.Picture1->FramesPainted() > before; }, 5000);
 }
 
 void ClickButton(QAbstractButton* button) {

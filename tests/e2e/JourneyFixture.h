@@ -6,6 +6,7 @@
 #include "MainformFixture.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPoint>
 #include <QString>
 #include <cstddef>
@@ -24,6 +25,7 @@ class PictureBox;
 class ScrollBar;
 class TextBox;
 class palettewin;
+class view3DRoom;
 } // namespace dov
 
 namespace dov::test {
@@ -40,6 +42,23 @@ class JourneyFixture : public MainformFixture {
     // The live window of a registry entry, as its class.
     template <typename W> W* Window(RegistryEntry entry) { return dynamic_cast<W*>(Windows().Window(entry)); }
 };
+
+// A journey through the 3D view: "Draw Room" opens it and its first frame is waited for; the view is
+// closed before the main window goes. OpenGL needs an X server: such journeys skip themselves elsewhere.
+class RoomViewJourneyFixture : public JourneyFixture {
+  protected:
+    void TearDown() override;
+    static bool HasDisplay();
+    // "Draw Room", then the view's first frame; null (with a failure) when it did not open or draw.
+    view3DRoom* OpenRoomView();
+    // Asks for a frame and lets events run until it has been drawn; false when none came.
+    static bool WaitForFrame(view3DRoom& view);
+};
+
+#define SKIP_JOURNEY_WITHOUT_DISPLAY()                                                                       \
+    if (!HasDisplay())                                                                                       \
+    GTEST_SKIP() << "OpenGL needs an X server (platform " << QGuiApplication::platformName().toStdString()   \
+                 << ")"
 
 // Mouse and keyboard, as a person uses them.
 void ClickButton(QAbstractButton* button);

@@ -41,24 +41,8 @@ LevelDesc RoomsLevel() {
     return level;
 }
 
-class RoomJourneyTest : public JourneyFixture {
+class RoomJourneyTest : public RoomViewJourneyFixture {
   protected:
-    void TearDown() override {
-        if (view3DRoom* view = main->Room3D().Window())
-            view->Unload();
-        ProcessDeletes();
-        JourneyFixture::TearDown();
-        ProcessDeletes();
-    }
-
-    // Asks for a frame and lets events run until it has been drawn; false when none came.
-    static bool WaitForFrame(view3DRoom& view) {
-        const int before = view.Picture1->FramesPainted();
-        view.Picture1->RequestFrame();
-        // The picture's window is shown by the X server: wait for it, not only for queued events.
-        return QTest::qWaitFor([&] { return view.Picture1->FramesPainted() > before; }, 5000);
-    }
-
     // The camera position as the view's three boxes show it.
     static std::vector<QString> Position(const view3DRoom& view) {
         return {view.Text1->Text(), view.Text2->Text(), view.Text3->Text()};
@@ -66,16 +50,11 @@ class RoomJourneyTest : public JourneyFixture {
 };
 
 TEST_F(RoomJourneyTest, AWaterFilledRoomIsSavedAndTheSingleRoomPictureShowsTheRoom) {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "OpenGL needs an X server (platform " << QGuiApplication::platformName().toStdString()
-                     << ")";
+    SKIP_JOURNEY_WITHOUT_DISPLAY();
     const LevelDesc desc = RoomsLevel();
     LoadLevel("rooms.lvx", desc);
-    Choose(main->M_DrawRoom);
-    view3DRoom* view = main->Room3D().Window();
+    view3DRoom* view = OpenRoomView();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->IsShown());
-    ASSERT_TRUE(WaitForFrame(*view));
     const std::vector<QString> start = Position(*view);
 
     // One room at a time: the status bar describes the room shown.

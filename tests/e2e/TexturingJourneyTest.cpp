@@ -39,33 +39,15 @@ LevelDesc TwoRoomsLevel() {
     return level;
 }
 
-class TexturingJourneyTest : public JourneyFixture {
-  protected:
-    void TearDown() override {
-        if (view3DRoom* view = main->Room3D().Window())
-            view->Unload();
-        ProcessDeletes();
-        JourneyFixture::TearDown();
-        ProcessDeletes();
-    }
-    static bool WaitForFrame(view3DRoom& view) {
-        const int before = view.Picture1->FramesPainted();
-        view.Picture1->RequestFrame();
-        return QTest::qWaitFor([&] { return view.Picture1->FramesPainted() > before; }, 5000);
-    }
-};
+class TexturingJourneyTest : public RoomViewJourneyFixture {};
 
 TEST_F(TexturingJourneyTest, SelectApplyRotateSaveAndUndo) {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "OpenGL needs an X server (platform " << QGuiApplication::platformName().toStdString()
-                     << ")";
+    SKIP_JOURNEY_WITHOUT_DISPLAY();
     const LevelDesc desc = TwoRoomsLevel();
     LoadLevel("walls.lvx", desc);
     const QString loaded = SaveLevelAs("loaded.lvx");
-    Choose(main->M_DrawRoom);
-    view3DRoom* view = main->Room3D().Window();
+    view3DRoom* view = OpenRoomView();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(WaitForFrame(*view));
     Choose(main->ViewTextures);
     auto* texture = Window<Texturewin>(RegistryEntry::Texture);
     ASSERT_NE(texture, nullptr);

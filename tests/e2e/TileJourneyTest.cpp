@@ -133,7 +133,7 @@ TEST_F(TileJourneyTest, AddCopyDeleteAndLoadShowInEveryWindowAndReachTheFile) {
     // The saved level: the tiles in their new order and the renumbered extents, the rest as it was.
     const QString saved = SaveLevelAs("tiles-edited.lvx");
     LevelData reread;
-    ASSERT_TRUE(ReadLevelFile(saved, reread));
+    ASSERT_EQ(ReadLevelFile(saved, reread), std::nullopt);
     EXPECT_EQ(reread.NumTiles, static_cast<uint32_t>(expected.PageCount()));
     EXPECT_EQ(reread.NumTextureExtents, static_cast<uint32_t>(extents));
     EXPECT_TRUE(SameBytesAsBuilt(ReadFileBytes(saved), Build(expected)));

@@ -68,10 +68,10 @@ TEST_F(LoadFailure, AFileCutWhileItIsReadFails) {
     const QString path = WriteLevelFile(dir_, "big.lvx", RichLevel());
     ops.path = QFile::encodeName(path);
     LevelData level;
-    LevelError error;
-    EXPECT_FALSE(ReadLevelFile(path, level, &error, ops));
-    EXPECT_TRUE(error.unreadable);
-    EXPECT_EQ(error.message, "the file got shorter while it was read");
+    const std::optional<LevelError> error = ReadLevelFile(path, level, ops);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->unreadable);
+    EXPECT_EQ(error->message, "the file got shorter while it was read");
 }
 
 // Cut at the start of every field and at bytes inside them: whatever is missing, the load fails.
@@ -89,8 +89,7 @@ TEST_F(LoadFailure, TruncatedFileFailsWhereverItEnds) {
         const std::vector<uint8_t> bytes(built.Bytes.begin(),
                                          built.Bytes.begin() + static_cast<std::ptrdiff_t>(cut));
         LevelData level;
-        LevelError error;
-        EXPECT_FALSE(ParseLevel(bytes.data(), bytes.size(), level, &error));
+        EXPECT_TRUE(ParseLevel(bytes.data(), bytes.size(), level));
         ExpectLoadFails(WriteFile(dir_, "cut.lvx", bytes));
     }
 }
@@ -147,9 +146,9 @@ TEST_P(LevelDamage, LoadFailsAndKeepsThePreviousLevel) {
     const std::vector<uint8_t> bytes = LevelBytes(desc);
 
     LevelData level;
-    LevelError error;
-    EXPECT_FALSE(ParseLevel(bytes.data(), bytes.size(), level, &error));
-    EXPECT_FALSE(error.message.empty()) << "a failed parse gives no reason";
+    const std::optional<LevelError> error = ParseLevel(bytes.data(), bytes.size(), level);
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->message.empty()) << "a failed parse gives no reason";
     ExpectLoadFails(WriteFile(dir_, "damaged.lvx", bytes));
 }
 

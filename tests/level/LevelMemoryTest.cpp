@@ -73,12 +73,12 @@ namespace dov::test {
 namespace {
 
 // The most bytes held at once while bytes are parsed, the parsed level included.
-std::size_t PeakWhileParsing(const std::vector<uint8_t>& bytes, bool& parsed, LevelError* error = nullptr) {
+std::size_t PeakWhileParsing(const std::vector<uint8_t>& bytes, std::optional<LevelError>& error) {
     AllocationCounter& counter = Counter();
     counter = {true, 0, 0};
     {
         LevelData level;
-        parsed = ParseLevel(bytes.data(), bytes.size(), level, error);
+        error = ParseLevel(bytes.data(), bytes.size(), level);
         counter.on = false;
     }
     return counter.peak;
@@ -125,10 +125,9 @@ TEST_P(LevelMemory, PeakStaysWithinASmallMultipleOfTheFile) {
     GetParam().fill(desc);
     const BuiltLevel built = Build(desc);
     ASSERT_GT(built.Bytes.size(), 80000u) << "the case is too small to show an amplification";
-    bool parsed = false;
-    LevelError error;
-    const std::size_t peak = PeakWhileParsing(built.Bytes, parsed, &error);
-    EXPECT_TRUE(parsed) << error.message << " at " << built.FieldAt(error.offset);
+    std::optional<LevelError> error;
+    const std::size_t peak = PeakWhileParsing(built.Bytes, error);
+    EXPECT_FALSE(error) << error->message << " at " << built.FieldAt(error->offset);
     const double ratio = double(peak) / double(built.Bytes.size());
     RecordProperty("peak_per_file_byte", std::to_string(ratio));
     std::printf("%s: %.2f bytes held per file byte\n", GetParam().name, ratio);
@@ -144,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelMemory, testing::ValuesIn(kAmplificationCas
 TEST(LevelMemoryCounter, CountsWhatTheParseKeeps) {
     LevelDesc desc = MinimalLevel();
     desc.AddTile([](int, int) { return uint8_t{1}; });
-    bool parsed = false;
-    const std::size_t peak = PeakWhileParsing(Build(desc).Bytes, parsed);
-    EXPECT_TRUE(parsed);
+    std::optional<LevelError> error;
+    const std::size_t peak = PeakWhileParsing(Build(desc).Bytes, error);
+    EXPECT_EQ(error, std::nullopt);
     EXPECT_GE(peak, std::size_t(kTileBytes) * desc.PageCount());
 }
 

@@ -343,14 +343,14 @@ TEST(LevelParse, MeshRunningPastTheBlockEndsTheMeshParse) {
     desc.Trailer.assign(40000, 0x11);
     const BuiltLevel built = Build(desc);
     LevelData level;
-    ASSERT_TRUE(ParseLevel(built.Bytes.data(), built.Bytes.size(), level));
+    ASSERT_EQ(ParseLevel(built.Bytes.data(), built.Bytes.size(), level), std::nullopt);
     ExpectMesh(level.Meshes.at(1), desc.Meshes[0]);
     EXPECT_EQ(level.Meshes.size(), 1u) << "no mesh from the one that ran past the block on";
     EXPECT_EQ(Items(level.LongList1), desc.LongList1.Items);
     const std::vector<uint8_t> saved = SerializeLevel(level);
     EXPECT_TRUE(SameBytesAsBuilt(saved, built));
     LevelData again;
-    EXPECT_TRUE(ParseLevel(saved.data(), saved.size(), again));
+    EXPECT_EQ(ParseLevel(saved.data(), saved.size(), again), std::nullopt);
     EXPECT_TRUE(again == level);
 }
 

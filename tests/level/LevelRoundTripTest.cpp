@@ -149,15 +149,15 @@ TEST_P(LevelRoundTrip, WritesBackTheBytesItRead) {
     const BuiltLevel built = Build(desc);
 
     LevelData level;
-    LevelError error;
-    ASSERT_TRUE(ParseLevel(built.Bytes.data(), built.Bytes.size(), level, &error))
-        << "offset " << error.offset << " (field " << built.FieldAt(error.offset) << "): " << error.message;
+    const std::optional<LevelError> error = ParseLevel(built.Bytes.data(), built.Bytes.size(), level);
+    ASSERT_FALSE(error) << "offset " << error->offset << " (field " << built.FieldAt(error->offset)
+                        << "): " << error->message;
     const std::vector<uint8_t> saved = SerializeLevel(level);
     EXPECT_TRUE(SameBytesAsBuilt(saved, built));
 
     // What was written reads back as the same level.
     LevelData again;
-    ASSERT_TRUE(ParseLevel(saved.data(), saved.size(), again));
+    ASSERT_EQ(ParseLevel(saved.data(), saved.size(), again), std::nullopt);
     EXPECT_TRUE(again == level);
 }
 

@@ -86,7 +86,7 @@ TEST(PaletteFileRead, ASavedPaletteReadsBackExactly) {
     const PaletteColours saved = Distinct();
     PaletteColours read = Filled({1, 1, 1});
     const PaletteReadResult result = ParsePaletteFile(FormatPaletteFile(saved), read);
-    EXPECT_TRUE(result.Ok) << result.Message;
+    EXPECT_TRUE(result.Read) << result.Read.reason.toStdString();
     EXPECT_EQ(result.ColoursRead, 256);
     EXPECT_EQ(result.Line, 0);
     EXPECT_EQ(read, saved);
@@ -94,7 +94,7 @@ TEST(PaletteFileRead, ASavedPaletteReadsBackExactly) {
 
 TEST(PaletteFileRead, ComponentSixtyFourSurvivesASaveAndALoad) {
     PaletteColours read{};
-    ASSERT_TRUE(ParsePaletteFile(FormatPaletteFile(Filled({64, 63, 0})), read).Ok);
+    ASSERT_TRUE(ParsePaletteFile(FormatPaletteFile(Filled({64, 63, 0})), read).Read);
     EXPECT_EQ(read[255], (PaletteEntry{64, 63, 0}));
 }
 
@@ -111,7 +111,7 @@ TEST(PaletteFileRead, FileValuesAreDividedByFourHalvesToEven) {
             continue;
         const std::string value = std::to_string(c.value);
         PaletteColours read{};
-        ASSERT_TRUE(ParsePaletteFile(Bytes(FileStartingWith(value + " " + value + " " + value)), read).Ok);
+        ASSERT_TRUE(ParsePaletteFile(Bytes(FileStartingWith(value + " " + value + " " + value)), read).Read);
         const uint8_t component = uint8_t(c.component);
         EXPECT_EQ(read[0], (PaletteEntry{component, component, component})) << "file value " << c.value;
     }
@@ -146,7 +146,7 @@ TEST(PaletteFileRead, EachColourLineFollowsTheSplittingRules) {
         PaletteColours palette = Filled({9, 9, 9});
         palette[0] = {1, 2, 3};
         const PaletteReadResult result = ParsePaletteFile(Bytes(FileStartingWith(c.line)), palette);
-        EXPECT_EQ(result.Ok, c.ok) << '"' << c.line << "\" " << result.Message;
+        EXPECT_EQ(bool(result.Read), c.ok) << '"' << c.line << "\" " << result.Read.reason.toStdString();
         EXPECT_EQ(palette[0], c.colour) << '"' << c.line << '"';
         if (c.ok) {
             EXPECT_EQ(palette[1], (PaletteEntry{1, 2, 3}))
@@ -154,7 +154,7 @@ TEST(PaletteFileRead, EachColourLineFollowsTheSplittingRules) {
         } else {
             EXPECT_EQ(result.Line, 4) << c.line;
             EXPECT_EQ(result.ColoursRead, 0) << c.line;
-            EXPECT_NE(result.Message.find("line 4"), std::string::npos) << result.Message;
+            EXPECT_TRUE(result.Read.reason.startsWith("line 4: ")) << result.Read.reason.toStdString();
             EXPECT_EQ(palette[1], (PaletteEntry{9, 9, 9}))
                 << '"' << c.line << "\": reading stops at the bad line";
         }
@@ -165,10 +165,10 @@ TEST(PaletteFileRead, TooFewLinesFailAndKeepTheColoursReadBefore) {
     const std::vector<std::string> ten(10, "4 8 12");
     PaletteColours palette = Filled({9, 9, 9});
     const PaletteReadResult result = ParsePaletteFile(Bytes(FileWith(ten)), palette);
-    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(result.Read);
     EXPECT_EQ(result.ColoursRead, 10);
     EXPECT_EQ(result.Line, 14);
-    EXPECT_NE(result.Message.find("too few lines"), std::string::npos) << result.Message;
+    EXPECT_TRUE(result.Read.reason.contains("too few lines")) << result.Read.reason.toStdString();
     for (int i = 0; i < 256; ++i)
         EXPECT_EQ(palette[i], (i < 10 ? PaletteEntry{1, 2, 3} : PaletteEntry{9, 9, 9})) << "colour " << i;
 }
@@ -201,7 +201,7 @@ TEST(PaletteFileRead, AFileWhoseHeaderCountsFewerColoursFillsTheFirstEntries) {
             text += "4 8 12\r\n";
         PaletteColours palette = Filled({9, 9, 9});
         const PaletteReadResult result = ParsePaletteFile(Bytes(text), palette);
-        EXPECT_EQ(result.Ok, c.ok) << c.count << " " << result.Message;
+        EXPECT_EQ(bool(result.Read), c.ok) << c.count << " " << result.Read.reason.toStdString();
         EXPECT_EQ(result.Colours, c.colours) << c.count;
         EXPECT_EQ(ShortPaletteNote(result), c.note) << c.count;
         const int changed = std::min(c.lines, c.colours);
@@ -215,7 +215,7 @@ TEST(PaletteFileRead, AFileWhoseHeaderCountsFewerColoursFillsTheFirstEntries) {
         other += "4 8 12\r\n";
     PaletteColours palette = Filled({9, 9, 9});
     const PaletteReadResult result = ParsePaletteFile(Bytes(other), palette);
-    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(result.Read);
     EXPECT_EQ(result.Colours, 256);
 }
 
@@ -223,7 +223,7 @@ TEST(PaletteFileRead, ShortHeadersAndEmptyFilesFailWithoutChangingAnything) {
     for (const std::string& text : {std::string(), std::string("JASC-PAL\r\n0100\r\n")}) {
         PaletteColours palette = Filled({9, 9, 9});
         const PaletteReadResult result = ParsePaletteFile(Bytes(text), palette);
-        EXPECT_FALSE(result.Ok);
+        EXPECT_FALSE(result.Read);
         EXPECT_EQ(result.ColoursRead, 0);
         EXPECT_EQ(palette, Filled({9, 9, 9}));
     }
@@ -245,7 +245,7 @@ TEST(PaletteFileRead, LinesEndedByLineFeedOrCarriageReturnAloneReadTheSame) {
     }
     for (const std::string& text : {lf, cr, lf.substr(0, lf.size() - 1)}) {
         PaletteColours read{};
-        EXPECT_TRUE(ParsePaletteFile(Bytes(text), read).Ok);
+        EXPECT_TRUE(ParsePaletteFile(Bytes(text), read).Read);
         EXPECT_EQ(read, saved);
     }
 }
@@ -255,7 +255,7 @@ TEST(PaletteFileRead, HeaderLinesAreNotChecked) {
     std::string text = FileWith(lines);
     text.replace(0, 8, "PAL-ANY");
     PaletteColours read{};
-    EXPECT_TRUE(ParsePaletteFile(Bytes(text), read).Ok);
+    EXPECT_TRUE(ParsePaletteFile(Bytes(text), read).Read);
     EXPECT_EQ(read[255], (PaletteEntry{1, 2, 3}));
 }
 

@@ -268,8 +268,11 @@ TEST(BmpShortfall, RefusesFilesShorterThanTheirHeadersSay) {
         {"run-length, no end mark", rle.chopped(2), cut},
         {"not a bitmap", QByteArray("JASC-PAL\r\n"), ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(BmpShortfall(c.file), c.expected) << c.name;
+    for (const auto& c : cases) {
+        const FileResult whole = BmpShortfall(c.file);
+        EXPECT_EQ(bool(whole), c.expected.isEmpty()) << c.name;
+        EXPECT_EQ(whole.reason, c.expected) << c.name;
+    }
 }
 
 TEST_F(GdiBitmap, LoadImageKeepsEightBitFilesIndexed) {

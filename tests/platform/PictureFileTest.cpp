@@ -2,7 +2,8 @@
 // any pixel is decoded; whole pictures of every bitmap kind decode; pixels a file leaves out are 0.
 #include "PictureFile.h"
 
-#include <QBuffer>
+#include "PictureBytes.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,31 +13,8 @@
 namespace dov {
 namespace {
 
-// A bitmap file with the 40-byte information header, built field by field: rows bottom-up.
-QByteArray Bitmap(int width, int height, int bits, uint32_t compression, const QByteArray& pixels,
-                  int colours) {
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const uint32_t offset = 14 + 40 + uint32_t(colours) * 4;
-    out.writeRawData("BM", 2);
-    out << quint32(offset + uint32_t(pixels.size())) << quint16(0) << quint16(0) << quint32(offset);
-    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bits);
-    out << quint32(compression) << quint32(pixels.size()) << qint32(2835) << qint32(2835);
-    out << quint32(colours) << quint32(0);
-    for (int i = 0; i < colours; ++i)
-        out << quint8(i) << quint8(255 - i) << quint8(i / 2) << quint8(0);
-    out.writeRawData(pixels.constData(), int(pixels.size()));
-    return file;
-}
-
-QByteArray Saved(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
+using test::BitmapFile;
+using test::EncodedPicture;
 
 QImage Indexed(int width, int height) {
     QImage image(width, height, QImage::Format_Indexed8);
@@ -83,15 +61,15 @@ QByteArray PngHeaderOnly(int width, int height) {
 
 TEST(PictureFile, RefusesOnTheHeaderAndDecodesWholePictures) {
     const QString cut = "the bitmap file is cut short";
-    const QByteArray eight = Saved(Indexed(256, 256), "BMP");
-    const QByteArray rgb = Saved(Indexed(256, 256).convertToFormat(QImage::Format_RGB888), "BMP");
+    const QByteArray eight = EncodedPicture(Indexed(256, 256), "BMP");
+    const QByteArray rgb = EncodedPicture(Indexed(256, 256).convertToFormat(QImage::Format_RGB888), "BMP");
     QByteArray farOffset = eight;
     farOffset.replace(10, 4, QByteArray("\xF0\xFF\xFF\x7F", 4));
     // Run-length data: 4 rows of 4 pixels; a run, the end of a line, a move, a literal run, the end.
     const QByteArray rle8("\x04\x07\x00\x00\x00\x02\x01\x01\x02\x09\x00\x00\x00\x04\x01\x02\x03\x04\x00\x01",
                           20);
     const QByteArray rle4("\x04\x12\x00\x00\x00\x03\x12\x30\x00\x00\x04\x45\x00\x01", 14);
-    const QByteArray png = Saved(Indexed(256, 256), "PNG");
+    const QByteArray png = EncodedPicture(Indexed(256, 256), "PNG");
     PictureNeed any;
     const PictureNeed tile = TilePicture();
     const struct {
@@ -104,21 +82,21 @@ TEST(PictureFile, RefusesOnTheHeaderAndDecodesWholePictures) {
         {"8-bit, one row short", eight.chopped(256), tile, cut},
         {"24-bit, cut inside the last row", rgb.chopped(100), tile, cut},
         {"pixel offset 0x7FFFFFF0", farOffset, tile, cut},
-        {"1-bit", Bitmap(8, 2, 1, 0, QByteArray("\xAA\0\0\0\x55\0\0\0", 8), 2), any, ""},
-        {"4-bit", Bitmap(2, 2, 4, 0, QByteArray("\x12\0\0\0\x34\0\0\0", 8), 16), any, ""},
-        {"16-bit", Bitmap(2, 1, 16, 0, QByteArray("\x1f\x00\xe0\x03", 4), 0), any, ""},
-        {"32-bit", Bitmap(1, 1, 32, 0, QByteArray("\x01\x02\x03\x00", 4), 0), any, ""},
-        {"run-length 8-bit", Bitmap(4, 4, 8, 1, rle8, 256), any, ""},
-        {"run-length 8-bit without its end", Bitmap(4, 4, 8, 1, rle8.chopped(2), 256), any, cut},
+        {"1-bit", BitmapFile(8, 2, 1, 0, QByteArray("\xAA\0\0\0\x55\0\0\0", 8), 2), any, ""},
+        {"4-bit", BitmapFile(2, 2, 4, 0, QByteArray("\x12\0\0\0\x34\0\0\0", 8), 16), any, ""},
+        {"16-bit", BitmapFile(2, 1, 16, 0, QByteArray("\x1f\x00\xe0\x03", 4), 0), any, ""},
+        {"32-bit", BitmapFile(1, 1, 32, 0, QByteArray("\x01\x02\x03\x00", 4), 0), any, ""},
+        {"run-length 8-bit", BitmapFile(4, 4, 8, 1, rle8, 256), any, ""},
+        {"run-length 8-bit without its end", BitmapFile(4, 4, 8, 1, rle8.chopped(2), 256), any, cut},
         {"run-length 8-bit, literal run past the end",
-         Bitmap(4, 4, 8, 1, rle8.left(12) + QByteArray("\x00\x09\x01", 3), 256), any, cut},
-        {"run-length 4-bit", Bitmap(4, 3, 4, 2, rle4, 16), any, ""},
-        {"run-length 4-bit without its end", Bitmap(4, 3, 4, 2, rle4.chopped(4), 16), any, cut},
-        {"bitmap of 255 x 256 as a tile", Saved(Indexed(255, 256), "BMP"), tile,
+         BitmapFile(4, 4, 8, 1, rle8.left(12) + QByteArray("\x00\x09\x01", 3), 256), any, cut},
+        {"run-length 4-bit", BitmapFile(4, 3, 4, 2, rle4, 16), any, ""},
+        {"run-length 4-bit without its end", BitmapFile(4, 3, 4, 2, rle4.chopped(4), 16), any, cut},
+        {"bitmap of 255 x 256 as a tile", EncodedPicture(Indexed(255, 256), "BMP"), tile,
          "a tile must be 256 x 256 pixels, this picture is 255 x 256"},
         {"PNG tile", png, tile, ""},
         {"PNG cut short", png.chopped(30), tile, "the PNG file is cut short"},
-        {"PNG of 256 x 255 as a tile", Saved(Indexed(256, 255), "PNG"), tile,
+        {"PNG of 256 x 255 as a tile", EncodedPicture(Indexed(256, 255), "PNG"), tile,
          "a tile must be 256 x 256 pixels, this picture is 256 x 255"},
         {"PNG of 16384 x 16384", PngHeaderOnly(16384, 16384), any,
          "the picture is 16384 x 16384 pixels; at most 33554432 pixels are read"},
@@ -138,7 +116,7 @@ TEST(PictureFile, RefusesOnTheHeaderAndDecodesWholePictures) {
 }
 
 TEST(PictureFile, PixelsComeFromTheFileAndNowhereElse) {
-    const Picture eight = DecodePicture(Saved(Indexed(256, 256), "BMP"), TilePicture());
+    const Picture eight = DecodePicture(EncodedPicture(Indexed(256, 256), "BMP"), TilePicture());
     ASSERT_TRUE(eight);
     EXPECT_EQ(eight.BitsPerPixel, 8);
     EXPECT_EQ(eight.Image.convertToFormat(QImage::Format_RGB32),
@@ -147,7 +125,7 @@ TEST(PictureFile, PixelsComeFromTheFileAndNowhereElse) {
     const QByteArray rle8("\x04\x07\x00\x00\x00\x02\x01\x01\x02\x09\x00\x00\x00\x04\x01\x02\x03\x04\x00\x01",
                           20);
     for (int round = 0; round < 3; ++round) {
-        const Picture picture = DecodePicture(Bitmap(4, 4, 8, 1, rle8, 256));
+        const Picture picture = DecodePicture(BitmapFile(4, 4, 8, 1, rle8, 256));
         ASSERT_TRUE(picture) << picture.Reason.toStdString();
         const QImage image = picture.Image.convertToFormat(QImage::Format_Indexed8);
         // Rows are stored bottom-up: the file's first row is the picture's last.
@@ -173,7 +151,7 @@ TEST(PictureFile, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
     // A bitmap under a PNG's name is read as what it is.
     const QString misnamed = dir.filePath("tile.png");
     QFile file(misnamed);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Saved(Indexed(256, 256), "BMP")) > 0);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(EncodedPicture(Indexed(256, 256), "BMP")) > 0);
     file.close();
     const Picture bitmap = ReadPicture(misnamed, TilePicture());
     EXPECT_TRUE(bitmap) << bitmap.Reason.toStdString();

@@ -545,7 +545,7 @@ TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
     const QString saved = files.filePath("water.lvx");
     ASSERT_TRUE(WriteLevelFile(saved, doc.Level()));
     LevelData readBack;
-    ASSERT_TRUE(ReadLevelFile(saved, readBack));
+    ASSERT_EQ(ReadLevelFile(saved, readBack), std::nullopt);
     EXPECT_EQ(readBack.Rooms(1).Flags, 1);
 
     // Room 3 keeps its own value until the box is toggled there; then the whole value is replaced.
@@ -561,7 +561,7 @@ TEST_F(RoomViewWindowTest, TheWaterBoxSetsTheRoomFlagsAndTheLevelSavesThem) {
     EXPECT_EQ(view->Check1->Value(), 1);
     QTest::mouseClick(view->Check1, Qt::LeftButton);
     ASSERT_TRUE(WriteLevelFile(saved, doc.Level()));
-    ASSERT_TRUE(ReadLevelFile(saved, readBack));
+    ASSERT_EQ(ReadLevelFile(saved, readBack), std::nullopt);
     EXPECT_EQ(readBack.Rooms(1).Flags, 0);
     EXPECT_EQ(readBack.Rooms(2).Flags, 1);
     EXPECT_EQ(readBack.Rooms(3).Flags, 0);

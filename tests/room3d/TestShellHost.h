@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the main window as the 3D view sees it: the services it is given, the page bitmaps of the
 // document it is given (made before any window follows the document), a child area that holds the view's
-// frame, the "Draw Level" check mark, the status bar's panels and an empty window registry.
+// frame, the "Draw Level" check mark, the status bar's panels and an empty window registry. On request
+// its status bar and its face selection fail.
 #include "PageBitmaps.h"
 #include "PlatformServices.h"
 #include "ShellHost.h"
@@ -11,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace dov::test {
 
@@ -39,7 +42,14 @@ class TestShellHost : public ShellHost {
     void SetDrawTextureExtentsChecked(bool checked) override { drawExtents_ = checked; }
     bool DrawLevelChecked() const override { return DrawLevel; }
     void SetGraphicSetFileEntriesVisible(bool) override {}
-    void SetStatusPanel(int panel, const QString& text) override { panels_[panel] = text; }
+    void SetStatusPanel(int panel, const QString& text) override {
+        FailIfAsked();
+        panels_[panel] = text;
+    }
+    void SelectFacesOfExtent(int k) override {
+        FailIfAsked();
+        SelectedExtent = k;
+    }
 
     std::string PanelText(int panel) const {
         const auto found = panels_.find(panel);
@@ -54,8 +64,18 @@ class TestShellHost : public ShellHost {
 
     // The check mark of "Draw Level"; checked at program start.
     bool DrawLevel = true;
+    // The extent "Select Faces Using This Extent" last asked for.
+    int SelectedExtent = 0;
+    // When not empty, the status bar and the face selection fail with this reason, as a failure deep
+    // inside a handler would.
+    std::string FailWith;
 
   private:
+    void FailIfAsked() const {
+        if (!FailWith.empty())
+            throw std::runtime_error(FailWith);
+    }
+
     PlatformServices& services_;
     PageBitmaps bitmaps_;
     WindowRegistry registry_;

@@ -154,7 +154,7 @@ TEST_F(DataSafetyTest, SavingOntoTheOpenFileWorks) {
     main->FileSaveAS->trigger();
     EXPECT_EQ(dialogs.Messages().last(), "File Saved Succesfully");
     LevelData reread;
-    ASSERT_TRUE(ReadLevelFile(path, reread));
+    ASSERT_EQ(ReadLevelFile(path, reread), std::nullopt);
     EXPECT_TRUE(reread == edited);
 }
 

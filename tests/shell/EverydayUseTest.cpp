@@ -334,7 +334,7 @@ TEST_F(EverydayUseTest, PaletteErrorsGiveTheirReason) {
         const QStringList lines = dialogs.Messages().last().split('\n');
         ASSERT_EQ(lines.size(), 2) << dialogs.Messages().last().toStdString();
         EXPECT_EQ(lines[0], "Error loading Palette");
-        EXPECT_TRUE(lines[1].contains(c.reasonHas)) << lines[1].toStdString();
+        EXPECT_EQ(lines[1].count(c.reasonHas), 1) << lines[1].toStdString();
     }
     dialogs.QueueFileName(files.filePath("no/such/folder/out.pal"));
     main->M_savePal->trigger();

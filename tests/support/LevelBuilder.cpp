@@ -411,9 +411,9 @@ std::vector<uint8_t> LevelBytes(const LevelDesc& desc) {
 LevelData ParseDesc(const LevelDesc& desc) {
     const BuiltLevel built = Build(desc);
     LevelData level;
-    LevelError error;
-    EXPECT_TRUE(ParseLevel(built.Bytes.data(), built.Bytes.size(), level, &error))
-        << "offset " << error.offset << " (field " << built.FieldAt(error.offset) << "): " << error.message;
+    const std::optional<LevelError> error = ParseLevel(built.Bytes.data(), built.Bytes.size(), level);
+    EXPECT_FALSE(error) << "offset " << error->offset << " (field " << built.FieldAt(error->offset)
+                        << "): " << error->message;
     return level;
 }
 
@@ -661,7 +661,7 @@ testing::AssertionResult SameBytesAsBuilt(const std::vector<uint8_t>& actual, co
 
 bool LoadLevelInto(LevelData& level, const QString& path) {
     LevelData fresh;
-    if (!ReadLevelFile(path, fresh))
+    if (ReadLevelFile(path, fresh))
         return false;
     level = std::move(fresh);
     return true;

@@ -68,7 +68,7 @@ void TextureFixture::LoadLevel(const LevelDesc& desc) {
 
 void TextureFixture::LoadFile(const QString& path) {
     LevelData level;
-    ASSERT_TRUE(ReadLevelFile(path, level));
+    ASSERT_EQ(ReadLevelFile(path, level), std::nullopt);
     doc.ReplaceLevel(std::move(level), path);
     QApplication::processEvents();
 }

@@ -70,7 +70,7 @@ TEST_F(TileCommandsTest, SavingTheLevelAfterAddTextureTileGivesAFileOnePageLonge
 
     EXPECT_EQ(QFileInfo(after).size(), QFileInfo(before).size() + 65536);
     LevelData saved;
-    ASSERT_TRUE(ReadLevelFile(after, saved));
+    ASSERT_EQ(ReadLevelFile(after, saved), std::nullopt);
     EXPECT_EQ(saved.NumTiles, 3u);
     EXPECT_EQ(std::vector<uint8_t>(saved.TilePage(3), saved.TilePage(3) + kTileBytes),
               std::vector<uint8_t>(kTileBytes, 255));

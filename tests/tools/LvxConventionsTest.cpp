@@ -101,8 +101,8 @@ TEST_F(LvxConventionsTest, ExitStatusesAndWhereEachTextGoes) {
          0,
          [](const QByteArray& out) {
              LevelData parsed;
-             return ParseLevel(reinterpret_cast<const uint8_t*>(out.constData()), std::size_t(out.size()),
-                               parsed) &&
+             return !ParseLevel(reinterpret_cast<const uint8_t*>(out.constData()), std::size_t(out.size()),
+                                parsed) &&
                     parsed.NumRooms == 2;
          },
          "Demo level written to -: 2 rooms"},
@@ -142,7 +142,7 @@ TEST_F(LvxConventionsTest, TablesComeFromStandardInput) {
               "-: the palette file has 16 colours: entries 1 to 16 were read, entries 17 to 256 stay "
               "as they were\n");
     LevelData written;
-    ASSERT_TRUE(ReadLevelFile(dir.filePath("out.lvx"), written));
+    ASSERT_EQ(ReadLevelFile(dir.filePath("out.lvx"), written), std::nullopt);
     const LevelData before = ParseDesc(desc);
     for (int i = 0; i < 256; ++i)
         EXPECT_EQ(written.Palette[std::size_t(i)],

@@ -166,7 +166,7 @@ TEST(ReadCsv, QuotesLineEndsAndLineNumbers) {
     const auto records = Records("a,\"b,c\",\"say \"\"hi\"\"\"\r\n\r\n"
                                  "\"two\nlines\",x\rlast,\"\" ,",
                                  &result);
-    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+    ASSERT_TRUE(result.Read) << result.Read.reason.toStdString();
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].Line, 1);
     EXPECT_EQ(records[0].Fields, QStringList({"a", "b,c", "say \"hi\""}));
@@ -204,7 +204,7 @@ TEST(ReadCsv, DialectsOfSpreadsheets) {
         SCOPED_TRACE(c.name);
         tool::CsvResult result;
         const auto records = Records(c.bytes, &result);
-        ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+        ASSERT_TRUE(result.Read) << result.Read.reason.toStdString();
         EXPECT_EQ(result.Separator, c.separator);
         ASSERT_EQ(records.size(), 3u);
         EXPECT_EQ(records[0].Fields, QStringList({"Name", "x"}));
@@ -213,8 +213,8 @@ TEST(ReadCsv, DialectsOfSpreadsheets) {
     }
     tool::CsvResult odd;
     Records(utf16(text, true).chopped(1), &odd);
-    EXPECT_FALSE(odd.Ok);
-    EXPECT_EQ(odd.Message, "the UTF-16 text ends in the middle of a character");
+    EXPECT_FALSE(odd.Read);
+    EXPECT_EQ(odd.Read.reason, "the UTF-16 text ends in the middle of a character");
 }
 
 // A table past a limit is refused at the first record beyond it: reading stops there.
@@ -227,19 +227,19 @@ TEST(ReadCsv, StopsAtTheFirstRecordPastALimit) {
     limits.MaxRecords = 100;
     tool::CsvResult result;
     EXPECT_EQ(Records(many, &result, limits).size(), 100u);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Message, "line 101: more than 100 rows");
+    EXPECT_FALSE(result.Read);
+    EXPECT_EQ(result.Read.reason, "line 101: more than 100 rows");
     EXPECT_EQ(result.BytesRead, firstHundred.size());
 
     limits = {};
     limits.MaxRecordBytes = 20;
     const QByteArray longRow = "a,b\n" + QByteArray(5000, 'x') + "\nc,d\n";
     EXPECT_EQ(Records(longRow, &result, limits).size(), 1u);
-    EXPECT_EQ(result.Message, "line 2: a row longer than 20 bytes");
+    EXPECT_EQ(result.Read.reason, "line 2: a row longer than 20 bytes");
     EXPECT_LE(result.BytesRead, 4 + 21);
     const QByteArray longQuoted = "a,b\n\"" + QByteArray(5000, 'x') + "\"\n";
     Records(longQuoted, &result, limits);
-    EXPECT_EQ(result.Message, "line 2: a row longer than 20 bytes");
+    EXPECT_EQ(result.Read.reason, "line 2: a row longer than 20 bytes");
     EXPECT_LE(result.BytesRead, 4 + 22);
 }
 

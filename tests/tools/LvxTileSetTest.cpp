@@ -83,7 +83,7 @@ TEST_F(LvxTileSetTest, ReplacesOnlyThePagesTheFolderHolds) {
             if (x != 0 || y >= 3)
                 expected.SetTilePixel(2, x, y, static_cast<uint8_t>((x + y) % 256));
     LevelData written;
-    ASSERT_TRUE(ReadLevelFile(output(), written));
+    ASSERT_EQ(ReadLevelFile(output(), written), std::nullopt);
     const LevelData before = ParseDesc(desc);
     // The three inexact pixels took some palette colour; every exact one its own index.
     for (int y = 0; y < 3; ++y)
