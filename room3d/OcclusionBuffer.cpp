@@ -94,6 +94,7 @@ void OcclusionBuffer::Reset(int width, int height) {
     }
     for (std::size_t i = 0; i < count; ++i)
         blocks_[i] = Block{outside_[i], kNothing, 0};
+    limit_ = {0, double(width_), 0, double(height_)};
 }
 
 bool OcclusionBuffer::Project(const ClipPoint* corners, int count, ScreenFace& face) const {
@@ -201,8 +202,8 @@ void OcclusionBuffer::Add(const ScreenFace& face, const bool* shared) {
         // that rounding opens no gap between the two.
         e.T = (joined ? -0.01 : margin) * length;
     }
-    const auto [px0, px1] = Centres(minX, maxX, width_);
-    const auto [py0, py1] = Centres(minY, maxY, height_);
+    const auto [px0, px1] = Centres(std::max(minX, limit_.X0 - 1), std::min(maxX, limit_.X1 + 1), width_);
+    const auto [py0, py1] = Centres(std::max(minY, limit_.Y0 - 1), std::min(maxY, limit_.Y1 + 1), height_);
     if (px0 > px1 || py0 > py1)
         return;
     constexpr double kLast = kSide - 1;
@@ -286,19 +287,34 @@ void OcclusionBuffer::AddToBlock(Block& block, uint64_t mask, float near) {
     block.MaskNear = kNothing;
 }
 
+ScreenArea ScreenArea::Joined(const ScreenArea& other) const {
+    if (Empty())
+        return other;
+    if (other.Empty())
+        return *this;
+    return {std::min(X0, other.X0), std::max(X1, other.X1), std::min(Y0, other.Y0), std::max(Y1, other.Y1)};
+}
+
+ScreenArea OcclusionBuffer::Outline(const std::array<ClipPoint, 8>& corners) const {
+    ScreenArea area{kNothing, -kNothing, kNothing, -kNothing};
+    for (const ClipPoint& p : corners) {
+        if (p.w <= 1e-9 || p.z + p.w < 0)
+            return {0, double(width_), 0, double(height_)};
+        const double x = (p.x / p.w + 1) * 0.5 * width_, y = (p.y / p.w + 1) * 0.5 * height_;
+        area = {std::min(area.X0, x), std::max(area.X1, x), std::min(area.Y0, y), std::max(area.Y1, y)};
+    }
+    return area;
+}
+
 bool OcclusionBuffer::MayShow(const std::array<ClipPoint, 8>& corners) const {
-    double minX = kNothing, maxX = -kNothing, minY = kNothing, maxY = -kNothing, nearest = 0;
+    double nearest = 0;
     for (const ClipPoint& p : corners) {
         if (p.w <= 1e-9 || p.z + p.w < 0)
             return true;
-        const double x = (p.x / p.w + 1) * 0.5 * width_, y = (p.y / p.w + 1) * 0.5 * height_;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
         nearest = std::max(nearest, 1 / p.w);
     }
-    return MayShowArea(minX, maxX, minY, maxY, nearest);
+    const ScreenArea area = Outline(corners);
+    return MayShowArea(area.X0, area.X1, area.Y0, area.Y1, nearest);
 }
 
 bool OcclusionBuffer::MayShow(const ScreenFace& face, double nearest) const {

@@ -23,11 +23,19 @@ struct ClipPoint {
 // A face as it reaches the picture: its corners in pixels after the near plane has cut it, each with
 // 1 / w, and for each edge the face's own edge it lies on (or -1 where the near plane cut).
 struct ScreenFace {
-    static constexpr int kMost = 10; // a face of four corners gains at most one corner per cut
+    static constexpr int kMost = 8; // four corners and a cut at each of their edges
     int Count = 0;
     std::array<double, kMost> X{}, Y{}, Near{};
     std::array<int, kMost> Edge{};
     double Area = 0; // positive when the corners run counter-clockwise on screen (y up)
+};
+
+// A rectangle of the picture, in pixels (y up).
+struct ScreenArea {
+    double X0, X1, Y0, Y1;
+    bool Empty() const { return X0 > X1 || Y0 > Y1; }
+    // The smallest rectangle holding both.
+    ScreenArea Joined(const ScreenArea& other) const;
 };
 
 class OcclusionBuffer {
@@ -44,7 +52,14 @@ class OcclusionBuffer {
     // on screen. Faces that are not flat and convex on screen add nothing.
     void Add(const ScreenFace& face, const bool* shared);
 
-    // Whether anything inside the box with these corners (clip coordinates) may show past what was added:
+    // Where the box with these corners (clip coordinates) may show: the whole picture when a corner lies
+    // before the near plane.
+    ScreenArea Outline(const std::array<ClipPoint, 8>& corners) const;
+    // Faces added from now on go only into the blocks that area (and a pixel around it) touches: the
+    // only place where anything is asked about afterwards.
+    void LimitTo(const ScreenArea& area) { limit_ = area; }
+
+    // Whether anything inside the box (clip coordinates) may show past what was added:
     // true when a corner lies before the near plane or a block the box may cover is not certainly covered
     // by something nearer than the box's nearest corner.
     bool MayShow(const std::array<ClipPoint, 8>& corners) const;
@@ -63,6 +78,7 @@ class OcclusionBuffer {
     bool MayShowArea(double x0, double x1, double y0, double y1, double nearest) const;
 
     int width_ = 0, height_ = 0;
+    ScreenArea limit_{};
     int columns_ = 0, rows_ = 0;
     std::vector<Block> blocks_;
     std::vector<uint64_t> outside_; // by block: the bits of pixels beyond the picture's edge

@@ -56,12 +56,14 @@ struct MeshData {
     std::vector<int> PartCluster; // by part: its cluster
 };
 
-// The faces of a mesh as the culling sees them: their corners, part by part, and which neighbour shares
-// each edge.
+// The faces of a mesh as the culling sees them: the positions of their corners, each once per part, the
+// faces part by part (the largest first), and which neighbour shares each edge.
 struct MeshFaces {
-    std::vector<std::array<GLfloat, 3>> Corners; // face after face, part after part
-    std::vector<int> FaceStart; // face f has the corners FaceStart[f] .. FaceStart[f + 1] - 1
-    std::vector<int> PartStart; // part p has the faces PartStart[p] .. PartStart[p + 1] - 1
+    std::vector<std::array<GLfloat, 3>> Points; // part after part, each position once
+    std::vector<int> PointStart; // part p has the points PointStart[p] .. PointStart[p + 1] - 1
+    std::vector<int> Corners;    // face after face: the index of its point among Points
+    std::vector<int> FaceStart;  // face f has the corners FaceStart[f] .. FaceStart[f + 1] - 1
+    std::vector<int> PartStart;  // part p has the faces PartStart[p] .. PartStart[p + 1] - 1
     // By corner: the face of the same part that has the edge from this corner to the next running the
     // other way (so that, both drawn alike, the two lie on either side of it on screen); -1 for none or
     // where more than two faces meet.

@@ -63,16 +63,20 @@ class PartFaces {
         first_ = faces.PartStart[std::size_t(part)];
         const int last = faces.PartStart[std::size_t(part) + 1];
         const std::array<double, 16>& m = parts_.Clip[std::size_t(parts_.PartCluster[std::size_t(part)])];
+        const int base = faces.PointStart[std::size_t(part)];
+        points_.clear();
+        for (int i = base; i < faces.PointStart[std::size_t(part) + 1]; ++i) {
+            const auto& p = faces.Points[std::size_t(i)];
+            points_.push_back(Transform(m, p[0], p[1], p[2]));
+        }
         screen_.resize(std::size_t(last - first_));
         sign_.assign(std::size_t(last - first_), 0);
         for (int f = first_; f < last; ++f) {
             const int start = faces.FaceStart[std::size_t(f)],
                       count = faces.FaceStart[std::size_t(f) + 1] - start;
             std::array<ClipPoint, 4> corners{};
-            for (int k = 0; k < count; ++k) {
-                const auto& p = faces.Corners[std::size_t(start + k)];
-                corners[std::size_t(k)] = Transform(m, p[0], p[1], p[2]);
-            }
+            for (int k = 0; k < count; ++k)
+                corners[std::size_t(k)] = points_[std::size_t(faces.Corners[std::size_t(start + k)] - base)];
             ScreenFace& face = screen_[std::size_t(f - first_)];
             if (!buffer_.Project(corners.data(), count, face))
                 continue;
@@ -121,6 +125,7 @@ class PartFaces {
     const LevelParts& parts_;
     OcclusionBuffer& buffer_;
     int first_ = 0;
+    std::vector<ClipPoint> points_;
     std::vector<ScreenFace> screen_;
     std::vector<signed char> sign_;
 };
@@ -163,21 +168,31 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.Order < b.Order; });
     memory.Buffer.Reset(parts.Width, parts.Height);
+    // Where each candidate may show, and where any of those after it may: a room's faces need to go
+    // into the buffer only there.
+    auto clipOf = [&](const Candidate& c) -> const std::array<double, 16>& {
+        return parts.Clip[std::size_t(parts.PartCluster[std::size_t(c.Part)])];
+    };
+    std::vector<ScreenArea> later(candidates.size() + 1, ScreenArea{1, 0, 1, 0});
+    for (std::size_t i = candidates.size(); i-- > 0;)
+        later[i] =
+            later[i + 1].Joined(memory.Buffer.Outline(BoxCorners(clipOf(candidates[i]), candidates[i].Box)));
     PartFaces faces(parts, memory.Buffer);
     int shownVertices = 0;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& candidate = candidates[i];
         const std::size_t part = std::size_t(candidate.Part);
-        if (!candidate.Near && !memory.Buffer.MayShow(BoxCorners(
-                                   parts.Clip[std::size_t(parts.PartCluster[part])], candidate.Box)))
+        if (!candidate.Near && !memory.Buffer.MayShow(BoxCorners(clipOf(candidate), candidate.Box)))
             continue;
         faces.Project(candidate.Part);
         if (!faces.AnyShows())
             continue;
         shown[part] = 1;
         shownVertices += parts.PartVertices[part];
-        if (i + 1 < candidates.size())
+        if (!later[i + 1].Empty()) {
+            memory.Buffer.LimitTo(later[i + 1]);
             faces.Add();
+        }
     }
     // Where the test left out too little, the next frames go without it, for longer each time it is found
     // not to pay.

@@ -225,6 +225,17 @@ TEST(MeshFacesTest, FacesThatShareAnEdgeRunningOppositeWaysArePartners) {
     const MeshFaces faces = BuildMeshFaces(mesh);
     ASSERT_EQ(faces.PartStart, (std::vector<int>{0, 2, 3}));
     ASSERT_EQ(faces.FaceStart.size(), 4u);
+    // Each position once per part: 6 in part 0, 3 in part 1; every corner names its own position.
+    EXPECT_EQ(faces.PointStart, (std::vector<int>{0, 6, 9}));
+    std::vector<std::array<GLfloat, 3>> named;
+    for (int corner : faces.Corners)
+        named.push_back(faces.Points[std::size_t(corner)]);
+    std::sort(named.begin(), named.end());
+    std::vector<std::array<GLfloat, 3>> sent;
+    for (const MeshVertex& v : mesh.Vertices)
+        sent.push_back({v.x, v.y, v.z});
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(named, sent);
     int pairs = 0;
     for (std::size_t corner = 0; corner < faces.Partner.size(); ++corner) {
         const int partner = faces.Partner[corner];
