@@ -448,6 +448,22 @@ void PrintDemoRatios(const std::map<int, std::vector<std::string>>& names, std::
     }
 }
 
+// Making the whole level's mesh of the 1000-room demo building (as after every edit of a room), and the
+// faces the culling keeps of it, made with it.
+void BM_DemoMeshBuild(benchmark::State& state) {
+    const LevelData level = MakeDemoLevel({1, 1000});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildLevelMesh(level));
+}
+
+void BM_DemoMeshFacesBuild(benchmark::State& state) {
+    const MeshData mesh = BuildLevelMesh(MakeDemoLevel({1, 1000}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildMeshFaces(mesh));
+}
+
+BENCHMARK(BM_DemoMeshBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoMeshFacesBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelFaceByFace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelDisplayList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelBuffers)->Unit(benchmark::kMillisecond);
@@ -488,6 +504,9 @@ int main(int argc, char** argv) {
         ratio("from outside, level buffers / every room:", "BM_LevelBuffersFromOutside",
               "BM_LevelBuffersEveryRoomFromOutside");
     }
+    if (t.count("BM_DemoMeshBuild") && t.count("BM_DemoMeshFacesBuild"))
+        std::printf("demo 1000 rooms, culling's faces / level mesh: %.2f\n",
+                    t["BM_DemoMeshFacesBuild"] / t["BM_DemoMeshBuild"]);
     PrintDemoRatios(demoNames, t);
     if (g_scene->ready)
         g_scene->context.makeCurrent(&g_scene->surface);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace dov {
 
@@ -27,21 +28,28 @@ double AreaOf(const MeshData& mesh, const Face& face) {
 }
 
 // The faces of the runs, part by part, the largest first: they cover most, and what lies behind them is
-// then passed over quickly.
+// then passed over quickly. Faces of one size keep the order of the runs.
 std::vector<Face> FacesInOrder(const MeshData& mesh) {
-    std::vector<std::pair<Face, double>> faces;
+    std::vector<int> start(mesh.Bounds.size() + 1, 0);
+    for (const MeshRun& run : mesh.Runs)
+        start[std::size_t(run.Part) + 1] += run.Count / (run.Mode == GL_QUADS ? 4 : 3);
+    for (std::size_t p = 1; p < start.size(); ++p)
+        start[p] += start[p - 1];
+    std::vector<std::pair<double, Face>> faces(std::size_t(start.back()));
+    std::vector<int> next(start.begin(), start.end() - 1);
     for (const MeshRun& run : mesh.Runs) {
         const int size = run.Mode == GL_QUADS ? 4 : 3;
         for (int k = 0; k + size <= run.Count; k += size) {
             const Face face{run.Part, run.First + k, size};
-            faces.push_back({face, AreaOf(mesh, face)});
+            faces[std::size_t(next[std::size_t(run.Part)]++)] = {-AreaOf(mesh, face), face};
         }
     }
-    std::stable_sort(faces.begin(), faces.end(), [](const auto& a, const auto& b) {
-        return a.first.Part != b.first.Part ? a.first.Part < b.first.Part : a.second > b.second;
-    });
+    for (std::size_t p = 0; p + 1 < start.size(); ++p)
+        std::stable_sort(faces.begin() + start[p], faces.begin() + start[p + 1],
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Face> ordered;
-    for (const auto& [face, area] : faces)
+    ordered.reserve(faces.size());
+    for (const auto& [area, face] : faces)
         ordered.push_back(face);
     return ordered;
 }
@@ -49,21 +57,24 @@ std::vector<Face> FacesInOrder(const MeshData& mesh) {
 // Marks the faces of one part that share an edge running the other way as partners.
 void FindPartners(MeshFaces& out, int firstFace, int lastFace) {
     struct Edge {
+        uint64_t Key; // the two points, the smaller first: both runnings of an edge have one key
         int From, To, Corner, Face;
     };
     std::vector<Edge> edges;
     for (int f = firstFace; f < lastFace; ++f) {
         const int first = out.FaceStart[std::size_t(f)], count = out.FaceStart[std::size_t(f) + 1] - first;
-        for (int k = 0; k < count; ++k)
-            edges.push_back({out.Corners[std::size_t(first + k)],
-                             out.Corners[std::size_t(first + (k + 1) % count)], first + k, f});
+        for (int k = 0; k < count; ++k) {
+            const int from = out.Corners[std::size_t(first + k)];
+            const int to = out.Corners[std::size_t(first + (k + 1) % count)];
+            const auto [low, high] = std::minmax(from, to);
+            edges.push_back({(uint64_t(uint32_t(low)) << 32) | uint32_t(high), from, to, first + k, f});
+        }
     }
     // Sorted by the edge without its direction, so that both runnings of one edge come together.
-    auto key = [](const Edge& e) { return std::minmax(e.From, e.To); };
-    std::sort(edges.begin(), edges.end(), [&](const Edge& a, const Edge& b) { return key(a) < key(b); });
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.Key < b.Key; });
     for (std::size_t i = 0; i < edges.size();) {
         std::size_t j = i + 1;
-        while (j < edges.size() && key(edges[j]) == key(edges[i]))
+        while (j < edges.size() && edges[j].Key == edges[i].Key)
             ++j;
         const Edge& a = edges[i];
         const Edge& b = edges[i + 1 < j ? i + 1 : i];
@@ -94,18 +105,23 @@ MeshFaces BuildMeshFaces(const MeshData& mesh) {
                 positions.push_back({v.x, v.y, v.z});
             }
         // Each position once: the corners of the part's faces name their point.
-        std::vector<Point> unique = positions;
-        std::sort(unique.begin(), unique.end());
-        unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
-        const int base = int(out.Points.size());
-        out.Points.insert(out.Points.end(), unique.begin(), unique.end());
+        std::vector<int> byPosition(positions.size());
+        for (std::size_t i = 0; i < byPosition.size(); ++i)
+            byPosition[i] = int(i);
+        std::sort(byPosition.begin(), byPosition.end(),
+                  [&](int a, int b) { return positions[std::size_t(a)] < positions[std::size_t(b)]; });
+        std::vector<int> pointOf(positions.size());
+        for (std::size_t i = 0; i < byPosition.size(); ++i) {
+            const std::size_t at = std::size_t(byPosition[i]);
+            if (i == 0 || positions[at] != out.Points.back())
+                out.Points.push_back(positions[at]);
+            pointOf[at] = int(out.Points.size()) - 1;
+        }
         std::size_t corner = 0;
         for (std::size_t f = first; f < next; ++f) {
             out.FaceStart.push_back(int(out.Corners.size()));
             for (int k = 0; k < faces[f].Count; ++k, ++corner)
-                out.Corners.push_back(
-                    base +
-                    int(std::lower_bound(unique.begin(), unique.end(), positions[corner]) - unique.begin()));
+                out.Corners.push_back(pointOf[corner]);
         }
         out.PartStart[part + 1] = int(out.FaceStart.size());
         out.PointStart[part + 1] = int(out.Points.size());
