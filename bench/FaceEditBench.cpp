@@ -14,14 +14,10 @@
 #include "LargeLevel.h"
 #include "LevelDocument.h"
 #include "RatioReporter.h"
-#include "ViewResources.h"
-#include "ViewState.h"
+#include "ViewTarget.h"
 #include "view3DRoombas.h"
 
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -37,16 +33,11 @@ constexpr int kFaces = 1000;
 constexpr int kUsageExtent = 1;
 
 // A current context drawing into a picture-sized framebuffer with the view's textures, and a document
-// holding the level.
-struct Scene {
+// holding the level; the document goes before the context.
+struct Scene : bench::ViewTarget {
     LevelDocument doc;
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-    std::unique_ptr<QOpenGLFramebufferObject> target;
-    ViewResources resources;
     ViewState camera;
     std::vector<FaceRef> faces; // every 40th face of the level
-    bool ready = false;
 
     Scene() {
         doc.ReplaceLevel(bench::LargeLevel(), QString());
@@ -60,32 +51,12 @@ struct Scene {
                 if (n % 40 == 0 && int(faces.size()) < kFaces)
                     faces.push_back({int16_t(r), false, i});
         }
-        surface.setFormat(OGLheader::PixelFormat());
-        surface.create();
-        context.setFormat(OGLheader::PixelFormat());
-        if (!context.create() || !context.makeCurrent(&surface))
+        if (!Open(level, kWidth, kHeight))
             return;
-        target = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, QOpenGLFramebufferObject::Depth);
-        target->bind();
-        view3DRoombas::SetUpRenderContext(resources, level, kWidth, kHeight);
-        const Room& room = level.Rooms(kCameraRoom);
-        camera.ViewX = room.x;
-        camera.ViewZ = room.y;
-        camera.ViewY = (room.floor + room.ceiling) / 2;
-        camera.ViewAngle = 30;
+        camera = bench::CameraInRoom(level.Rooms(kCameraRoom));
         // The view forgets the buffers of the rooms an edit changes, as it does on the document's signal.
         QObject::connect(&doc, &LevelDocument::RoomChanged,
                          [this](int r) { view3DRoombas::ForgetRoomMesh(resources, r); });
-        ready = true;
-    }
-
-    ~Scene() {
-        if (!ready)
-            return;
-        context.makeCurrent(&surface);
-        view3DRoombas::ReleaseResources(resources);
-        target.reset();
-        context.doneCurrent();
     }
 
     void Frame() {

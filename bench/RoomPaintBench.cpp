@@ -26,8 +26,7 @@
 #include "RatioReporter.h"
 #include "RoomGeometry.h"
 #include "ViewFrustum.h"
-#include "ViewResources.h"
-#include "ViewState.h"
+#include "ViewTarget.h"
 #include "view3DRoombas.h"
 
 #include <QGuiApplication>
@@ -111,50 +110,32 @@ class PlainBuffers {
 };
 
 // A current compatibility context drawing into a picture-sized framebuffer, with the view's textures.
-struct Scene {
+struct Scene : bench::ViewTarget {
     LevelData level = bench::LargeLevel();
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-    std::unique_ptr<QOpenGLFramebufferObject> target;
-    ViewResources resources;
     ViewState camera;
     ViewState outside; // before the level's first row, looking along a column
     GLuint walkList = 0;
     PlainBuffers plain;
-    bool ready = false;
 
     Scene() {
-        surface.setFormat(OGLheader::PixelFormat());
-        surface.create();
-        context.setFormat(OGLheader::PixelFormat());
-        if (!context.create() || !context.makeCurrent(&surface))
+        if (!Open(level, kWidth, kHeight))
             return;
-        target = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, QOpenGLFramebufferObject::Depth);
-        target->bind();
-        view3DRoombas::SetUpRenderContext(resources, level, kWidth, kHeight);
-        const Room& room = level.Rooms(kCameraRoom);
-        camera.ViewX = room.x;
-        camera.ViewZ = room.y;
-        camera.ViewY = (room.floor + room.ceiling) / 2;
-        camera.ViewAngle = 30;
+        camera = bench::CameraInRoom(level.Rooms(kCameraRoom));
         outside = camera;
         outside.ViewZ = level.Rooms(8).y - 9000;
         outside.ViewX = level.Rooms(8).x + 1500;
         outside.ViewAngle = 10;
         plain.Build(level);
-        ready = true;
     }
 
+    // What the scene made itself; the view's resources and the framebuffer go with the target.
     ~Scene() {
         if (!ready)
             return;
         context.makeCurrent(&surface);
-        view3DRoombas::ReleaseResources(resources);
         plain.Release();
         if (walkList != 0)
             glDeleteLists(walkList, 1);
-        target.reset();
-        context.doneCurrent();
     }
 
     // Pixels of the frame that are not the clear colour.
@@ -277,13 +258,13 @@ void BM_RoomBuffers(benchmark::State& state) {
 struct DemoScene {
     LevelData level;
     ViewResources resources;
-    std::vector<bench::DemoCamera> cameras;
+    std::vector<DemoCamera> cameras;
     std::vector<std::vector<char>> visible; // by camera, by part
 
     explicit DemoScene(int rooms) : level(MakeDemoLevel({1, rooms})) {
         view3DRoombas::UploadTextures(resources, level);
-        cameras = bench::DemoCameras(level);
-        for (const bench::DemoCamera& c : cameras)
+        cameras = DemoCameras(level);
+        for (const DemoCamera& c : cameras)
             visible.push_back(OwnersOfPixels(c.Camera));
     }
     ~DemoScene() { view3DRoombas::ReleaseResources(resources); }
@@ -403,7 +384,7 @@ std::string DemoName(int rooms, const std::string& camera, DemoDraw what) {
 std::map<int, std::vector<std::string>> RegisterDemoBenchmarks() {
     std::map<int, std::vector<std::string>> names;
     for (int rooms : {150, 1000}) {
-        const std::vector<bench::DemoCamera> cameras = bench::DemoCameras(MakeDemoLevel({1, rooms}));
+        const std::vector<DemoCamera> cameras = DemoCameras(MakeDemoLevel({1, rooms}));
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             names[rooms].push_back(cameras[i].Name);
             for (DemoDraw what : {DemoDraw::View, DemoDraw::VisibleOnly, DemoDraw::FrustumOnly})

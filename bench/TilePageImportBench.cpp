@@ -27,7 +27,7 @@ QImage Indexed() {
 void Run(benchmark::State& state, const QImage& image, const uint8_t* current = nullptr) {
     const auto palette = Palette();
     for (auto _ : state) {
-        dov::PageImport result = dov::ImageToPage(image, palette, "bench", current);
+        dov::PageImport result = dov::ImageToPage(image, palette, current);
         benchmark::DoNotOptimize(result.Page.data());
     }
 }

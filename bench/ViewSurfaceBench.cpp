@@ -322,7 +322,7 @@ int main(int argc, char** argv) {
     for (int rooms : {150, 1000}) {
         LevelData demo = MakeDemoLevel({1, rooms});
         ViewState doorway;
-        for (const bench::DemoCamera& c : bench::DemoCameras(demo))
+        for (const DemoCamera& c : DemoCameras(demo))
             if (c.Name == "doorway1")
                 doorway = c.Camera;
         const std::string name = "demo building, " + std::to_string(rooms) + " rooms, at a doorway";

@@ -10,7 +10,7 @@ namespace {
 
 void Check(const QByteArray& bytes, const dov::PictureNeed& need) {
     const dov::Picture first = dov::DecodePicture(bytes, need);
-    if (first.Image.isNull() == first.Reason.isEmpty())
+    if (first.Image.isNull() == bool(first.Result) || first.Result.reason.isEmpty() != bool(first.Result))
         std::abort();
     if (first.Image.isNull())
         return;

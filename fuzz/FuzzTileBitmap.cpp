@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dov::TileStore& store = setup.store;
     std::vector<uint8_t> page;
     try {
-        const QString refusal = dov::ReadPageFromImageFile(setup.path, level.Palette, page);
-        if (!refusal.isEmpty())
+        if (!dov::ReadPageFromImageFile(setup.path, level.Palette, page))
             return 0;
     } catch (const dov::GdiError&) {
         // An unreadable file is refused.

@@ -171,7 +171,7 @@ FileResult PictureBox::LoadPicture(const QString& path) {
     // of more than kMaxPicturePixels pixels before any of its pixels is decoded.
     const Picture read = ReadPicture(path);
     if (!read)
-        return FileResult::Failed(read.Reason);
+        return read.Result;
     const QImage& picture = read.Image;
     if (autoSize_) {
         const QMargins border = contentsMargins();

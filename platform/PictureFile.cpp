@@ -29,7 +29,7 @@ FileResult CheckPictureSize(QSize size, const PictureNeed& need) {
 
 Picture Refused(QString why, bool notAPicture = false) {
     Picture picture;
-    picture.Reason = std::move(why);
+    picture.Result = FileResult::Failed(std::move(why));
     picture.NotAPicture = notAPicture;
     return picture;
 }

@@ -31,7 +31,7 @@ PictureNeed TilePicture();
 // A decoded picture in its own format with its own colour table, or why there is none.
 struct Picture {
     QImage Image;
-    QString Reason;           // why the picture was refused; empty when Image is not null
+    FileResult Result;        // why the picture was refused; ok when Image is not null
     bool NotAPicture = false; // the bytes are no picture of a kind the program reads (not merely refused)
     int BitsPerPixel = 0;     // a bitmap file's bits per pixel as its header states them; 0 for other kinds
 
@@ -42,7 +42,7 @@ struct Picture {
 Picture DecodePicture(const QByteArray& bytes, const PictureNeed& need = {});
 
 // Reads the picture file at path through the one reader (a regular file of at most kMaxPictureFileBytes)
-// and decodes it. Reason says what is wrong without the file's name (FileAndReason adds it).
+// and decodes it. Result says what is wrong without the file's name (FileAndReason adds it).
 Picture ReadPicture(const QString& path, const PictureNeed& need = {});
 
 } // namespace dov

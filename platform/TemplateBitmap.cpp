@@ -39,7 +39,7 @@ FileResult CheckTemplateFile(const QString& path) {
     need.Format = "BMP";
     const Picture picture = ReadPicture(path, need);
     if (!picture)
-        return FileResult::Failed(picture.Reason);
+        return picture.Result;
     if (picture.BitsPerPixel != 8 || picture.Image.format() != QImage::Format_Indexed8 ||
         picture.Image.colorTable().isEmpty())
         return FileResult::Failed("it is not a bitmap of 8 bits per pixel");

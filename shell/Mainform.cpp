@@ -149,14 +149,14 @@ void Mainform::closeEvent(QCloseEvent* event) {
     // Closing the window ends the program as Exit does: the settings record is written too. Unsaved
     // changes are asked about first, unless Exit has asked already.
     // A failure on the way is shown with its reason and the window stays.
-    bool close = false;
-    Guarded(services_.UserDialogs(), [this, &close] {
+    bool accepted = false;
+    Guarded(services_.UserDialogs(), [this, &accepted] {
         if (!shutDown_ && !MaybeSave())
             return;
         Shutdown();
-        close = true;
+        accepted = true;
     })();
-    if (close)
+    if (accepted)
         event->accept();
     else
         event->ignore();

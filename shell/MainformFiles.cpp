@@ -40,9 +40,10 @@ QString DroppedLevel(const QMimeData* mime) {
 }
 
 // Builds the tile bitmaps; a template bitmap that cannot serve is first replaced by the built-in one, and
-// when it cannot be replaced the built-in one is used from memory (templatePath is then empty). False
-// (after its message) when the bitmaps cannot be made.
-bool BuildTiles(PlatformServices& services, const LevelData& level, TileStore& built, QString& templatePath) {
+// when it cannot be replaced the built-in one is used from memory (templatePath is then empty); either is
+// said at once. On failure the result says why the bitmaps cannot be made.
+FileResult BuildTiles(PlatformServices& services, const LevelData& level, TileStore& built,
+                      QString& templatePath) {
     templatePath = services.Drive().TemplateBitmapPath();
     if (const FileResult serves = CheckTemplateFile(templatePath); !serves) {
         const QString& problem = serves.reason;
@@ -63,10 +64,9 @@ bool BuildTiles(PlatformServices& services, const LevelData& level, TileStore& b
     try {
         BuildTileBitmaps(level, services.Graphics(), templatePath, built);
     } catch (const GdiError& error) {
-        ReportGdiError(services.UserDialogs(), error);
-        return false;
+        return FileResult::Failed(GdiErrorText(error));
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -125,7 +125,9 @@ bool Mainform::LoadLevelFile(const QString& path) {
 bool Mainform::InstallLevel(LevelData&& level, const QString& path, const QString& name) {
     TileStore built;
     QString templatePath;
-    if (!BuildTiles(services_, level, built, templatePath)) {
+    if (const FileResult made = BuildTiles(services_, level, built, templatePath); !made) {
+        // The reason first, then what it means for the load.
+        services_.MsgBox(made.reason);
         services_.MsgBox(QString("Error Loading file\n%1: the tile bitmaps could not be made").arg(name));
         return false;
     }

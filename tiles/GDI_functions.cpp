@@ -54,12 +54,15 @@ void DeleteMemoryDCAndBitmap(Gdi& gdi, HDC hdc, HBITMAP bitmap) {
         gdi.DeleteObject(bitmap);
 }
 
-void ReportGdiError(Dialogs& dialogs, const GdiError& error) {
+QString GdiErrorText(const GdiError& error) {
     const QString number = QString::number(error.Number, 16).toUpper();
-    dialogs.ShowMessage(QString("Error &H%1: %2")
-                            .arg(number, error.Number == kErrNoContext
-                                             ? "no memory device context could be made"
-                                             : "no bitmap could be made or read"));
+    return QString("Error &H%1: %2")
+        .arg(number, error.Number == kErrNoContext ? "no memory device context could be made"
+                                                   : "no bitmap could be made or read");
+}
+
+void ReportGdiError(Dialogs& dialogs, const GdiError& error) {
+    dialogs.ShowMessage(GdiErrorText(error));
 }
 
 } // namespace dov

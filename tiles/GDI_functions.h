@@ -30,7 +30,9 @@ int DeleteMemoryDC(Gdi& gdi, HDC hdc);
 // Deletes a context and the bitmap selected into it.
 void DeleteMemoryDCAndBitmap(Gdi& gdi, HDC hdc, HBITMAP bitmap);
 
-// Shows a memory-context error in a message box of dialogs, with its number.
+// A memory-context error in words, with its number.
+QString GdiErrorText(const GdiError& error);
+// Shows a memory-context error (GdiErrorText) in a message box of dialogs.
 void ReportGdiError(Dialogs& dialogs, const GdiError& error);
 
 } // namespace dov

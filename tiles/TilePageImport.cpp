@@ -58,9 +58,8 @@ bool SameColour(QRgb a, QRgb b) {
     return qRed(a) == qRed(b) && qGreen(a) == qGreen(b) && qBlue(a) == qBlue(b);
 }
 
-QString SizeMessage(const QString& name, QSize size) {
-    return QString("%1: a tile must be 256 x 256 pixels, this image is %2 x %3")
-        .arg(name)
+QString SizeMessage(QSize size) {
+    return QString("a tile must be 256 x 256 pixels, this image is %1 x %2")
         .arg(size.width())
         .arg(size.height());
 }
@@ -132,15 +131,15 @@ QString Pixels(int count) {
 
 } // namespace
 
-PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette, const QString& name,
+PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette,
                        const uint8_t* current) {
     PageImport result;
     if (image.isNull()) {
-        result.Message = name + ": not an image";
+        result.Result = FileResult::Failed("not an image");
         return result;
     }
     if (image.size() != QSize(kTileSize, kTileSize)) {
-        result.Message = SizeMessage(name, image.size());
+        result.Result = FileResult::Failed(SizeMessage(image.size()));
         return result;
     }
     const QList<QRgb> table = PaletteColorTable(palette);
@@ -156,7 +155,6 @@ PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>&
             KeepCurrentIndices(current, table, result);
         result.ChangedPixels = CountChanges(current, result.Page);
     }
-    result.Ok = true;
     return result;
 }
 

@@ -2,6 +2,7 @@
 // A picture made into a tile page: the one mapping of pictures to the level palette, shared by lvxtool
 // (tiles --set) and the editor's Load New Tile and Replace Current Tile. Plain C++ and Qt Gui over the
 // level palette.
+#include "FileIO.h"
 #include "LevelData.h"
 
 #include <QImage>
@@ -14,9 +15,8 @@ namespace dov {
 
 // What became of an image read as a tile page.
 struct PageImport {
-    bool Ok = false;
-    QString Message;            // why the image was refused, naming it; empty when Ok
-    std::vector<uint8_t> Page;  // 65,536 palette indices, rows top to bottom; empty unless Ok
+    FileResult Result;          // why the image was refused (FileAndReason names it)
+    std::vector<uint8_t> Page;  // 65,536 palette indices, rows top to bottom; empty unless Result is ok
     int InexactPixels = 0;      // pixels whose colour is no palette colour and took the nearest one
     int ChangedPixels = 0;      // pixels whose index differs from the current page's; 0 without one
     bool IndexForIndex = false; // an indexed image whose colour table is the level palette: taken as is
@@ -33,9 +33,8 @@ struct PageImport {
 //   is the level's colour of the same index keeps that index, and any other colour takes the nearest
 //   palette colour by squared distance of red, green and blue, the lowest index among equally near ones.
 // Pixels whose colour no palette entry has exactly are counted in InexactPixels, pixels whose index
-// differs from current in ChangedPixels. name is how messages refer to the image (the file name).
-// Another size than 256 x 256, or a null image, is refused.
-PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette, const QString& name,
+// differs from current in ChangedPixels. Another size than 256 x 256, or a null image, is refused.
+PageImport ImageToPage(const QImage& image, const std::array<PaletteEntry, 256>& palette,
                        const uint8_t* current = nullptr);
 
 // What a picture put in place of a page did, in words: "N pixels changed" (with changes) and "every pixel

@@ -108,8 +108,8 @@ void ResizePages(TileStore& store, int pages) {
     }
 }
 
-QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,
-                              std::vector<uint8_t>& page, const uint8_t* current, PageImport* report) {
+FileResult ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,
+                                 std::vector<uint8_t>& page, const uint8_t* current, PageImport* report) {
     // A missing file, or one that is no picture at all, fails as any bitmap that cannot be read; one that
     // is no regular file, too large, cut short or not 256 x 256 is refused with its reason (the same words
     // as lvxtool's) before any pixel of it is decoded.
@@ -119,12 +119,12 @@ QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry
     if (picture.NotAPicture)
         throw GdiError(kErrNoBitmap);
     if (!picture)
-        return FileAndReason(path, FileResult::Failed(picture.Reason));
+        return picture.Result;
     // The one mapping of pictures to the palette, as lvxtool's: index for index when the picture's colour
     // table is the level palette, through the colours otherwise, keeping the page's indices that match.
-    PageImport imported = ImageToPage(picture.Image, palette, path, current);
-    if (!imported.Ok)
-        return imported.Message;
+    PageImport imported = ImageToPage(picture.Image, palette, current);
+    if (!imported.Result)
+        return imported.Result;
     page = std::move(imported.Page);
     if (report)
         *report = std::move(imported);

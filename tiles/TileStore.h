@@ -50,10 +50,10 @@ void ResizePages(TileStore& store, int pages);
 // Reads a page from an image file into page (65,536 palette indices) through the one mapping of
 // pictures to the palette (ImageToPage), in place of current (null for a new page): an indexed picture
 // with the level palette index for index, any other through its colours. report, when given, receives
-// the counts of the mapping (its Page stays empty). Returns an empty text on success, else why the file
-// was refused. A missing file raises GdiError.
-QString ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,
-                              std::vector<uint8_t>& page, const uint8_t* current = nullptr,
-                              PageImport* report = nullptr);
+// the counts of the mapping (its Page stays empty). The result says why the file was refused, without its
+// name (FileAndReason adds it). A missing file raises GdiError.
+FileResult ReadPageFromImageFile(const QString& path, const std::array<PaletteEntry, 256>& palette,
+                                 std::vector<uint8_t>& page, const uint8_t* current = nullptr,
+                                 PageImport* report = nullptr);
 
 } // namespace dov

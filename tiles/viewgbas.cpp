@@ -203,10 +203,10 @@ void LoadTile(ViewG& view) {
             return;
         std::vector<uint8_t> page;
         PageImport report;
-        const QString refusal =
-            ReadPageFromImageFile(name, view.Doc().Level().Palette, page, nullptr, &report);
-        if (!refusal.isEmpty()) {
-            view.Services().MsgBox(refusal);
+        if (const FileResult read =
+                ReadPageFromImageFile(name, view.Doc().Level().Palette, page, nullptr, &report);
+            !read) {
+            view.Services().MsgBox(FileAndReason(name, read));
             return;
         }
         PushNewPage(view, std::move(page), "Load Tile");
@@ -230,10 +230,10 @@ void ReplaceTile(ViewG& view) {
             return;
         std::vector<uint8_t> page;
         PageImport report;
-        const QString refusal =
-            ReadPageFromImageFile(name, doc.Level().Palette, page, doc.Level().TilePage(t), &report);
-        if (!refusal.isEmpty()) {
-            view.Services().MsgBox(refusal);
+        if (const FileResult read =
+                ReadPageFromImageFile(name, doc.Level().Palette, page, doc.Level().TilePage(t), &report);
+            !read) {
+            view.Services().MsgBox(FileAndReason(name, read));
             return;
         }
         // A picture that gives back the tile's own bytes changes nothing, so it leaves no edit behind.

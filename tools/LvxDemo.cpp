@@ -50,7 +50,7 @@ int Demo(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem
 
     const LevelData level = MakeDemoLevel({uint32_t(seedValue), int(roomCount)});
     const QString& path = positional.at(0);
-    if (!SaveLevelFile(path, level, err, ops))
+    if (ReportSave(path, SaveLevelFile(path, level, ops), err) != kOk)
         return kFailed;
     int faces = 0;
     for (const Room& room : level.Rooms)

@@ -219,7 +219,7 @@ bool LoadBoth(const QString& pathA, const QString& pathB, LevelData& a, LevelDat
               FileSystemOps& ops) {
     // git names a file that one side lacks /dev/null: a level with nothing in it.
     const auto load = [&](const QString& path, LevelData& level) {
-        return path == "/dev/null" || LoadLevelFile(path, level, err, ops);
+        return path == "/dev/null" || ReportLoad(path, ReadLevelFile(path, level, ops), err) == kOk;
     };
     const bool loadedA = load(pathA, a);
     const bool loadedB = load(pathB, b);
@@ -302,7 +302,7 @@ QStringList LevelListing(const LevelData& level) {
 int Diff(const QStringList& args, QTextStream& out, QTextStream& err, FileSystemOps& ops) {
     if (args.size() == 1) {
         LevelData level;
-        if (!LoadLevelFile(args.at(0), level, err, ops))
+        if (ReportLoad(args.at(0), ReadLevelFile(args.at(0), level, ops), err) != kOk)
             return kFailed;
         for (const QString& line : LevelListing(level))
             out << line << "\n";

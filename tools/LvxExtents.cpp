@@ -123,8 +123,14 @@ bool ReadRow(const CsvRecord& row, int n, const Columns& columns, qsizetype widt
     return ok;
 }
 
-bool ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent>& extents,
-               QTextStream& err) {
+FileResult ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent>& extents) {
+    // What is wrong, one message a line, each naming the file or its row: the result's reason.
+    QString said;
+    QTextStream err(&said);
+    const auto failed = [&] {
+        err.flush();
+        return FileResult::Failed(said);
+    };
     // Through the one reader: a regular file within the bound, refused at once otherwise; "-" is standard
     // input, read up to the same bound.
     QByteArray bytes;
@@ -132,12 +138,12 @@ bool ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent
         std::vector<uint8_t> input;
         if (const FileResult read = ReadInput(path, input, kMaxTableFileBytes, SystemFileOps()); !read) {
             err << "Error Loading file: standard input (" << read.reason << ")\n";
-            return false;
+            return failed();
         }
         bytes = QByteArray(reinterpret_cast<const char*>(input.data()), qsizetype(input.size()));
     } else if (FileResult read = ReadRegularFile(path, bytes, kMaxTableFileBytes); !read) {
         err << "Error Loading file: " << path << " (" << read.reason << ")\n";
-        return false;
+        return failed();
     }
     // Rows are taken one at a time into the extents; the text of a row is not kept.
     extents = level.TextureExtents;
@@ -169,31 +175,31 @@ bool ReadTable(const QString& path, const LevelData& level, Array1<TextureExtent
     if (!table.Read) {
         if (!table.Read.reason.isEmpty())
             err << path << " " << table.Read.reason << "\n";
-        return false;
+        return failed();
     }
     if (header) {
         err << path << ": no header row\n";
-        return false;
+        return failed();
     }
     if (!headerOk || messages > 0)
-        return false;
+        return failed();
     const int present = level.TextureExtents.size();
     if (n < present) {
         err << path << ": " << n << " rows for the level's " << present << " extents; extents cannot be "
             << "removed here, since faces and animation ranges refer to them by number\n";
-        return false;
+        return failed();
     }
-    return true;
+    return {};
 }
 
 int SetTable(const QString& levelPath, const QString& tablePath, const QString& outPath, QTextStream& out,
              QTextStream& err, FileSystemOps& ops) {
     LevelData level;
-    if (!LoadLevelFile(levelPath, level, err, ops))
+    if (ReportLoad(levelPath, ReadLevelFile(levelPath, level, ops), err) != kOk)
         return kFailed;
     Array1<TextureExtent> extents;
-    if (!ReadTable(tablePath, level, extents, err)) {
-        err << "Nothing written.\n";
+    if (const FileResult read = ReadTable(tablePath, level, extents); !read) {
+        err << read.reason << "Nothing written.\n";
         return kFailed;
     }
     const int added = extents.size() - level.TextureExtents.size();
@@ -201,7 +207,7 @@ int SetTable(const QString& levelPath, const QString& tablePath, const QString& 
     if (added > 0)
         level.NumTextureExtents = static_cast<uint32_t>(extents.size());
     level.TextureExtents = std::move(extents);
-    if (!SaveLevelFile(outPath, level, err, ops))
+    if (ReportSave(outPath, SaveLevelFile(outPath, level, ops), err) != kOk)
         return kFailed;
     QTextStream& report = ReportStream(outPath, out, err);
     report << level.TextureExtents.size() << " extents read";
@@ -225,7 +231,7 @@ int Extents(const QStringList& args, QTextStream& out, QTextStream& err, FileSys
     if (parser.isSet(set))
         return SetTable(positional.at(0), parser.value(set), positional.at(1), out, err, ops);
     LevelData level;
-    if (!LoadLevelFile(positional.at(0), level, err, ops))
+    if (ReportLoad(positional.at(0), ReadLevelFile(positional.at(0), level, ops), err) != kOk)
         return kFailed;
     return WriteTable(level, positional.at(1), err, ops);
 }

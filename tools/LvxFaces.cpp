@@ -129,13 +129,20 @@ bool ReadRow(const CsvRecord& row, const FaceRef& face, const std::array<int, kC
     return true;
 }
 
-bool ReadTable(const QString& path, LevelData& level, QTextStream& err, FileSystemOps& ops) {
+FileResult ReadTable(const QString& path, LevelData& level, FileSystemOps& ops) {
+    // What is wrong, one message a line, each naming the file or its row: the result's reason.
+    QString said;
+    QTextStream err(&said);
+    const auto failed = [&] {
+        err.flush();
+        return FileResult::Failed(said);
+    };
     // Through the one reader (standard input for "-"), then one row at a time; rows past the level's faces
     // are only counted, for the message.
     std::vector<uint8_t> input;
     if (const FileResult read = ReadInput(path, input, kMostTableBytes, ops); !read) {
         err << "Error Loading file: " << path << " (" << read.reason << ")\n";
-        return false;
+        return failed();
     }
     QByteArray bytes(reinterpret_cast<const char*>(input.data()), qsizetype(input.size()));
     input = {};
@@ -167,20 +174,20 @@ bool ReadTable(const QString& path, LevelData& level, QTextStream& err, FileSyst
     });
     if (!table.Read.reason.isEmpty()) {
         err << path << " " << table.Read.reason << "\n";
-        return false;
+        return failed();
     }
     if (header) {
         err << path << ": no header row\n";
-        return false;
+        return failed();
     }
     if (!table.Read || messages > 0)
-        return false;
+        return failed();
     if (rows != faces.size()) {
         err << path << ": " << rows << " rows for the level's " << faces.size() << " faces; the table has "
             << "one row per face\n";
-        return false;
+        return failed();
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -195,15 +202,15 @@ int Faces(const QStringList& args, QTextStream& out, QTextStream& err, FileSyste
     if (positional.size() != 2)
         return UsageError(err, "faces", "wrong number of arguments", kFacesUsage);
     LevelData level;
-    if (!LoadLevelFile(positional.at(0), level, err, ops))
+    if (ReportLoad(positional.at(0), ReadLevelFile(positional.at(0), level, ops), err) != kOk)
         return kFailed;
     if (!parser.isSet(set))
         return WriteTable(level, positional.at(1), err, ops);
-    if (!ReadTable(parser.value(set), level, err, ops)) {
-        err << "Nothing written.\n";
+    if (const FileResult read = ReadTable(parser.value(set), level, ops); !read) {
+        err << read.reason << "Nothing written.\n";
         return kFailed;
     }
-    if (!SaveLevelFile(positional.at(1), level, err, ops))
+    if (ReportSave(positional.at(1), SaveLevelFile(positional.at(1), level, ops), err) != kOk)
         return kFailed;
     out << TableFaces(level).size() << " faces read, written to " << positional.at(1) << "\n";
     return kOk;
@@ -213,7 +220,7 @@ int Usage(const QStringList& args, QTextStream& out, QTextStream& err, FileSyste
     if (args.size() != 1)
         return UsageError(err, "usage", "wrong number of arguments", "Usage: lvxtool usage FILE\n");
     LevelData level;
-    if (!LoadLevelFile(args.at(0), level, err, ops))
+    if (ReportLoad(args.at(0), ReadLevelFile(args.at(0), level, ops), err) != kOk)
         return kFailed;
     const LevelUsage usage = CountLevelUsage(level);
     out << "Extent,Tile,Faces,AnimationRanges,Rooms\r\n";

@@ -66,9 +66,9 @@ int WritePalette(const LevelData& level, const QString& path, QTextStream& err, 
 }
 
 // The palette file (standard input for "-") read whole into palette; nothing is written when any line
-// fails. A file of fewer colours says so on report.
-bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& report, QTextStream& err,
-                 FileSystemOps& ops) {
+// fails, and the result says why. A file of fewer colours says so on report.
+FileResult ReadPalette(const QString& path, PaletteColours& palette, QTextStream& report,
+                       FileSystemOps& ops) {
     std::vector<uint8_t> bytes;
     FileResult read = IsStandardStream(path) ? ReadInput(path, bytes, kMaxPaletteFileBytes, ops)
                                              : ReadPaletteFileBytes(path, bytes, ops);
@@ -77,12 +77,11 @@ bool ReadPalette(const QString& path, PaletteColours& palette, QTextStream& repo
         if (result.Read) {
             if (const std::string note = ShortPaletteNote(result); !note.empty())
                 report << path << ": " << QString::fromStdString(note) << "\n";
-            return true;
+            return {};
         }
         read = result.Read;
     }
-    err << "Error loading Palette: " << path << " (" << read.reason << ")\n";
-    return false;
+    return read;
 }
 
 int SetPalette(std::vector<uint8_t> bytes, const LevelData& level, const QString& palettePath,
@@ -93,8 +92,11 @@ int SetPalette(std::vector<uint8_t> bytes, const LevelData& level, const QString
         return kFailed;
     }
     PaletteColours palette = level.Palette;
-    if (!ReadPalette(palettePath, palette, ReportStream(outPath, out, err), err, ops))
+    if (const FileResult read = ReadPalette(palettePath, palette, ReportStream(outPath, out, err), ops);
+        !read) {
+        err << "Error loading Palette: " << palettePath << " (" << read.reason << ")\n";
         return kFailed;
+    }
     // Only the palette's bytes change: every other byte, a tail after the last list too, stays.
     for (std::size_t i = 0; i < palette.size(); ++i) {
         bytes[offset + 3 * i] = palette[i].r;

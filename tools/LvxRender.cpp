@@ -195,7 +195,7 @@ int Render(const QStringList& args, QTextStream& out, QTextStream& err, FileSyst
             QString("the room must be a room number from 1, not '%1'").arg(parser.value(roomOption)));
 
     LevelData level;
-    if (!LoadLevelFile(positional.at(0), level, err, ops))
+    if (ReportLoad(positional.at(0), ReadLevelFile(positional.at(0), level, ops), err) != kOk)
         return kFailed;
     if (room > level.Rooms.size()) {
         err << "lvxtool render: " << positional.at(0) << " has no room " << room << " (it has "

@@ -52,7 +52,7 @@ bool FindTileImages(const QString& folder, int count, std::map<int, QString>& im
 int SetTiles(const QString& levelPath, const QString& folder, const QString& outPath, QTextStream& out,
              QTextStream& err, FileSystemOps& ops) {
     LevelData level;
-    if (!LoadLevelFile(levelPath, level, err, ops))
+    if (ReportLoad(levelPath, ReadLevelFile(levelPath, level, ops), err) != kOk)
         return kFailed;
     if (!QDir(folder).exists()) {
         err << "lvxtool tiles: the folder " << folder << " does not exist\n";
@@ -76,13 +76,13 @@ int SetTiles(const QString& levelPath, const QString& folder, const QString& out
         // or is not 256 x 256 before any of its pixels is decoded, with the editor's words.
         const Picture picture = ReadPicture(path, TilePicture());
         if (!picture) {
-            err << FileAndReason(path, FileResult::Failed(picture.Reason)) << "\n";
+            err << FileAndReason(path, picture.Result) << "\n";
             ok = false;
             continue;
         }
-        PageImport page = ImageToPage(picture.Image, level.Palette, path, level.TilePage(t));
-        if (!page.Ok) {
-            err << page.Message << "\n";
+        PageImport page = ImageToPage(picture.Image, level.Palette, level.TilePage(t));
+        if (!page.Result) {
+            err << FileAndReason(path, page.Result) << "\n";
             ok = false;
         }
         pages.emplace(t, std::move(page));
@@ -96,7 +96,7 @@ int SetTiles(const QString& levelPath, const QString& folder, const QString& out
         std::memcpy(level.TilePage(t), page.Page.data(), kTileBytes);
         report << images.at(t) << ": " << ImportReport(page, true) << "\n";
     }
-    if (!SaveLevelFile(outPath, level, err, ops))
+    if (ReportSave(outPath, SaveLevelFile(outPath, level, ops), err) != kOk)
         return kFailed;
     report << pages.size() << (pages.size() == 1 ? " tile" : " tiles") << " replaced, written to " << outPath
            << "\n";

@@ -64,7 +64,7 @@ int Tiles(const QStringList& args, QTextStream& out, QTextStream& err, FileSyste
     const QString& file = positional.at(0);
     const QString& folder = positional.at(1);
     LevelData level;
-    if (!LoadLevelFile(file, level, err, ops))
+    if (ReportLoad(file, ReadLevelFile(file, level, ops), err) != kOk)
         return kFailed;
     if (!QDir().mkpath(folder)) {
         err << "Error Saving File: the folder " << folder << " cannot be made\n";

@@ -96,7 +96,7 @@ int Info(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem
         return kUsage;
     }
     LevelData level;
-    if (!LoadLevelFile(files.at(0), level, err, ops))
+    if (ReportLoad(files.at(0), ReadLevelFile(files.at(0), level, ops), err) != kOk)
         return kFailed;
     out << QJsonDocument(LevelInfo(level, rooms)).toJson(QJsonDocument::Indented);
     return kOk;
@@ -104,9 +104,9 @@ int Info(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem
 
 int Copy(const QStringList& args, QTextStream&, QTextStream& err, FileSystemOps& ops) {
     LevelData level;
-    if (!LoadLevelFile(args.at(0), level, err, ops))
+    if (ReportLoad(args.at(0), ReadLevelFile(args.at(0), level, ops), err) != kOk)
         return kFailed;
-    return SaveLevelFile(args.at(1), level, err, ops) ? kOk : kFailed;
+    return ReportSave(args.at(1), SaveLevelFile(args.at(1), level, ops), err);
 }
 
 // The help of one command: its entries of the usage text (the lines from "  name " up to the next
@@ -141,19 +141,18 @@ const Command kCommands[] = {{"info", -1, Info},     {"copy", 2, Copy},        {
 
 } // namespace
 
-bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err, FileSystemOps& ops) {
-    const std::optional<LevelError> error = ReadLevelFile(path, level, ops);
+int ReportLoad(const QString& path, const std::optional<LevelError>& error, QTextStream& err) {
     if (!error)
-        return true;
+        return kOk;
     err << "Error Loading file: " << path << " (";
     if (!error->unreadable)
         err << "at byte " << qulonglong(error->offset) << ": ";
     err << QString::fromStdString(error->message) << ")\n";
-    return false;
+    return kFailed;
 }
 
-bool SaveLevelFile(const QString& path, const LevelData& level, QTextStream& err, FileSystemOps& ops) {
-    return ReportSave(path, WriteOutput(path, SerializeLevel(level), ops), err) == kOk;
+FileResult SaveLevelFile(const QString& path, const LevelData& level, FileSystemOps& ops) {
+    return WriteOutput(path, SerializeLevel(level), ops);
 }
 
 int ReportSave(const QString& path, const FileResult& result, QTextStream& err, const char* what) {

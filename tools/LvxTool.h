@@ -2,6 +2,7 @@
 // lvxtool's commands, callable from tests without starting a process.
 #include "FileIO.h"
 #include "LevelData.h"
+#include "LevelFile.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -18,20 +19,19 @@ constexpr int kUsage = 2;
 // holds the room's details (LvxRoomInfo.h).
 QJsonObject LevelInfo(const LevelData& level, bool roomDetails = false);
 
-// Writes level to path (atomically) through ops; on failure prints "Error Saving File", the file and the
-// reason to err.
-bool SaveLevelFile(const QString& path, const LevelData& level, QTextStream& err,
-                   FileSystemOps& ops = SystemFileOps());
+// Writes level to path (atomically; standard output for "-") through ops; on failure says why
+// (ReportSave prints it).
+FileResult SaveLevelFile(const QString& path, const LevelData& level, FileSystemOps& ops = SystemFileOps());
 
 // Runs lvxtool with its arguments (without the program name); writes to out and err, returns the exit
 // status. Every file is read and written through ops.
 int Run(const QStringList& arguments, QTextStream& out, QTextStream& err,
         FileSystemOps& ops = SystemFileOps());
 
-// Reads the level file at path into level; on failure prints "Error Loading file" with the file, the
-// byte and the reason to err.
-bool LoadLevelFile(const QString& path, LevelData& level, QTextStream& err,
-                   FileSystemOps& ops = SystemFileOps());
+// kOk for a level that was read (error is empty); otherwise prints "Error Loading file" with the file, the
+// byte and the reason to err and gives kFailed. The one place a level that cannot be read is reported:
+// ReportLoad(path, ReadLevelFile(path, level, ops), err).
+int ReportLoad(const QString& path, const std::optional<LevelError>& error, QTextStream& err);
 
 // kOk for a successful write; otherwise prints what failed ("Error Saving File"), the file and the reason
 // to err and gives kFailed.

@@ -106,8 +106,9 @@ TEST(PictureFile, RefusesOnTheHeaderAndDecodesWholePictures) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Picture picture = DecodePicture(c.bytes, c.need);
-        EXPECT_EQ(picture.Reason, c.reason);
+        EXPECT_EQ(picture.Result.reason, c.reason);
         EXPECT_EQ(picture.Image.isNull(), !c.reason.isEmpty());
+        EXPECT_EQ(bool(picture.Result), c.reason.isEmpty());
         EXPECT_FALSE(picture.NotAPicture);
     }
     const Picture garbage = DecodePicture("JASC-PAL\r\n0100\r\n");
@@ -126,7 +127,7 @@ TEST(PictureFile, PixelsComeFromTheFileAndNowhereElse) {
                           20);
     for (int round = 0; round < 3; ++round) {
         const Picture picture = DecodePicture(BitmapFile(4, 4, 8, 1, rle8, 256));
-        ASSERT_TRUE(picture) << picture.Reason.toStdString();
+        ASSERT_TRUE(picture) << picture.Result.reason.toStdString();
         const QImage image = picture.Image.convertToFormat(QImage::Format_Indexed8);
         // Rows are stored bottom-up: the file's first row is the picture's last.
         EXPECT_EQ(image.pixelIndex(0, 3), 7);
@@ -154,11 +155,11 @@ TEST(PictureFile, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(EncodedPicture(Indexed(256, 256), "BMP")) > 0);
     file.close();
     const Picture bitmap = ReadPicture(misnamed, TilePicture());
-    EXPECT_TRUE(bitmap) << bitmap.Reason.toStdString();
+    EXPECT_TRUE(bitmap) << bitmap.Result.reason.toStdString();
     EXPECT_EQ(bitmap.BitsPerPixel, 8);
     for (const auto& c : cases) {
         const Picture picture = ReadPicture(c.path);
-        EXPECT_EQ(picture.Reason, c.reason) << c.path.toStdString();
+        EXPECT_EQ(picture.Result.reason, c.reason) << c.path.toStdString();
         EXPECT_TRUE(picture.Image.isNull());
     }
 }

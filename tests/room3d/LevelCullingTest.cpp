@@ -3,6 +3,7 @@
 // with both sides drawn just outside a wall), and the same building moved far from the level's origin.
 // The culled frame must equal the frame of every room pixel for pixel: no face that shows is lost, and
 // where faces lie at equal depth the same face wins whatever rooms were left out.
+#include "DemoCameras.h"
 #include "DemoLevel.h"
 #include "OffscreenViewFixture.h"
 #include "RoomGeometry.h"
@@ -20,77 +21,42 @@ struct NamedCamera {
     ViewState camera;
 };
 
-// The box of room r's vertices on the level's axes: min and max of x, height, z.
-struct LevelBox {
-    double min[3] = {1e300, 1e300, 1e300};
-    double max[3] = {-1e300, -1e300, -1e300};
-};
-
-LevelBox BoxOf(const Room& room) {
-    LevelBox box;
-    for (const RoomVertex& v : room.Vertices) {
-        const double p[3] = {double(room.x) + v.x, double(v.y), double(room.y) + v.z};
-        for (int axis = 0; axis < 3; ++axis) {
-            box.min[axis] = std::min(box.min[axis], p[axis]);
-            box.max[axis] = std::max(box.max[axis], p[axis]);
-        }
-    }
-    return box;
-}
-
-ViewState At(double x, double y, double z, int16_t angle, double pitch = 0, bool bothSides = false) {
-    ViewState camera;
-    camera.ViewX = x;
-    camera.ViewY = y;
-    camera.ViewZ = int32_t(std::lround(z));
-    camera.ViewAngle = angle;
-    camera.ViewPitch = pitch;
-    camera.BothSides = bothSides;
-    return camera;
-}
-
-// The angle (whole degrees, 0..359) that looks from (x, z) towards (tx, tz).
-int16_t Towards(double x, double z, double tx, double tz) {
-    const double degrees = std::atan2(tx - x, tz - z) * 180 / 3.141592654;
-    return int16_t((int(std::lround(degrees)) % 360 + 360) % 360);
-}
-
 std::vector<NamedCamera> Cameras(const LevelData& level) {
     std::vector<NamedCamera> cameras;
-    LevelBox all;
+    RoomBox all;
     for (int16_t r = 1; r <= level.NumRooms; ++r) {
-        const LevelBox box = BoxOf(level.Rooms(r));
+        const RoomBox box = BoxOfRoom(level.Rooms(r));
         for (int axis = 0; axis < 3; ++axis) {
             all.min[axis] = std::min(all.min[axis], box.min[axis]);
             all.max[axis] = std::max(all.max[axis], box.max[axis]);
         }
-        const double x = (box.min[0] + box.max[0]) / 2, z = (box.min[2] + box.max[2]) / 2;
-        const double eye = box.max[1] - (box.max[1] - box.min[1]) / 3; // a third up from the floor
+        const double x = box.Middle(0), z = box.Middle(2);
+        const double eye = EyeHeight(box);
         for (int16_t angle : {0, 90, 180, 270})
-            cameras.push_back(
-                {"inside room " + std::to_string(r) + " at " + std::to_string(angle), At(x, eye, z, angle)});
+            cameras.push_back({"inside room " + std::to_string(r) + " at " + std::to_string(angle),
+                               CameraAt(x, eye, z, angle)});
         // Towards the next rooms from near this room's wall: through doorways, or at a wall.
         for (int16_t other = 1; other <= level.NumRooms; ++other) {
             if (other == r || std::abs(other - r) > 2)
                 continue;
-            const LevelBox next = BoxOf(level.Rooms(other));
-            const double nx = (next.min[0] + next.max[0]) / 2, nz = (next.min[2] + next.max[2]) / 2;
+            const RoomBox next = BoxOfRoom(level.Rooms(other));
+            const double nx = next.Middle(0), nz = next.Middle(2);
             const double wx = x + (nx - x) * 0.4, wz = z + (nz - z) * 0.4;
             cameras.push_back({"room " + std::to_string(r) + " towards room " + std::to_string(other),
-                               At(wx, eye, wz, Towards(wx, wz, nx, nz))});
+                               CameraAt(wx, eye, wz, Towards(wx, wz, nx, nz))});
         }
         // Just outside the room's first wall, both sides drawn, looking back in.
         cameras.push_back({"40 units outside room " + std::to_string(r) + ", both sides",
-                           At(box.min[0] - 40, eye, z, 90, 0, true)});
+                           CameraAt(box.min[0] - 40, eye, z, 90, 0, true)});
     }
     const double cx = (all.min[0] + all.max[0]) / 2, cz = (all.min[2] + all.max[2]) / 2;
     const double top = all.min[1];
     for (int16_t angle : {0, 45, 135, 225, 315})
         cameras.push_back(
-            {"above the building at " + std::to_string(angle), At(cx, top - 6000, cz, angle, -60)});
-    cameras.push_back({"outside before the first side", At(cx, top + 1000, all.min[2] - 6000, 0)});
-    cameras.push_back({"outside beside it", At(all.max[0] + 6000, top + 1000, cz, 270, -10)});
-    cameras.push_back({"outside below it, looking up", At(cx, all.max[1] + 4000, cz, 30, 50)});
+            {"above the building at " + std::to_string(angle), CameraAt(cx, top - 6000, cz, angle, -60)});
+    cameras.push_back({"outside before the first side", CameraAt(cx, top + 1000, all.min[2] - 6000, 0)});
+    cameras.push_back({"outside beside it", CameraAt(all.max[0] + 6000, top + 1000, cz, 270, -10)});
+    cameras.push_back({"outside below it, looking up", CameraAt(cx, all.max[1] + 4000, cz, 30, 50)});
     return cameras;
 }
 
@@ -175,9 +141,9 @@ TEST_F(LevelCullingTest, TheBuildingFarFromTheOriginLooksAsAtHome) {
     struct Move {
         int64_t dx, dz;
     };
-    LevelBox all;
+    RoomBox all;
     for (const Room& room : home.Rooms) {
-        const LevelBox box = BoxOf(room);
+        const RoomBox box = BoxOfRoom(room);
         for (int axis : {0, 2}) {
             all.min[axis] = std::min(all.min[axis], box.min[axis]);
             all.max[axis] = std::max(all.max[axis], box.max[axis]);

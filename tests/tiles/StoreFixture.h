@@ -55,10 +55,10 @@ class StoreFixture : public ::testing::Test {
     }
     QString AppendTileFromImageFile(const QString& path) {
         std::vector<uint8_t> page;
-        const QString refusal = ReadPageFromImageFile(path, Level().Palette, page);
-        if (refusal.isEmpty())
+        const FileResult read = ReadPageFromImageFile(path, Level().Palette, page);
+        if (read)
             doc->Push(new AddPageCommand(*doc, std::move(page), "Load Tile"));
-        return refusal;
+        return read ? QString() : FileAndReason(path, read);
     }
     bool DeleteCurrentTile() {
         if (Level().Tiles.size() <= kTileBytes)

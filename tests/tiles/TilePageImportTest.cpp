@@ -57,8 +57,8 @@ TEST(ImageToPage, AnIndexedImageWithTheLevelPaletteIsTakenIndexForIndex) {
     for (std::size_t i = 0; i < page.size(); i += 3)
         page[i] = 0;
     const QImage image = PageImage(page.data(), PaletteColorTable(palette));
-    const PageImport result = ImageToPage(image, palette, "tile_001.bmp");
-    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+    const PageImport result = ImageToPage(image, palette);
+    ASSERT_TRUE(result.Result) << result.Result.reason.toStdString();
     EXPECT_TRUE(result.IndexForIndex);
     EXPECT_EQ(result.InexactPixels, 0);
     EXPECT_EQ(result.Page, page);
@@ -67,7 +67,7 @@ TEST(ImageToPage, AnIndexedImageWithTheLevelPaletteIsTakenIndexForIndex) {
     QImage two = image;
     two.setColorTable(
         {PaletteColorTable(palette)[0], PaletteColorTable(palette)[1], PaletteColorTable(palette)[2]});
-    EXPECT_TRUE(ImageToPage(two, palette, "t").IndexForIndex);
+    EXPECT_TRUE(ImageToPage(two, palette).IndexForIndex);
 }
 
 TEST(ImageToPage, ColourImagesOfPaletteColoursMapExactly) {
@@ -76,8 +76,8 @@ TEST(ImageToPage, ColourImagesOfPaletteColoursMapExactly) {
     const std::vector<uint8_t> page = Pattern(7);
     const auto colour = [&](int x, int y) { return table[page[std::size_t(y) * kTileSize + x]]; };
     for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_RGB32, QImage::Format_ARGB32}) {
-        const PageImport result = ImageToPage(Filled(format, colour), palette, "t");
-        ASSERT_TRUE(result.Ok);
+        const PageImport result = ImageToPage(Filled(format, colour), palette);
+        ASSERT_TRUE(result.Result);
         EXPECT_FALSE(result.IndexForIndex);
         EXPECT_EQ(result.InexactPixels, 0) << format;
         EXPECT_EQ(result.Page, page) << format;
@@ -86,8 +86,8 @@ TEST(ImageToPage, ColourImagesOfPaletteColoursMapExactly) {
     QImage shuffled = PageImage(page.data(), table);
     QList<QRgb> reversed(table.rbegin(), table.rend());
     shuffled.setColorTable(reversed);
-    const PageImport result = ImageToPage(shuffled, palette, "t");
-    ASSERT_TRUE(result.Ok);
+    const PageImport result = ImageToPage(shuffled, palette);
+    ASSERT_TRUE(result.Result);
     EXPECT_FALSE(result.IndexForIndex);
     EXPECT_EQ(result.InexactPixels, 0);
     for (std::size_t i = 0; i < page.size(); i += 997)
@@ -113,8 +113,8 @@ TEST(ImageToPage, OtherColoursTakeTheNearestPaletteColour) {
     for (const auto& c : cases) {
         // Every other pixel is exact grey 80, so that the count shows only the pixels of the case.
         const auto colour = [&](int x, int) { return x % 2 == 0 ? c.colour : qRgb(80, 80, 80); };
-        const PageImport result = ImageToPage(Filled(QImage::Format_RGB32, colour), palette, "t");
-        ASSERT_TRUE(result.Ok);
+        const PageImport result = ImageToPage(Filled(QImage::Format_RGB32, colour), palette);
+        ASSERT_TRUE(result.Result);
         EXPECT_EQ(result.Page[0], c.index) << std::hex << c.colour;
         EXPECT_EQ(result.Page[1], 1);
         EXPECT_EQ(result.InexactPixels, c.exact ? 0 : kTileBytes / 2) << std::hex << c.colour;
@@ -126,8 +126,8 @@ TEST(ImageToPage, GreyscaleAndOneBitImagesMapByColour) {
     QImage grey(256, 256, QImage::Format_Grayscale8);
     grey.fill(qRgb(80, 80, 80));
     grey.setPixel(3, 4, qRgb(50, 50, 50));
-    PageImport result = ImageToPage(grey, palette, "t");
-    ASSERT_TRUE(result.Ok);
+    PageImport result = ImageToPage(grey, palette);
+    ASSERT_TRUE(result.Result);
     EXPECT_EQ(result.Page[0], 1);
     EXPECT_EQ(result.Page[4 * 256 + 3], 0);
     EXPECT_EQ(result.InexactPixels, 1);
@@ -136,27 +136,29 @@ TEST(ImageToPage, GreyscaleAndOneBitImagesMapByColour) {
     mono.setColorTable({qRgb(80, 80, 80), qRgb(250, 0, 0)});
     mono.fill(0);
     mono.setPixel(255, 255, 1);
-    result = ImageToPage(mono, palette, "t");
-    ASSERT_TRUE(result.Ok);
+    result = ImageToPage(mono, palette);
+    ASSERT_TRUE(result.Result);
     EXPECT_EQ(result.Page[0], 1);
     EXPECT_EQ(result.Page[kTileBytes - 1], 3);
     EXPECT_EQ(result.InexactPixels, 1);
 }
 
-TEST(ImageToPage, RefusesOtherSizesNamingTheImage) {
+TEST(ImageToPage, RefusesOtherSizesWithTheirSize) {
     const Palette palette = DistinctPalette();
     for (const QSize size : {QSize(255, 256), QSize(256, 257), QSize(512, 512), QSize(1, 1)}) {
         const PageImport result =
             ImageToPage(Filled(
                             QImage::Format_RGB32, [](int, int) { return qRgb(0, 0, 0); }, size),
-                        palette, "tile_009.png");
-        EXPECT_FALSE(result.Ok);
+                        palette);
+        EXPECT_FALSE(result.Result);
         EXPECT_TRUE(result.Page.empty());
-        EXPECT_TRUE(result.Message.startsWith("tile_009.png: ")) << result.Message.toStdString();
-        EXPECT_TRUE(result.Message.contains(QString("%1 x %2").arg(size.width()).arg(size.height())))
-            << result.Message.toStdString();
+        EXPECT_EQ(result.Result.reason, QString("a tile must be 256 x 256 pixels, this image is %1 x %2")
+                                            .arg(size.width())
+                                            .arg(size.height()));
     }
-    EXPECT_FALSE(ImageToPage(QImage(), palette, "x").Ok);
+    const PageImport none = ImageToPage(QImage(), palette);
+    EXPECT_FALSE(none.Result);
+    EXPECT_EQ(none.Result.reason, "not an image");
 }
 
 } // namespace
@@ -288,8 +290,8 @@ TEST_F(PictureKindsTest, EveryKindOfPictureOfTheSameScenePutsBackTheSameBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         ASSERT_FALSE(c.picture.isNull());
-        const PageImport result = ImageToPage(c.picture, palette, "tile_001.png", current.data());
-        ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+        const PageImport result = ImageToPage(c.picture, palette, current.data());
+        ASSERT_TRUE(result.Result) << result.Result.reason.toStdString();
         EXPECT_FALSE(result.IndexForIndex);
         EXPECT_EQ(result.Page, ExpectedPage());
         EXPECT_EQ(result.ChangedPixels, kChanged);
@@ -308,8 +310,8 @@ TEST_F(PictureKindsTest, WithoutATileEachColourTakesItsLowestEntry) {
             if (expected[std::size_t(y) * kTileSize + x] % 32 == 0)
                 expected[std::size_t(y) * kTileSize + x] = 0;
     for (const QImage& picture : {Scene(QImage::Format_RGB888), SceneIndexed(3), SceneFourBitBitmap()}) {
-        const PageImport result = ImageToPage(picture, ScenePalette(), "t");
-        ASSERT_TRUE(result.Ok);
+        const PageImport result = ImageToPage(picture, ScenePalette());
+        ASSERT_TRUE(result.Result);
         EXPECT_EQ(result.Page, expected);
         EXPECT_EQ(result.ChangedPixels, 0);
         EXPECT_EQ(result.InexactPixels, kInexact);
@@ -332,9 +334,8 @@ TEST_F(PictureKindsTest, AnIndexedPictureWithTheLevelPaletteIsTakenIndexForIndex
         QByteArray bytes;
         QBuffer buffer(&bytes);
         ASSERT_TRUE(PageImage(indices.data(), PaletteColorTable(palette)).save(&buffer, format));
-        const PageImport result =
-            ImageToPage(QImage::fromData(bytes, format), palette, "tile_001.bmp", current.data());
-        ASSERT_TRUE(result.Ok);
+        const PageImport result = ImageToPage(QImage::fromData(bytes, format), palette, current.data());
+        ASSERT_TRUE(result.Result);
         EXPECT_TRUE(result.IndexForIndex);
         EXPECT_EQ(result.Page, indices) << format;
         EXPECT_EQ(result.ChangedPixels, changed);
@@ -355,9 +356,9 @@ TEST_F(PictureKindsTest, AnUnchangedColourPictureGivesBackTheTileByteForByte) {
         ASSERT_TRUE(rgb.save(path, format));
         // Decoded as the editor and lvxtool decode a tile file, then mapped over the tile it came from.
         const Picture picture = ReadPicture(path, TilePicture());
-        ASSERT_TRUE(picture) << picture.Reason.toStdString();
-        const PageImport result = ImageToPage(picture.Image, palette, path, tile.data());
-        ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+        ASSERT_TRUE(picture) << picture.Result.reason.toStdString();
+        const PageImport result = ImageToPage(picture.Image, palette, tile.data());
+        ASSERT_TRUE(result.Result) << result.Result.reason.toStdString();
         EXPECT_FALSE(result.IndexForIndex);
         EXPECT_EQ(result.Page, tile) << format;
         EXPECT_EQ(ImportReport(result, true), "0 pixels changed, every pixel exact");

@@ -127,6 +127,23 @@ TEST_F(LvxExtentsTest, BadRowsAreRefusedWithTheirLineAndNothingIsWritten) {
     }
 }
 
+// Every message of a refused table, in the order found, then the stop, then "Nothing written." and nothing
+// else: the messages are gathered while the table is read and printed once.
+TEST_F(LvxExtentsTest, ManyBadRowsGiveTheFirstTwentyInOrderThenStop) {
+    QString text = kHeader;
+    for (int row = 0; row < 30; ++row)
+        text += "\nx,1,0";
+    const QString table = Table(text);
+    const Outcome result = Lvx({"extents", level, "--set", table, output()});
+    EXPECT_EQ(result.status, tool::kFailed);
+    QString expected;
+    for (int line = 2; line <= 21; ++line)
+        expected += QString("%1 line %2: 3 values, the header has 19 columns\n").arg(table).arg(line);
+    EXPECT_EQ(result.err, expected + "(stopped after 20 bad rows)\nNothing written.\n");
+    EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+    EXPECT_FALSE(QFile::exists(output()));
+}
+
 TEST_F(LvxExtentsTest, UnknownDuplicateAndMissingColumnsAreRefused) {
     const QString rows = "\n" + Rows().join('\n');
     const struct {

@@ -180,7 +180,9 @@ TEST_F(LvxTileSetTest, RefusedEntriesAndPicturesGiveTheEditorsWords) {
         EXPECT_FALSE(QFile::exists(output()));
 
         std::vector<uint8_t> page;
-        EXPECT_EQ(ReadPageFromImageFile(image(c.name), ParseDesc(desc).Palette, page), line);
+        const FileResult read = ReadPageFromImageFile(image(c.name), ParseDesc(desc).Palette, page);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.reason, c.reason);
         EXPECT_TRUE(page.empty());
     }
 }
