@@ -14,8 +14,9 @@
 //   - the demo building at 150 and 1000 rooms from cameras inside rooms, at doorways, above and outside:
 //     the view's drawing (repeated from one camera, as while flying slowly), only the rooms that own a
 //     pixel of the frame (found beforehand by drawing each room in a colour of its own), and every room
-//     in the frustum. Reported: view / only visible (median over the cameras, goal at most 1.25) and
-//     view / frustum only (goal at most 1.0 at every camera).
+//     in the frustum, and the culling of a frame alone. Reported: view / only visible (median over the
+//     cameras, goal at most 1.25), view / frustum only (goal at most 1.0 at every camera) and the
+//     culling's share of the view's frame.
 // Each paint ends with glFinish, so the drawing itself is timed, and the last frame of every benchmark
 // must not be black. Needs an X server with OpenGL (for example Xvfb with Mesa). At the end the ratios
 // are printed.
@@ -25,6 +26,7 @@
 #include "LargeLevel.h"
 #include "RatioReporter.h"
 #include "RoomGeometry.h"
+#include "RoomOcclusion.h"
 #include "ViewFrustum.h"
 #include "ViewTarget.h"
 #include "view3DRoombas.h"
@@ -325,7 +327,24 @@ DemoScene& Demo(int rooms) {
 }
 
 // What a demo benchmark draws.
-enum class DemoDraw { View, VisibleOnly, FrustumOnly };
+enum class DemoDraw { View, VisibleOnly, FrustumOnly, CullOnly };
+
+// The culling of one frame alone, from a fresh start (so that it always tests), drawing nothing.
+std::vector<char> CullOnly(const MeshBuffer& mesh, const ViewState& camera,
+                           const std::array<double, 16>& projection) {
+    std::vector<ViewFrustum> frusta;
+    std::vector<std::array<double, 16>> clip;
+    for (const MeshOrigin& origin : mesh.Clusters()) {
+        const std::array<double, 16> modelView = CameraMatrix(camera, origin);
+        frusta.push_back(ViewFrustum::FromMatrices(projection, modelView));
+        clip.push_back(ClipMatrix(projection, modelView));
+    }
+    static LevelVisibility memory;
+    ForgetVisibility(memory);
+    const LevelParts parts{mesh.Bounds(), mesh.PartCluster(), frusta, clip, mesh.PartVertices(),
+                           mesh.Faces(),  kWidth,             kHeight, camera.BothSides, camera.Wireframe};
+    return UnhiddenParts(parts, memory);
+}
 
 void DemoLoop(benchmark::State& state, int rooms, std::size_t cameraIndex, DemoDraw what) {
     if (!g_scene->ready) {
@@ -357,6 +376,9 @@ void DemoLoop(benchmark::State& state, int rooms, std::size_t cameraIndex, DemoD
         case DemoDraw::FrustumOnly:
             demo.DrawParts(camera, [&](int part) { return inFrustum[std::size_t(part)] != 0; });
             break;
+        case DemoDraw::CullOnly:
+            benchmark::DoNotOptimize(CullOnly(mesh, camera, projection));
+            return;
         }
         glFinish();
     };
@@ -374,7 +396,7 @@ void DemoLoop(benchmark::State& state, int rooms, std::size_t cameraIndex, DemoD
     }
 }
 
-constexpr const char* kDemoDrawNames[] = {"view", "visible_only", "frustum_only"};
+constexpr const char* kDemoDrawNames[] = {"view", "visible_only", "frustum_only", "cull_only"};
 
 std::string DemoName(int rooms, const std::string& camera, DemoDraw what) {
     return "BM_Demo" + std::to_string(rooms) + "/" + camera + "/" + kDemoDrawNames[int(what)];
@@ -387,7 +409,7 @@ std::map<int, std::vector<std::string>> RegisterDemoBenchmarks() {
         const std::vector<DemoCamera> cameras = DemoCameras(MakeDemoLevel({1, rooms}));
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             names[rooms].push_back(cameras[i].Name);
-            for (DemoDraw what : {DemoDraw::View, DemoDraw::VisibleOnly, DemoDraw::FrustumOnly})
+            for (DemoDraw what : {DemoDraw::View, DemoDraw::VisibleOnly, DemoDraw::FrustumOnly, DemoDraw::CullOnly})
                 benchmark::RegisterBenchmark(
                     DemoName(rooms, cameras[i].Name, what).c_str(),
                     [rooms, i, what](benchmark::State& state) { DemoLoop(state, rooms, i, what); })
@@ -415,8 +437,11 @@ void PrintDemoRatios(const std::map<int, std::vector<std::string>>& names, std::
                 worstToFrustum = t[view] / t[frustum];
                 worstCamera = camera;
             }
-            std::printf("demo %4d rooms, %-9s view / only visible %.2f, view / frustum only %.2f\n", rooms,
-                        camera.c_str(), t[view] / t[visible], t[view] / t[frustum]);
+            const std::string cull = DemoName(rooms, camera, DemoDraw::CullOnly);
+            std::printf("demo %4d rooms, %-9s view / only visible %.2f, view / frustum only %.2f, culling / "
+                        "view %.2f\n",
+                        rooms, camera.c_str(), t[view] / t[visible], t[view] / t[frustum],
+                        t.count(cull) ? t[cull] / t[view] : 0.0);
         }
         if (toVisible.empty())
             continue;

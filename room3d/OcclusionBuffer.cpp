@@ -74,7 +74,104 @@ uint64_t EdgeMask(const EdgeLine& e, double ox, double oy) {
 #endif
 }
 
+constexpr double kLast = kSide - 1;
+
+// The edges of a convex face as lines inside which its pixels lie, each moved outwards by out pixels
+// (inwards where out is negative), and where size is given by the margin of its nearer end besides;
+// where shared[k] is given and true, the edge from corner k instead lies a hair outwards, for its
+// neighbour takes what the face leaves there.
+int FaceEdges(const ScreenFace& face, double out, const bool* shared,
+              std::array<EdgeLine, ScreenFace::kMost>& edges, int size = 0) {
+    const int n = face.Count;
+    const double s = face.Area > 0 ? 1 : -1;
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t p = std::size_t(i), q = std::size_t((i + 1) % n);
+        const double dx = face.X[q] - face.X[p], dy = face.Y[q] - face.Y[p];
+        const double length = std::hypot(dx, dy);
+        if (length < 1e-9)
+            continue;
+        const int own = face.Edge[p];
+        const bool joined = shared && own >= 0 && shared[own];
+        EdgeLine& e = edges[std::size_t(count++)];
+        e.A = -dy * s;
+        e.B = dx * s;
+        e.C = -(e.A * face.X[p] + e.B * face.Y[p]);
+        const double margin = size > 0 ? EdgeMargin(std::max(face.Near[p], face.Near[q]), size) : 0;
+        e.T = (joined ? -0.01 : -out - margin) * length;
+    }
+    return count;
+}
+
+// The pixels of the block whose first centre is (ox, oy) inside every edge.
+uint64_t BlockMask(const std::array<EdgeLine, ScreenFace::kMost>& edges, int count, double ox, double oy) {
+    uint64_t mask = kAll;
+    for (int k = 0; k < count && mask != 0; ++k) {
+        const EdgeLine& e = edges[std::size_t(k)];
+        const double low = e.A * ox + e.B * oy + e.C + std::min(0.0, kLast * e.A) + std::min(0.0, kLast * e.B);
+        if (low < e.T)
+            mask &= EdgeMask(e, ox, oy);
+    }
+    return mask;
+}
+
+// Where a face lies against the plane of another: 1 when no corner lies nearer than the plane and one
+// lies beyond it, 2 when every corner lies in it, 0 when a corner lies nearer.
+int SideOf(const ScreenFace& face, const ScreenPlane& plane) {
+    bool beyond = false;
+    for (int k = 0; k < face.Count; ++k) {
+        const std::size_t i = std::size_t(k);
+        const double there = plane.At(face.X[i], face.Y[i]);
+        const double tolerance = 1e-9 * std::max(std::abs(there), std::abs(face.Near[i]));
+        if (face.Near[i] > there + tolerance)
+            return 0;
+        beyond = beyond || face.Near[i] < there - tolerance;
+    }
+    return beyond ? 1 : 2;
+}
+
 } // namespace
+
+double DepthMargin::Nearer(double near) const {
+    const double depth = 1 / near;
+    const double margined = depth - Units - PerDepth * depth;
+    return margined > 0 ? 1 / margined : kNothing;
+}
+
+bool FitPlane(const ScreenFace& face, ScreenPlane& plane) {
+    const int n = face.Count;
+    if (n < 3)
+        return false;
+    const auto& X = face.X;
+    const auto& Y = face.Y;
+    const auto& N = face.Near;
+    auto at = [n](int i) { return std::size_t((i + n) % n); };
+    // From the fan triangle of the largest area.
+    int best = 1;
+    double bestArea = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        const double area =
+            std::abs((X[at(i)] - X[0]) * (Y[at(i + 1)] - Y[0]) - (X[at(i + 1)] - X[0]) * (Y[at(i)] - Y[0]));
+        if (area > bestArea) {
+            bestArea = area;
+            best = i;
+        }
+    }
+    if (bestArea < 1e-6)
+        return false;
+    const std::size_t i1 = at(best), i2 = at(best + 1);
+    const double x1 = X[i1] - X[0], y1 = Y[i1] - Y[0], n1 = N[i1] - N[0];
+    const double x2 = X[i2] - X[0], y2 = Y[i2] - Y[0], n2 = N[i2] - N[0];
+    const double det = x1 * y2 - x2 * y1;
+    plane.A = (n1 * y2 - n2 * y1) / det;
+    plane.B = (x1 * n2 - x2 * n1) / det;
+    plane.C = N[0] - plane.A * X[0] - plane.B * Y[0];
+    // A face that is not flat is drawn in two halves whose depths the plane does not give.
+    for (int i = 0; i < n; ++i)
+        if (std::abs(plane.At(X[at(i)], Y[at(i)]) - N[at(i)]) > 1e-4 * N[at(i)])
+            return false;
+    return true;
+}
 
 void OcclusionBuffer::Reset(int width, int height) {
     width_ = std::max(0, width);
@@ -93,7 +190,8 @@ void OcclusionBuffer::Reset(int width, int height) {
         blocks_.resize(count);
     }
     for (std::size_t i = 0; i < count; ++i)
-        blocks_[i] = Block{outside_[i], kNothing, 0};
+        blocks_[i] = Block{outside_[i], kNothing, 0, 0, {}, {}};
+    planes_.clear();
     limit_ = {0, double(width_), 0, double(height_)};
 }
 
@@ -150,63 +248,24 @@ void OcclusionBuffer::Add(const ScreenFace& face, const bool* shared) {
         if (s * (ax * by - ay * bx) < -1e-9 * (std::abs(ax * by) + std::abs(ay * bx)))
             return;
     }
-    // 1 / w across the face: N = a x + b y + c, from the fan triangle of the largest area.
-    int best = 1;
-    double bestArea = 0;
-    for (int i = 1; i + 1 < n; ++i) {
-        const double area =
-            std::abs((X[at(i)] - X[0]) * (Y[at(i + 1)] - Y[0]) - (X[at(i + 1)] - X[0]) * (Y[at(i)] - Y[0]));
-        if (area > bestArea) {
-            bestArea = area;
-            best = i;
-        }
-    }
-    if (bestArea < 1e-6)
+    ScreenPlane plane;
+    if (!FitPlane(face, plane))
         return;
-    const std::size_t i1 = at(best), i2 = at(best + 1);
-    const double x1 = X[i1] - X[0], y1 = Y[i1] - Y[0], n1 = N[i1] - N[0];
-    const double x2 = X[i2] - X[0], y2 = Y[i2] - Y[0], n2 = N[i2] - N[0];
-    const double det = x1 * y2 - x2 * y1;
-    const double a = (n1 * y2 - n2 * y1) / det, b = (x1 * n2 - x2 * n1) / det;
-    const double c = N[0] - a * X[0] - b * Y[0];
+    const double a = plane.A, b = plane.B;
     double nearest = 0, farthest = kNothing;
-    for (int i = 0; i < n; ++i) {
-        const double v = N[at(i)];
-        // A face that is not flat is drawn in two halves whose depths the plane does not give.
-        if (std::abs(a * X[at(i)] + b * Y[at(i)] + c - v) > 1e-4 * v)
-            return;
-        nearest = std::max(nearest, v);
-        farthest = std::min(farthest, v);
-    }
-
-    const double margin = EdgeMargin(nearest, std::max(width_, height_));
-    std::array<EdgeLine, ScreenFace::kMost> edges{};
-    int edgeCount = 0;
     double minX = X[0], maxX = X[0], minY = Y[0], maxY = Y[0];
     for (int i = 0; i < n; ++i) {
-        const double dx = X[at(i + 1)] - X[at(i)], dy = Y[at(i + 1)] - Y[at(i)];
-        const double length = std::hypot(dx, dy);
+        nearest = std::max(nearest, N[at(i)]);
+        farthest = std::min(farthest, N[at(i)]);
         minX = std::min(minX, X[at(i)]);
         maxX = std::max(maxX, X[at(i)]);
         minY = std::min(minY, Y[at(i)]);
         maxY = std::max(maxY, Y[at(i)]);
-        if (length < 1e-9)
-            continue;
-        const int own = face.Edge[at(i)];
-        const bool joined = own >= 0 && shared[own];
-        EdgeLine& e = edges[std::size_t(edgeCount++)];
-        e.A = -dy * s;
-        e.B = dx * s;
-        e.C = -(e.A * X[at(i)] + e.B * Y[at(i)]);
-        // Along a shared edge the neighbour takes what this face leaves: a hair more is taken here, so
-        // that rounding opens no gap between the two.
-        e.T = (joined ? -0.01 : margin) * length;
     }
     const auto [px0, px1] = Centres(std::max(minX, limit_.X0 - 1), std::min(maxX, limit_.X1 + 1), width_);
     const auto [py0, py1] = Centres(std::max(minY, limit_.Y0 - 1), std::min(maxY, limit_.Y1 + 1), height_);
     if (px0 > px1 || py0 > py1)
         return;
-    constexpr double kLast = kSide - 1;
     // A face that lies hardly nearer than what already covers every block it touches adds too little to
     // be worth its pixels.
     bool worth = false;
@@ -215,6 +274,10 @@ void OcclusionBuffer::Add(const ScreenFace& face, const bool* shared) {
             worth = !(blocks_[std::size_t(by * columns_ + bx)].Settled >= kWorthNearer * farthest);
     if (!worth)
         return;
+    std::array<EdgeLine, ScreenFace::kMost> edges{};
+    const int edgeCount = FaceEdges(face, -EdgeMargin(nearest, std::max(width_, height_)), shared, edges);
+    const int planeIndex = int(planes_.size());
+    planes_.push_back(plane);
     const int bx0 = px0 / kSide, bx1 = px1 / kSide;
     for (int by = py0 / kSide; by <= py1 / kSide; ++by) {
         const double oy = by * kSide + 0.5;
@@ -248,29 +311,23 @@ void OcclusionBuffer::Add(const ScreenFace& face, const bool* shared) {
             const double ox = bx * kSide + 0.5;
             Block& block = blocks_[std::size_t(by * columns_ + bx)];
             // The least 1 / w of the plane over the block's pixel centres, and never below the face's own.
-            const double corner = c + a * (a >= 0 ? ox : ox + kLast) + b * (b >= 0 ? oy : oy + kLast);
+            const double corner = plane.At(a >= 0 ? ox : ox + kLast, b >= 0 ? oy : oy + kLast);
             const float near = float(std::max(corner, farthest));
             if (!(near > block.Settled))
                 continue;
-            uint64_t mask = kAll;
-            if (bx < fullLo || bx > fullHi) {
-                for (int k = 0; k < edgeCount && mask != 0; ++k) {
-                    const EdgeLine& e = edges[std::size_t(k)];
-                    const double low =
-                        e.A * ox + e.B * oy + e.C + std::min(0.0, kLast * e.A) + std::min(0.0, kLast * e.B);
-                    if (low < e.T)
-                        mask &= EdgeMask(e, ox, oy);
-                }
-                if (mask == 0)
-                    continue;
-            }
-            AddToBlock(block, mask, near);
+            const uint64_t mask = (bx < fullLo || bx > fullHi) ? BlockMask(edges, edgeCount, ox, oy) : kAll;
+            if (mask != 0)
+                AddToBlock(block, mask, near, planeIndex);
         }
     }
 }
 
-void OcclusionBuffer::AddToBlock(Block& block, uint64_t mask, float near) {
+void OcclusionBuffer::AddToBlock(Block& block, uint64_t mask, float near, int plane) {
     const std::size_t index = std::size_t(&block - blocks_.data());
+    if (block.Covers < kCovers) {
+        block.CoverMask[std::size_t(block.Covers)] = mask;
+        block.CoverPlane[std::size_t(block.Covers++)] = plane;
+    }
     if (mask == kAll) {
         block.Settled = near;
         // What was gathered stays while it lies nearer still.
@@ -317,13 +374,59 @@ bool OcclusionBuffer::MayShow(const std::array<ClipPoint, 8>& corners) const {
     return MayShowArea(area.X0, area.X1, area.Y0, area.Y1, nearest);
 }
 
-bool OcclusionBuffer::MayShow(const ScreenFace& face, double nearest) const {
+bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin) const {
     if (face.Count < 1)
         return false;
     const auto count = std::ptrdiff_t(face.Count);
     const auto [minX, maxX] = std::minmax_element(face.X.begin(), face.X.begin() + count);
     const auto [minY, maxY] = std::minmax_element(face.Y.begin(), face.Y.begin() + count);
-    return MayShowArea(*minX, *maxX, *minY, *maxY, nearest);
+    const double faceNearest = *std::max_element(face.Near.begin(), face.Near.begin() + count);
+    if (!MayShowArea(*minX, *maxX, *minY, *maxY, margin.Nearer(faceNearest)))
+        return false;
+    // A second look, block by block: the face's own depth over each block, then the planes of the faces
+    // that cover the pixels it may reach.
+    ScreenPlane plane;
+    if (face.Count < 3 || std::abs(face.Area) < 0.01 || !FitPlane(face, plane))
+        return true;
+    std::array<EdgeLine, ScreenFace::kMost> outer{}, core{};
+    const int outerCount = FaceEdges(face, 0, nullptr, outer, std::max(width_, height_));
+    const int coreCount = FaceEdges(face, 0, nullptr, core);
+    const auto [px0, px1] = Centres(*minX - 1, *maxX + 1, width_);
+    const auto [py0, py1] = Centres(*minY - 1, *maxY + 1, height_);
+    for (int by = py0 / kSide; by <= py1 / kSide && px0 <= px1; ++by)
+        for (int bx = px0 / kSide; bx <= px1 / kSide; ++bx) {
+            const std::size_t index = std::size_t(by * columns_ + bx);
+            const Block& block = blocks_[index];
+            const double ox = bx * kSide + 0.5, oy = by * kSide + 0.5;
+            const double most = plane.At(plane.A >= 0 ? ox + kLast : ox, plane.B >= 0 ? oy + kLast : oy);
+            const double near = margin.Nearer(std::min(faceNearest, most));
+            if (block.Settled > near)
+                continue;
+            const uint64_t reach = BlockMask(outer, outerCount, ox, oy) & ~outside_[index];
+            if (reach == 0 || ((block.Mask & reach) == reach && block.MaskNear > near))
+                continue;
+            if (MayShowPastCovers(block, face, reach, BlockMask(core, coreCount, ox, oy) & reach))
+                return true;
+        }
+    return false;
+}
+
+bool OcclusionBuffer::MayShowPastCovers(const Block& block, const ScreenFace& face, uint64_t outer,
+                                        uint64_t core) const {
+    uint64_t behind = 0, flush = 0;
+    for (int i = 0; i < block.Covers; ++i) {
+        const uint64_t mask = block.CoverMask[std::size_t(i)];
+        if ((outer & mask) == 0)
+            continue;
+        const int side = SideOf(face, planes_[std::size_t(block.CoverPlane[std::size_t(i)])]);
+        if (side == 1)
+            behind |= mask;
+        else if (side == 2)
+            flush |= mask;
+    }
+    // Where the face's pixel centres lie, something it lies behind must be drawn; where only rounding
+    // could give it a pixel, a face in its plane drawn there is enough too.
+    return (core & ~behind) != 0 || (outer & ~(behind | flush)) != 0;
 }
 
 bool OcclusionBuffer::MayShowArea(double x0, double x1, double y0, double y1, double nearest) const {

@@ -30,6 +30,22 @@ struct ScreenFace {
     double Area = 0; // positive when the corners run counter-clockwise on screen (y up)
 };
 
+// 1 / w across a flat face on screen: A x + B y + C, over the whole plane the face lies in.
+struct ScreenPlane {
+    double A = 0, B = 0, C = 0;
+    double At(double x, double y) const { return A * x + B * y + C; }
+};
+
+// The plane of a projected face; false when the face has no area or is not flat.
+bool FitPlane(const ScreenFace& face, ScreenPlane& plane);
+
+// How much nearer than it is a face is taken: by Units plus PerDepth times its distance.
+struct DepthMargin {
+    double Units = 0, PerDepth = 0;
+    // 1 / w taken nearer (infinity where the margin reaches the camera).
+    double Nearer(double near) const;
+};
+
 // A rectangle of the picture, in pixels (y up).
 struct ScreenArea {
     double X0, X1, Y0, Y1;
@@ -63,17 +79,26 @@ class OcclusionBuffer {
     // true when a corner lies before the near plane or a block the box may cover is not certainly covered
     // by something nearer than the box's nearest corner.
     bool MayShow(const std::array<ClipPoint, 8>& corners) const;
-    // Whether the projected face may show anywhere past what was added, taking it as near as nearest
-    // (1 / w) at every pixel.
-    bool MayShow(const ScreenFace& face, double nearest) const;
+    // Whether the projected face, taken nearer by the margin, may show anywhere past what was added.
+    // Where depth is not enough, the face still counts as hidden at the
+    // pixels covered by faces whose planes it lies behind: it may touch such a plane (a floor beyond a
+    // wall meets the wall along a line) but not lie in it, unless only at pixels it reaches by rounding.
+    bool MayShow(const ScreenFace& face, const DepthMargin& margin) const;
 
   private:
+    static constexpr int kCovers = 4;
     struct Block {
         uint64_t Mask;  // pixels covered by the faces gathered since the block was last settled
         float MaskNear; // the farthest 1 / w among those faces
         float Settled;  // every pixel is covered by something with 1 / w at least this (0: none)
+        int Covers;     // the first faces that covered pixels of the block: how many are kept
+        std::array<uint64_t, kCovers> CoverMask; // the pixels each covered
+        std::array<int, kCovers> CoverPlane;     // its plane in planes_
     };
-    void AddToBlock(Block& block, uint64_t mask, float near);
+    void AddToBlock(Block& block, uint64_t mask, float near, int plane);
+    // Whether the face may show in the block, at the pixels of outer (those it may reach) and core (those
+    // whose centres it holds), judged by the planes of the faces that cover them.
+    bool MayShowPastCovers(const Block& block, const ScreenFace& face, uint64_t outer, uint64_t core) const;
     // Whether a pixel from x0 to x1, y0 to y1 (a pixel more on every side) may show something at nearest.
     bool MayShowArea(double x0, double x1, double y0, double y1, double nearest) const;
 
@@ -81,6 +106,7 @@ class OcclusionBuffer {
     ScreenArea limit_{};
     int columns_ = 0, rows_ = 0;
     std::vector<Block> blocks_;
+    std::vector<ScreenPlane> planes_; // of the faces added
     std::vector<uint64_t> outside_; // by block: the bits of pixels beyond the picture's edge
 };
 

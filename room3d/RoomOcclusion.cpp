@@ -88,16 +88,15 @@ class PartFaces {
     }
 
     // Whether a face projected may show past the buffer. A face is taken a little nearer than it is, as
-    // the boxes are, so that a face lying on the plane of a face already in the buffer shows.
+    // the boxes are; where that hides it nowhere, the planes of the faces drawn over it decide, so that a
+    // floor or wall meeting a nearer room's wall along a line counts as hidden behind it, while a face
+    // lying in the plane of one already in the buffer shows.
     bool AnyShows() const {
         for (std::size_t i = 0; i < screen_.size(); ++i) {
             if (sign_[i] == 0)
                 continue;
             const ScreenFace& face = screen_[i];
-            const double nearest = *std::max_element(face.Near.begin(), face.Near.begin() + face.Count);
-            const double depth = 1 / nearest;
-            const double margined = depth - kMarginUnits - kMarginPerDepth * depth;
-            if (margined <= 0 || buffer_.MayShow(face, 1 / margined))
+            if (buffer_.MayShow(face, DepthMargin{kMarginUnits, kMarginPerDepth}))
                 return true;
         }
         return false;

@@ -7,7 +7,10 @@
 // what they certainly cover at the picture's pixels. Each further room is then tested by its box, a
 // little enlarged: a room none of whose box's pixels may show past what the buffer holds is hidden (a
 // face lies inside its room's box, behind the box's front as seen from a camera outside it, so a hidden
-// box hides every face in it); a room that may show is drawn and its faces go into the buffer in turn.
+// box hides every face in it); a room whose box may show is tested face by face, each face also against
+// the planes of the faces drawn over it (a floor beyond a wall meets the wall's plane only along a line,
+// where depth alone can never tell it hidden); a room that may show is drawn and its faces go into the
+// buffer in turn.
 // All the rooms kept are then drawn in one pass, in the buffer's fixed order, so that where faces lie at
 // equal depth the same face shows whichever rooms were left out.
 //

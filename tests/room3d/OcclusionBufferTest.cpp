@@ -123,6 +123,64 @@ TEST(OcclusionBufferTest, ABoxBeforeTheNearPlaneAlwaysMayShow) {
     EXPECT_TRUE(buffer.MayShow(box));
 }
 
+// Whether a face with these corners may show past what the buffer holds, taken at its own depth.
+bool FaceMayShow(const OcclusionBuffer& buffer, const std::vector<Corner>& corners) {
+    std::vector<ClipPoint> clip;
+    for (const Corner& c : corners)
+        clip.push_back(At(c.x, c.y, c.w));
+    ScreenFace face;
+    return buffer.Project(clip.data(), int(clip.size()), face) && buffer.MayShow(face, DepthMargin{});
+}
+
+// A room seen from inside: a wall over the upper part of the picture at distance 100, and its floor over
+// the lower part, meeting the wall along y = 32 and coming nearer towards the bottom. Along the plane of
+// the floor 1 / w runs linearly from 1/50 at y = -10 to 1/100 at y = 32, and on beyond the wall.
+double FloorW(double y) {
+    return 1 / (0.01 + (32 - y) * (0.01 / 42));
+}
+std::vector<Corner> FloorPart(double x0, double x1, double y0, double y1) {
+    return {{x0, y0, FloorW(y0)}, {x1, y0, FloorW(y0)}, {x1, y1, FloorW(y1)}, {x0, y1, FloorW(y1)}};
+}
+
+struct FaceCase {
+    const char* what;
+    double wallRight; // the wall runs from x = -10 to here
+    std::vector<Corner> face;
+    bool mayShow;
+};
+
+const FaceCase kFaces[] = {
+    {"a floor beyond the wall, in the plane of this floor, meeting the wall along its foot",
+     110, FloorPart(20, 70, 32, 50), false},
+    {"... that floor where the wall stops short of it", 50, FloorPart(20, 70, 32, 50), true},
+    {"a face lying on this floor shows, as the same face must win whichever rooms are drawn",
+     110, FloorPart(20, 70, 10, 30), true},
+    {"... and so does one reaching from this floor over the foot of the wall", 110, FloorPart(20, 70, 20, 40),
+     true},
+    {"a face lying on the wall", 110, {{20, 40, 100}, {70, 40, 100}, {70, 60, 100}, {20, 60, 100}}, true},
+    {"a face touching the wall with one edge and leaning away",
+     110,
+     {{20, 40, 100}, {70, 40, 100}, {70, 60, 300}, {20, 60, 300}},
+     false},
+    {"... leaning towards the camera", 110, {{20, 40, 100}, {70, 40, 100}, {70, 60, 90}, {20, 60, 90}}, true},
+    {"a face wholly behind the wall", 110, {{20, 40, 400}, {70, 40, 400}, {70, 60, 400}, {20, 60, 400}}, false},
+};
+
+// Faces of a farther room that touch the near room's faces are judged by those faces' planes.
+TEST(OcclusionBufferTest, AFaceTouchingNearerFacesIsHiddenOnlyWhereTheirPlanesHideIt) {
+    for (const FaceCase& c : kFaces) {
+        SCOPED_TRACE(c.what);
+        OcclusionBuffer buffer;
+        buffer.Reset(kWidth, kHeight);
+        const bool whole = c.wallRight >= 110;
+        // The foot of the wall is shared with the floor; where the wall stops short, its foot is not.
+        AddFace(buffer, {{-10, 32, 100}, {c.wallRight, 32, 100}, {c.wallRight, 80, 100}, {-10, 80, 100}},
+                {whole, false, false, false});
+        AddFace(buffer, FloorPart(-10, 110, -10, 32), {false, false, whole, false});
+        EXPECT_EQ(FaceMayShow(buffer, c.face), c.mayShow);
+    }
+}
+
 TEST(OcclusionBufferTest, AFaceCutByTheNearPlaneKeepsItsPartAhead) {
     OcclusionBuffer buffer;
     buffer.Reset(kWidth, kHeight);
@@ -144,12 +202,28 @@ TEST(OcclusionBufferTest, AFaceCutByTheNearPlaneKeepsItsPartAhead) {
     EXPECT_FALSE(buffer.Project(before.data(), 3, face));
 }
 
-// Random triangles, some pairs of them sharing an edge, and random boxes: wherever the buffer calls a
-// box hidden, every pixel centre the box may reach lies inside a triangle that is nearer there.
-TEST(OcclusionBufferTest, AHiddenBoxIsCoveredNearerAtEveryPixel) {
+// Whether the pixel centre (cx, cy) lies inside a triangle, and where: 1 / w there.
+bool Inside(const std::array<Corner, 3>& tri, double cx, double cy, double& near) {
+    // Barycentric weights of the centre; 1 / w varies linearly across the picture.
+    const auto& [p, q, r] = tri;
+    const double det = (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
+    if (det == 0)
+        return false;
+    const double u = ((cx - p.x) * (r.y - p.y) - (r.x - p.x) * (cy - p.y)) / det;
+    const double v = ((q.x - p.x) * (cy - p.y) - (cx - p.x) * (q.y - p.y)) / det;
+    if (u < 0 || v < 0 || u + v > 1)
+        return false;
+    near = (1 - u - v) / p.w + u / q.w + v / r.w;
+    return true;
+}
+
+// Random triangles, some pairs of them sharing an edge, and random boxes and faces: wherever the buffer
+// calls a box hidden, every pixel centre the box may reach lies inside a triangle that is nearer there;
+// wherever it calls a face hidden, every pixel centre of the face lies inside a triangle at least as near.
+TEST(OcclusionBufferTest, WhatItCallsHiddenIsCoveredAtEveryPixel) {
     std::mt19937 random(2026);
     std::uniform_real_distribution<double> x(-20, kWidth + 20), y(-20, kHeight + 20), w(50, 2000);
-    int hidden = 0;
+    int hidden = 0, hiddenFaces = 0;
     for (int round = 0; round < 300; ++round) {
         OcclusionBuffer buffer;
         buffer.Reset(kWidth, kHeight);
@@ -187,24 +261,48 @@ TEST(OcclusionBufferTest, AHiddenBoxIsCoveredNearerAtEveryPixel) {
                     if (cx < x0 || cx > x1 || cy < y0 || cy > y1)
                         continue;
                     bool covered = false;
-                    for (const auto& tri : triangles) {
-                        // Barycentric weights of the centre; 1 / w varies linearly across the picture.
-                        const auto& [p, q, r] = tri;
-                        const double det = (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
-                        if (det == 0)
-                            continue;
-                        const double u = ((cx - p.x) * (r.y - p.y) - (r.x - p.x) * (cy - p.y)) / det;
-                        const double v = ((q.x - p.x) * (cy - p.y) - (cx - p.x) * (q.y - p.y)) / det;
-                        if (u < 0 || v < 0 || u + v > 1)
-                            continue;
-                        const double near = (1 - u - v) / p.w + u / q.w + v / r.w;
-                        covered = covered || near > 1 / depth;
-                    }
+                    double near = 0;
+                    for (const auto& tri : triangles)
+                        covered = covered || (Inside(tri, cx, cy, near) && near > 1 / depth);
                     ASSERT_TRUE(covered) << "round " << round << ", pixel " << px << ", " << py;
+                }
+        }
+        for (int probe = 0; probe < 40; ++probe) {
+            // Half the probes lie in the plane of a triangle added, moved back a little or not at all.
+            std::array<Corner, 3> face{Corner{x(random), y(random), w(random)},
+                                       Corner{x(random), y(random), w(random)},
+                                       Corner{x(random), y(random), w(random)}};
+            if (probe % 2 == 0) {
+                const auto& tri = triangles[std::size_t(probe / 2) % triangles.size()];
+                const double back = (probe / 2) % 3 == 0 ? 1 : 1.05;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const double u = std::uniform_real_distribution<double>(0, 1)(random);
+                    const double v = std::uniform_real_distribution<double>(0, 1 - u)(random);
+                    face[k] = {(1 - u - v) * tri[0].x + u * tri[1].x + v * tri[2].x,
+                               (1 - u - v) * tri[0].y + u * tri[1].y + v * tri[2].y, 0};
+                    double near = 0;
+                    Inside(tri, face[k].x, face[k].y, near);
+                    face[k].w = back / near;
+                }
+            }
+            if (FaceMayShow(buffer, {face[0], face[1], face[2]}))
+                continue;
+            ++hiddenFaces;
+            for (int py = 0; py < kHeight; ++py)
+                for (int px = 0; px < kWidth; ++px) {
+                    double own = 0;
+                    if (!Inside(face, px + 0.5, py + 0.5, own))
+                        continue;
+                    bool covered = false;
+                    double near = 0;
+                    for (const auto& tri : triangles)
+                        covered = covered || (Inside(tri, px + 0.5, py + 0.5, near) && near >= own * (1 - 1e-9));
+                    ASSERT_TRUE(covered) << "round " << round << ", face pixel " << px << ", " << py;
                 }
         }
     }
     EXPECT_GT(hidden, 50) << "the probes call some boxes hidden";
+    EXPECT_GT(hiddenFaces, 50) << "the probes call some faces hidden";
 }
 
 MeshVertex V(GLfloat x, GLfloat y, GLfloat z) {
