@@ -241,17 +241,6 @@ void OcclusionBuffer::Add(const ScreenFace& face, const bool* shared) {
     const auto& Y = face.Y;
     const auto& N = face.Near;
     auto at = [n](int i) { return std::size_t((i + n) % n); };
-    // Convex on screen: every corner turns the same way.
-    for (int i = 0; i < n; ++i) {
-        const double ax = X[at(i + 1)] - X[at(i)], ay = Y[at(i + 1)] - Y[at(i)];
-        const double bx = X[at(i + 2)] - X[at(i + 1)], by = Y[at(i + 2)] - Y[at(i + 1)];
-        if (s * (ax * by - ay * bx) < -1e-9 * (std::abs(ax * by) + std::abs(ay * bx)))
-            return;
-    }
-    ScreenPlane plane;
-    if (!FitPlane(face, plane))
-        return;
-    const double a = plane.A, b = plane.B;
     double nearest = 0, farthest = kNothing;
     double minX = X[0], maxX = X[0], minY = Y[0], maxY = Y[0];
     for (int i = 0; i < n; ++i) {
@@ -262,6 +251,7 @@ void OcclusionBuffer::Add(const ScreenFace& face, const bool* shared) {
         minY = std::min(minY, Y[at(i)]);
         maxY = std::max(maxY, Y[at(i)]);
     }
+    // Nothing to do outside the area asked about.
     const auto [px0, px1] = Centres(std::max(minX, limit_.X0 - 1), std::min(maxX, limit_.X1 + 1), width_);
     const auto [py0, py1] = Centres(std::max(minY, limit_.Y0 - 1), std::min(maxY, limit_.Y1 + 1), height_);
     if (px0 > px1 || py0 > py1)
@@ -274,6 +264,17 @@ void OcclusionBuffer::Add(const ScreenFace& face, const bool* shared) {
             worth = !(blocks_[std::size_t(by * columns_ + bx)].Settled >= kWorthNearer * farthest);
     if (!worth)
         return;
+    // Convex on screen: every corner turns the same way.
+    for (int i = 0; i < n; ++i) {
+        const double ax = X[at(i + 1)] - X[at(i)], ay = Y[at(i + 1)] - Y[at(i)];
+        const double bx = X[at(i + 2)] - X[at(i + 1)], by = Y[at(i + 2)] - Y[at(i + 1)];
+        if (s * (ax * by - ay * bx) < -1e-9 * (std::abs(ax * by) + std::abs(ay * bx)))
+            return;
+    }
+    ScreenPlane plane;
+    if (!FitPlane(face, plane))
+        return;
+    const double a = plane.A, b = plane.B;
     std::array<EdgeLine, ScreenFace::kMost> edges{};
     const int edgeCount = FaceEdges(face, -EdgeMargin(nearest, std::max(width_, height_)), shared, edges);
     const int planeIndex = int(planes_.size());
