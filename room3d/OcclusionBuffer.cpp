@@ -375,7 +375,7 @@ bool OcclusionBuffer::MayShow(const std::array<ClipPoint, 8>& corners) const {
     return MayShowArea(area.X0, area.X1, area.Y0, area.Y1, nearest);
 }
 
-bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin) const {
+bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen) const {
     if (face.Count < 1)
         return false;
     const auto count = std::ptrdiff_t(face.Count);
@@ -386,6 +386,8 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin)
         return false;
     // A second look, block by block: the face's own depth over each block, then the planes of the faces
     // that cover the pixels it may reach.
+    if (seen)
+        *seen = faceNearest;
     ScreenPlane plane;
     if (face.Count < 3 || std::abs(face.Area) < 0.01 || !FitPlane(face, plane))
         return true;
@@ -406,8 +408,11 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin)
             const uint64_t reach = BlockMask(outer, outerCount, ox, oy) & ~outside_[index];
             if (reach == 0 || ((block.Mask & reach) == reach && block.MaskNear > near))
                 continue;
-            if (MayShowPastCovers(block, face, reach, BlockMask(core, coreCount, ox, oy) & reach))
+            if (MayShowPastCovers(block, face, reach, BlockMask(core, coreCount, ox, oy) & reach)) {
+                if (seen)
+                    *seen = std::min(faceNearest, most);
                 return true;
+            }
         }
     return false;
 }

@@ -83,7 +83,8 @@ class OcclusionBuffer {
     // Where depth is not enough, the face still counts as hidden at the
     // pixels covered by faces whose planes it lies behind: it may touch such a plane (a floor beyond a
     // wall meets the wall along a line) but not lie in it, unless only at pixels it reaches by rounding.
-    bool MayShow(const ScreenFace& face, const DepthMargin& margin) const;
+    // Where it may show, seen is set to 1 / w of the face there.
+    bool MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen = nullptr) const;
 
   private:
     static constexpr int kCovers = 4;

@@ -87,19 +87,20 @@ class PartFaces {
         }
     }
 
-    // Whether a face projected may show past the buffer. A face is taken a little nearer than it is, as
+    // Whether a face projected may show past the buffer; the distance at which the first such face
+    // shows (0: none). A face is taken a little nearer than it is, as
     // the boxes are; where that hides it nowhere, the planes of the faces drawn over it decide, so that a
     // floor or wall meeting a nearer room's wall along a line counts as hidden behind it, while a face
     // lying in the plane of one already in the buffer shows.
-    bool AnyShows() const {
+    double AnyShows() const {
         for (std::size_t i = 0; i < screen_.size(); ++i) {
             if (sign_[i] == 0)
                 continue;
-            const ScreenFace& face = screen_[i];
-            if (buffer_.MayShow(face, DepthMargin{kMarginUnits, kMarginPerDepth}))
-                return true;
+            double seen = 0;
+            if (buffer_.MayShow(screen_[i], DepthMargin{kMarginUnits, kMarginPerDepth}, &seen))
+                return seen > 0 ? 1 / seen : 1;
         }
-        return false;
+        return 0;
     }
 
     // Puts the faces projected that the picture shows into the buffer.
@@ -132,6 +133,7 @@ class PartFaces {
 } // namespace
 
 void ForgetVisibility(LevelVisibility& memory) {
+    memory.SeenAt.clear();
     memory.Occluding = true;
     memory.FramesSinceLook = 0;
     memory.LookEvery = 0;
@@ -140,6 +142,7 @@ void ForgetVisibility(LevelVisibility& memory) {
 std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory) {
     const std::size_t count = parts.Bounds.size();
     std::vector<char> shown(count, 0);
+    memory.SeenAt.resize(count, 0);
     const bool look = !parts.Outlines && (memory.Occluding || ++memory.FramesSinceLook >= memory.LookEvery);
     std::vector<Candidate> candidates;
     int frustumVertices = 0;
@@ -159,7 +162,7 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
         if (frustum.MayReachNearPlane(box))
             candidates.push_back({int(part), box, true, frustum.Distance(parts.Bounds[part]) - 1e30});
         else
-            candidates.push_back({int(part), box, false, depth});
+            candidates.push_back({int(part), box, false, std::max(depth, memory.SeenAt[part])});
     }
     if (!look)
         return shown;
@@ -184,8 +187,11 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
         if (!candidate.Near && !memory.Buffer.MayShow(BoxCorners(clipOf(candidate), candidate.Box)))
             continue;
         faces.Project(candidate.Part);
-        if (!faces.AnyShows())
+        const double seenAt = faces.AnyShows();
+        if (seenAt <= 0)
             continue;
+        if (!candidate.Near)
+            memory.SeenAt[part] = seenAt;
         shown[part] = 1;
         shownVertices += parts.PartVertices[part];
         if (!later[i + 1].Empty()) {

@@ -34,6 +34,11 @@ struct LevelVisibility {
     int FramesSinceLook = 0; // frames drawn without the test since the last look
     int LookEvery = 0;       // frames between two looks while the test is off
     OcclusionBuffer Buffer;  // kept to draw into again without allocating
+    // By part: the distance at which it was last found to show (0: not yet). Rooms are tested no nearer
+    // than that, so that a large room seen through a doorway goes into the buffer before the small rooms
+    // whose boxes reach nearer but which lie behind its walls. The order changes only what is left out,
+    // never whether what shows is drawn.
+    std::vector<double> SeenAt;
 };
 
 // The mesh's parts as the culling sees them, and how the picture shows them.
