@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <tuple>
 
 namespace dov {
 
@@ -86,6 +88,101 @@ void FindPartners(MeshFaces& out, int firstFace, int lastFace) {
     }
 }
 
+// Where a corner of some faces lies inside the edge of another (a T-junction), no single face shares
+// that edge, yet the faces along it share it between them: the edge's partner is then the first of them,
+// when they lie in one plane turned the same way (so that they are drawn alike from everywhere), and each
+// of them has the long edge's face as partner. Works on whole-number positions, exactly.
+void FindSplitPartners(MeshFaces& out, int firstFace, int lastFace) {
+    using Wide = __int128;
+    struct Piece {
+        std::array<int64_t, 6> Line; // direction (reduced, first non-zero part positive) and moment
+        bool Forward;                // runs along the direction
+        int64_t Low, High;           // its ends along the line
+        int Corner, Face;
+    };
+    auto whole = [](GLfloat v) { return std::nearbyint(v) == v && std::abs(v) < 1e9f; };
+    std::vector<std::array<int64_t, 3>> normals(std::size_t(lastFace - firstFace));
+    std::vector<Piece> pieces;
+    for (int f = firstFace; f < lastFace; ++f) {
+        const int first = out.FaceStart[std::size_t(f)], count = out.FaceStart[std::size_t(f) + 1] - first;
+        auto point = [&](int k) { return out.Points[std::size_t(out.Corners[std::size_t(first + k % count)])]; };
+        bool allWhole = true;
+        for (int k = 0; k < count; ++k)
+            for (GLfloat v : point(k))
+                allWhole = allWhole && whole(v);
+        if (!allWhole)
+            continue;
+        const auto p0 = point(0), p1 = point(1), p2 = point(2);
+        const int64_t ax = int64_t(p1[0] - p0[0]), ay = int64_t(p1[1] - p0[1]), az = int64_t(p1[2] - p0[2]);
+        const int64_t bx = int64_t(p2[0] - p0[0]), by = int64_t(p2[1] - p0[1]), bz = int64_t(p2[2] - p0[2]);
+        normals[std::size_t(f - firstFace)] = {ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
+        for (int k = 0; k < count; ++k) {
+            if (out.Partner[std::size_t(first + k)] >= 0)
+                continue;
+            const auto p = point(k), q = point(k + 1);
+            std::array<int64_t, 3> d = {int64_t(q[0] - p[0]), int64_t(q[1] - p[1]), int64_t(q[2] - p[2])};
+            const int64_t g = std::gcd(std::gcd(std::abs(d[0]), std::abs(d[1])), std::abs(d[2]));
+            if (g == 0)
+                continue;
+            for (int64_t& c : d)
+                c /= g;
+            const int64_t lead = d[0] != 0 ? d[0] : d[1] != 0 ? d[1] : d[2];
+            const bool forward = lead > 0;
+            if (!forward)
+                for (int64_t& c : d)
+                    c = -c;
+            const std::array<int64_t, 3> at = {int64_t(p[0]), int64_t(p[1]), int64_t(p[2])};
+            const std::array<int64_t, 3> moment = {at[1] * d[2] - at[2] * d[1], at[2] * d[0] - at[0] * d[2],
+                                                   at[0] * d[1] - at[1] * d[0]};
+            const int64_t from = at[0] * d[0] + at[1] * d[1] + at[2] * d[2];
+            const int64_t to = int64_t(q[0]) * d[0] + int64_t(q[1]) * d[1] + int64_t(q[2]) * d[2];
+            pieces.push_back({{d[0], d[1], d[2], moment[0], moment[1], moment[2]},
+                              forward, std::min(from, to), std::max(from, to), first + k, f});
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+        return std::tie(a.Line, a.Forward, a.Low) < std::tie(b.Line, b.Forward, b.Low);
+    });
+    auto alike = [&](int f, int g) {
+        const auto& n = normals[std::size_t(f - firstFace)];
+        const auto& m = normals[std::size_t(g - firstFace)];
+        const Wide cx = Wide(n[1]) * m[2] - Wide(n[2]) * m[1], cy = Wide(n[2]) * m[0] - Wide(n[0]) * m[2],
+                   cz = Wide(n[0]) * m[1] - Wide(n[1]) * m[0];
+        return cx == 0 && cy == 0 && cz == 0 && Wide(n[0]) * m[0] + Wide(n[1]) * m[1] + Wide(n[2]) * m[2] > 0;
+    };
+    for (std::size_t i = 0; i < pieces.size();) {
+        std::size_t j = i;
+        while (j < pieces.size() && pieces[j].Line == pieces[i].Line)
+            ++j;
+        // Within one line: the pieces running backwards, then forwards, each by their low end.
+        const auto split = std::partition_point(pieces.begin() + std::ptrdiff_t(i),
+                                                pieces.begin() + std::ptrdiff_t(j),
+                                                [](const Piece& p) { return !p.Forward; });
+        const std::vector<Piece> backward(pieces.begin() + std::ptrdiff_t(i), split);
+        const std::vector<Piece> forward(split, pieces.begin() + std::ptrdiff_t(j));
+        for (const auto& [longs, shorts] : {std::pair{&forward, &backward}, std::pair{&backward, &forward}})
+            for (const Piece& edge : *longs) {
+                auto k = std::lower_bound(shorts->begin(), shorts->end(), edge.Low,
+                                          [](const Piece& p, int64_t low) { return p.Low < low; });
+                // The pieces from the edge's low end on, each starting where the last ended.
+                auto end = k;
+                int64_t reached = edge.Low;
+                while (end != shorts->end() && end->Low == reached && end->High <= edge.High &&
+                       alike(end->Face, k->Face)) {
+                    reached = end->High;
+                    ++end;
+                }
+                if (reached != edge.High || end - k < 2)
+                    continue;
+                out.Partner[std::size_t(edge.Corner)] = k->Face;
+                for (auto piece = k; piece != end; ++piece)
+                    if (out.Partner[std::size_t(piece->Corner)] < 0)
+                        out.Partner[std::size_t(piece->Corner)] = edge.Face;
+            }
+        i = j;
+    }
+}
+
 } // namespace
 
 MeshFaces BuildMeshFaces(const MeshData& mesh) {
@@ -128,8 +225,10 @@ MeshFaces BuildMeshFaces(const MeshData& mesh) {
     }
     out.FaceStart.push_back(int(out.Corners.size()));
     out.Partner.assign(out.Corners.size(), -1);
-    for (std::size_t part = 0; part < parts; ++part)
+    for (std::size_t part = 0; part < parts; ++part) {
         FindPartners(out, out.PartStart[part], out.PartStart[part + 1]);
+        FindSplitPartners(out, out.PartStart[part], out.PartStart[part + 1]);
+    }
     return out;
 }
 

@@ -65,8 +65,9 @@ struct MeshFaces {
     std::vector<int> FaceStart;  // face f has the corners FaceStart[f] .. FaceStart[f + 1] - 1
     std::vector<int> PartStart;  // part p has the faces PartStart[p] .. PartStart[p + 1] - 1
     // By corner: the face of the same part that has the edge from this corner to the next running the
-    // other way (so that, both drawn alike, the two lie on either side of it on screen); -1 for none or
-    // where more than two faces meet.
+    // other way (so that, both drawn alike, the two lie on either side of it on screen), or the first of
+    // faces of one plane whose edges together run it the other way, or the face whose longer edge runs
+    // this one's the other way; -1 for none or where more than two faces meet.
     std::vector<int> Partner;
 };
 

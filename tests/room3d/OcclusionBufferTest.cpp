@@ -351,5 +351,39 @@ TEST(MeshFacesTest, FacesThatShareAnEdgeRunningOppositeWaysArePartners) {
     EXPECT_EQ(pairs, 2) << "one shared edge, known from both sides";
 }
 
+// One face's edge, and two faces whose edges together run it the other way (a corner of theirs lies inside
+// it): when the two lie in one plane turned alike, they are drawn alike from everywhere and share the edge
+// between them; when one leans out of that plane, nobody shares it.
+TEST(MeshFacesTest, AnEdgeThatFacesOfOnePlaneRunTogetherTheOtherWayIsShared) {
+    for (const bool flat : {true, false}) {
+        SCOPED_TRACE(flat ? "flat" : "one leaning");
+        const GLfloat lean = flat ? 0 : 1;
+        MeshData mesh;
+        mesh.Vertices = {V(0, 0, 0), V(2, 0, 0),    V(2, 1, 0),    V(0, 1, 0),  // the long edge (2,1)-(0,1)
+                         V(0, 1, 0), V(1, 1, 0),    V(1, 2, 0),    V(0, 2, 0),  // its left half, forwards
+                         V(1, 1, 0), V(2, 1, 0), V(2, 2, lean), V(1, 2, lean)}; // its right half
+        mesh.Runs = {{7, GL_QUADS, 0, 12, 0, 0}};
+        mesh.Bounds.resize(1);
+        mesh.PartCluster = {0};
+        mesh.Clusters = {MeshOrigin{}};
+        const MeshFaces faces = BuildMeshFaces(mesh);
+        ASSERT_EQ(faces.FaceStart.size(), 4u);
+        // The largest face comes first; the halves keep their order. Corner 2 of each runs the edge.
+        const std::vector<int> expected = flat ? std::vector<int>{1, 0, 0} : std::vector<int>{-1, -1, -1};
+        for (int face = 0; face < 3; ++face) {
+            const int start = faces.FaceStart[std::size_t(face)];
+            // The corner whose edge lies on y = 1 between the halves' ends.
+            int partner = -2;
+            for (int k = 0; k < 4; ++k) {
+                const auto& p = faces.Points[std::size_t(faces.Corners[std::size_t(start + k)])];
+                const auto& q = faces.Points[std::size_t(faces.Corners[std::size_t(start + (k + 1) % 4)])];
+                if (p[1] == 1 && q[1] == 1 && p[2] == 0 && q[2] == 0)
+                    partner = faces.Partner[std::size_t(start + k)];
+            }
+            EXPECT_EQ(partner, expected[std::size_t(face)]) << "face " << face;
+        }
+    }
+}
+
 } // namespace
 } // namespace dov::test
