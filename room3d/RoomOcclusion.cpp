@@ -1,6 +1,7 @@
 #include "RoomOcclusion.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace dov {
 
@@ -20,9 +21,11 @@ struct Candidate {
 // of rasterisation.
 constexpr GLfloat kMarginUnits = 16;
 constexpr double kMarginPerDepth = 1.0 / 64;
-// The test pays when it leaves out at least this share of the vertices in the frustum; below it the
-// frames draw the frustum's rooms without it.
+// The test pays when it leaves out at least this share of the vertices in the frustum, and takes less
+// than the drawing of what it leaves out, counted this many times over; else the frames draw the
+// frustum's rooms without it.
 constexpr double kWorthwhileShare = 0.25;
+constexpr double kDrawingCounted = 2;
 // Frames drawn without the test between two looks at what it would leave out: at first, and at most.
 constexpr int kLookEvery = 8;
 constexpr int kLookAtMost = 64;
@@ -130,16 +133,30 @@ class PartFaces {
     std::vector<signed char> sign_;
 };
 
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 } // namespace
 
 void ForgetVisibility(LevelVisibility& memory) {
     memory.SeenAt.clear();
+    memory.CullSeconds = 0;
     memory.Occluding = true;
     memory.FramesSinceLook = 0;
     memory.LookEvery = 0;
 }
 
+bool CullingPays(int frustumVertices, int shownVertices, double cullSeconds, double secondsPerVertex) {
+    if (frustumVertices <= 0)
+        return true;
+    const int leftOut = frustumVertices - shownVertices;
+    return double(leftOut) >= kWorthwhileShare * frustumVertices &&
+           (secondsPerVertex <= 0 || cullSeconds < kDrawingCounted * secondsPerVertex * leftOut);
+}
+
 std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory) {
+    const auto started = std::chrono::steady_clock::now();
     const std::size_t count = parts.Bounds.size();
     std::vector<char> shown(count, 0);
     memory.SeenAt.resize(count, 0);
@@ -202,8 +219,8 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
     // Where the test left out too little, the next frames go without it, for longer each time it is found
     // not to pay.
     memory.FramesSinceLook = 0;
-    const bool pays =
-        frustumVertices == 0 || 1.0 - double(shownVertices) / frustumVertices >= kWorthwhileShare;
+    memory.CullSeconds = Seconds(started);
+    const bool pays = CullingPays(frustumVertices, shownVertices, memory.CullSeconds, memory.SecondsPerVertex);
     memory.LookEvery =
         pays ? kLookEvery : std::min(memory.Occluding ? kLookEvery : 2 * memory.LookEvery, kLookAtMost);
     memory.Occluding = pays;
@@ -211,7 +228,16 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
 }
 
 int DrawUnhiddenParts(const LevelParts& parts, const DrawParts& draw, LevelVisibility& memory) {
-    return draw(UnhiddenParts(parts, memory));
+    const std::vector<char> shown = UnhiddenParts(parts, memory);
+    const auto started = std::chrono::steady_clock::now();
+    const int drawn = draw(shown);
+    if (drawn > 0) {
+        // Smoothed over the frames: one frame's time is uneven.
+        const double perVertex = Seconds(started) / drawn;
+        memory.SecondsPerVertex =
+            memory.SecondsPerVertex > 0 ? 0.8 * memory.SecondsPerVertex + 0.2 * perVertex : perVertex;
+    }
+    return drawn;
 }
 
 } // namespace dov

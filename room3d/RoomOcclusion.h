@@ -39,7 +39,15 @@ struct LevelVisibility {
     // whose boxes reach nearer but which lie behind its walls. The order changes only what is left out,
     // never whether what shows is drawn.
     std::vector<double> SeenAt;
+    double CullSeconds = 0;      // what the last test took
+    double SecondsPerVertex = 0; // what drawing took per vertex over the last frames (0: not yet known)
 };
+
+// Whether leaving out rooms paid in a frame: it left out at least a quarter of the frustum's vertices,
+// and the test took less time than drawing them would have, counting the drawing twice over for the
+// filling of their pixels, which happens later and is not timed (when the drawing's cost is not known
+// yet, the share alone decides).
+bool CullingPays(int frustumVertices, int shownVertices, double cullSeconds, double secondsPerVertex);
 
 // The mesh's parts as the culling sees them, and how the picture shows them.
 struct LevelParts {

@@ -7,6 +7,7 @@
 #include "OffscreenViewFixture.h"
 #include "RoomFixtureLevel.h"
 #include "RoomGeometry.h"
+#include "RoomOcclusion.h"
 #include "ViewFrustum.h"
 
 #include <algorithm>
@@ -168,6 +169,26 @@ TEST_F(RoomOcclusionTest, InTheDemoLevelLeavingOutHiddenRoomsChangesNoDepth) {
         }
     }
     EXPECT_GT(leftOut, 0) << "some view leaves rooms out";
+}
+
+// Leaving rooms out pays only where it leaves out a quarter of the frustum and costs less than drawing
+// what it left out, counted twice for the pixels; before the drawing's cost is known, the share decides.
+TEST(CullingPaysTest, WeighsTheTestAgainstTheDrawingItSaves) {
+    struct Case {
+        const char* what;
+        int frustum, shown;
+        double cullSeconds, secondsPerVertex;
+        bool pays;
+    } const cases[] = {
+        {"an empty frustum", 0, 0, 1, 1e-6, true},
+        {"most left out, drawing not yet timed", 1000, 100, 1, 0, true},
+        {"a fifth left out", 1000, 800, 0, 0, false},
+        {"a quarter left out, cheaply", 1000, 750, 1e-4, 1e-6, true},
+        {"most left out, the test cheaper than twice the drawing saved", 10000, 1000, 0.017, 1e-6, true},
+        {"... dearer", 10000, 1000, 0.019, 1e-6, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CullingPays(c.frustum, c.shown, c.cullSeconds, c.secondsPerVertex), c.pays) << c.what;
 }
 
 } // namespace
