@@ -19,7 +19,7 @@ template <typename Build> const MeshBuffer& EnsureMesh(ViewResources& resources,
     if (found != resources.Meshes.end())
         return found->second;
     MeshBuffer& mesh = resources.Meshes[key];
-    mesh.Upload(build());
+    mesh.Upload(build(), key == kLevelMesh);
     return mesh;
 }
 

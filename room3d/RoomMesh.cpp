@@ -2,7 +2,7 @@
 
 namespace dov {
 
-void MeshBuffer::Upload(const MeshData& mesh) {
+void MeshBuffer::Upload(const MeshData& mesh, bool culled) {
     if (!buffer_.isCreated())
         buffer_.create();
     buffer_.setUsagePattern(QOpenGLBuffer::StaticDraw);
@@ -13,7 +13,7 @@ void MeshBuffer::Upload(const MeshData& mesh) {
     bounds_ = mesh.Bounds;
     clusters_ = mesh.Clusters;
     partCluster_ = mesh.PartCluster;
-    faces_ = BuildMeshFaces(mesh);
+    faces_ = culled ? BuildMeshFaces(mesh) : MeshFaces{};
     partVertices_.assign(bounds_.size(), 0);
     for (const MeshRun& run : runs_)
         partVertices_[std::size_t(run.Part)] += run.Count;

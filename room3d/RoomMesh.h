@@ -76,8 +76,9 @@ MeshFaces BuildMeshFaces(const MeshData& mesh);
 // The vertices of a mesh in a buffer of the current context, and its runs.
 class MeshBuffer {
   public:
-    // Replaces the buffer's contents with mesh (a context current).
-    void Upload(const MeshData& mesh);
+    // Replaces the buffer's contents with mesh (a context current); the faces the culling works on are
+    // made only for a mesh that is culled (the whole level's).
+    void Upload(const MeshData& mesh, bool culled);
     // Deletes the buffer (its context current).
     void Release();
     // Binds the buffer as the vertex and texture coordinate arrays; every run then binds the texture

@@ -111,9 +111,9 @@ void UploadMesh(ViewResources& resources, const LevelData& level, int key) {
     if (resources.Meshes.contains(key))
         return;
     if (key == kLevelMesh)
-        resources.Meshes[key].Upload(BuildLevelMesh(level));
+        resources.Meshes[key].Upload(BuildLevelMesh(level), true);
     else if (level.Rooms.contains(key))
-        resources.Meshes[key].Upload(BuildRoomMesh(level.Rooms(key)));
+        resources.Meshes[key].Upload(BuildRoomMesh(level.Rooms(key)), false);
 }
 
 void SetProjection(int width, int height) {
