@@ -341,8 +341,9 @@ std::vector<char> CullOnly(const MeshBuffer& mesh, const ViewState& camera,
     }
     static LevelVisibility memory;
     ForgetVisibility(memory);
-    const LevelParts parts{mesh.Bounds(), mesh.PartCluster(), frusta, clip, mesh.PartVertices(),
-                           mesh.Faces(),  kWidth,             kHeight, camera.BothSides, camera.Wireframe};
+    const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), frusta, clip,
+                           mesh.PartVertices(), mesh.Faces(),       kWidth, kHeight,
+                           camera.BothSides,    camera.Wireframe};
     return UnhiddenParts(parts, memory);
 }
 
@@ -409,7 +410,8 @@ std::map<int, std::vector<std::string>> RegisterDemoBenchmarks() {
         const std::vector<DemoCamera> cameras = DemoCameras(MakeDemoLevel({1, rooms}));
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             names[rooms].push_back(cameras[i].Name);
-            for (DemoDraw what : {DemoDraw::View, DemoDraw::VisibleOnly, DemoDraw::FrustumOnly, DemoDraw::CullOnly})
+            for (DemoDraw what :
+                 {DemoDraw::View, DemoDraw::VisibleOnly, DemoDraw::FrustumOnly, DemoDraw::CullOnly})
                 benchmark::RegisterBenchmark(
                     DemoName(rooms, cameras[i].Name, what).c_str(),
                     [rooms, i, what](benchmark::State& state) { DemoLoop(state, rooms, i, what); })

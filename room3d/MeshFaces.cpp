@@ -105,7 +105,9 @@ void FindSplitPartners(MeshFaces& out, int firstFace, int lastFace) {
     std::vector<Piece> pieces;
     for (int f = firstFace; f < lastFace; ++f) {
         const int first = out.FaceStart[std::size_t(f)], count = out.FaceStart[std::size_t(f) + 1] - first;
-        auto point = [&](int k) { return out.Points[std::size_t(out.Corners[std::size_t(first + k % count)])]; };
+        auto point = [&](int k) {
+            return out.Points[std::size_t(out.Corners[std::size_t(first + k % count)])];
+        };
         bool allWhole = true;
         for (int k = 0; k < count; ++k)
             for (GLfloat v : point(k))
@@ -137,7 +139,11 @@ void FindSplitPartners(MeshFaces& out, int firstFace, int lastFace) {
             const int64_t from = at[0] * d[0] + at[1] * d[1] + at[2] * d[2];
             const int64_t to = int64_t(q[0]) * d[0] + int64_t(q[1]) * d[1] + int64_t(q[2]) * d[2];
             pieces.push_back({{d[0], d[1], d[2], moment[0], moment[1], moment[2]},
-                              forward, std::min(from, to), std::max(from, to), first + k, f});
+                              forward,
+                              std::min(from, to),
+                              std::max(from, to),
+                              first + k,
+                              f});
         }
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
@@ -155,9 +161,9 @@ void FindSplitPartners(MeshFaces& out, int firstFace, int lastFace) {
         while (j < pieces.size() && pieces[j].Line == pieces[i].Line)
             ++j;
         // Within one line: the pieces running backwards, then forwards, each by their low end.
-        const auto split = std::partition_point(pieces.begin() + std::ptrdiff_t(i),
-                                                pieces.begin() + std::ptrdiff_t(j),
-                                                [](const Piece& p) { return !p.Forward; });
+        const auto split =
+            std::partition_point(pieces.begin() + std::ptrdiff_t(i), pieces.begin() + std::ptrdiff_t(j),
+                                 [](const Piece& p) { return !p.Forward; });
         const std::vector<Piece> backward(pieces.begin() + std::ptrdiff_t(i), split);
         const std::vector<Piece> forward(split, pieces.begin() + std::ptrdiff_t(j));
         for (const auto& [longs, shorts] : {std::pair{&forward, &backward}, std::pair{&backward, &forward}})

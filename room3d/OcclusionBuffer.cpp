@@ -108,7 +108,8 @@ uint64_t BlockMask(const std::array<EdgeLine, ScreenFace::kMost>& edges, int cou
     uint64_t mask = kAll;
     for (int k = 0; k < count && mask != 0; ++k) {
         const EdgeLine& e = edges[std::size_t(k)];
-        const double low = e.A * ox + e.B * oy + e.C + std::min(0.0, kLast * e.A) + std::min(0.0, kLast * e.B);
+        const double low =
+            e.A * ox + e.B * oy + e.C + std::min(0.0, kLast * e.A) + std::min(0.0, kLast * e.B);
         if (low < e.T)
             mask &= EdgeMask(e, ox, oy);
     }

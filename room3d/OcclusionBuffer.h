@@ -108,7 +108,7 @@ class OcclusionBuffer {
     int columns_ = 0, rows_ = 0;
     std::vector<Block> blocks_;
     std::vector<ScreenPlane> planes_; // of the faces added
-    std::vector<uint64_t> outside_; // by block: the bits of pixels beyond the picture's edge
+    std::vector<uint64_t> outside_;   // by block: the bits of pixels beyond the picture's edge
 };
 
 } // namespace dov

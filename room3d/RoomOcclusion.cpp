@@ -220,7 +220,8 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
     // not to pay.
     memory.FramesSinceLook = 0;
     memory.CullSeconds = Seconds(started);
-    const bool pays = CullingPays(frustumVertices, shownVertices, memory.CullSeconds, memory.SecondsPerVertex);
+    const bool pays =
+        CullingPays(frustumVertices, shownVertices, memory.CullSeconds, memory.SecondsPerVertex);
     memory.LookEvery =
         pays ? kLookEvery : std::min(memory.Occluding ? kLookEvery : 2 * memory.LookEvery, kLookAtMost);
     memory.Occluding = pays;

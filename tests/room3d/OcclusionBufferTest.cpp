@@ -150,11 +150,11 @@ struct FaceCase {
 };
 
 const FaceCase kFaces[] = {
-    {"a floor beyond the wall, in the plane of this floor, meeting the wall along its foot",
-     110, FloorPart(20, 70, 32, 50), false},
+    {"a floor beyond the wall, in the plane of this floor, meeting the wall along its foot", 110,
+     FloorPart(20, 70, 32, 50), false},
     {"... that floor where the wall stops short of it", 50, FloorPart(20, 70, 32, 50), true},
-    {"a face lying on this floor shows, as the same face must win whichever rooms are drawn",
-     110, FloorPart(20, 70, 10, 30), true},
+    {"a face lying on this floor shows, as the same face must win whichever rooms are drawn", 110,
+     FloorPart(20, 70, 10, 30), true},
     {"... and so does one reaching from this floor over the foot of the wall", 110, FloorPart(20, 70, 20, 40),
      true},
     {"a face lying on the wall", 110, {{20, 40, 100}, {70, 40, 100}, {70, 60, 100}, {20, 60, 100}}, true},
@@ -163,7 +163,10 @@ const FaceCase kFaces[] = {
      {{20, 40, 100}, {70, 40, 100}, {70, 60, 300}, {20, 60, 300}},
      false},
     {"... leaning towards the camera", 110, {{20, 40, 100}, {70, 40, 100}, {70, 60, 90}, {20, 60, 90}}, true},
-    {"a face wholly behind the wall", 110, {{20, 40, 400}, {70, 40, 400}, {70, 60, 400}, {20, 60, 400}}, false},
+    {"a face wholly behind the wall",
+     110,
+     {{20, 40, 400}, {70, 40, 400}, {70, 60, 400}, {20, 60, 400}},
+     false},
 };
 
 // Faces of a farther room that touch the near room's faces are judged by those faces' planes.
@@ -296,7 +299,8 @@ TEST(OcclusionBufferTest, WhatItCallsHiddenIsCoveredAtEveryPixel) {
                     bool covered = false;
                     double near = 0;
                     for (const auto& tri : triangles)
-                        covered = covered || (Inside(tri, px + 0.5, py + 0.5, near) && near >= own * (1 - 1e-9));
+                        covered =
+                            covered || (Inside(tri, px + 0.5, py + 0.5, near) && near >= own * (1 - 1e-9));
                     ASSERT_TRUE(covered) << "round " << round << ", face pixel " << px << ", " << py;
                 }
         }
@@ -359,8 +363,8 @@ TEST(MeshFacesTest, AnEdgeThatFacesOfOnePlaneRunTogetherTheOtherWayIsShared) {
         SCOPED_TRACE(flat ? "flat" : "one leaning");
         const GLfloat lean = flat ? 0 : 1;
         MeshData mesh;
-        mesh.Vertices = {V(0, 0, 0), V(2, 0, 0),    V(2, 1, 0),    V(0, 1, 0),  // the long edge (2,1)-(0,1)
-                         V(0, 1, 0), V(1, 1, 0),    V(1, 2, 0),    V(0, 2, 0),  // its left half, forwards
+        mesh.Vertices = {V(0, 0, 0), V(2, 0, 0), V(2, 1, 0),    V(0, 1, 0),     // the long edge (2,1)-(0,1)
+                         V(0, 1, 0), V(1, 1, 0), V(1, 2, 0),    V(0, 2, 0),     // its left half, forwards
                          V(1, 1, 0), V(2, 1, 0), V(2, 2, lean), V(1, 2, lean)}; // its right half
         mesh.Runs = {{7, GL_QUADS, 0, 12, 0, 0}};
         mesh.Bounds.resize(1);

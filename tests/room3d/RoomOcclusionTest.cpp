@@ -2,12 +2,13 @@
 // that drawing every face gives, pixel for pixel. Three box rooms in a row ahead of the camera, each
 // wholly behind the one before as the camera sees them: the camera's room, closed or with an opening in
 // its wall ahead, then a middle room and a far room that the middle room's far wall covers.
+#include "RoomOcclusion.h"
+
 #include "DemoLevel.h"
 #include "LevelBuilder.h"
 #include "OffscreenViewFixture.h"
 #include "RoomFixtureLevel.h"
 #include "RoomGeometry.h"
-#include "RoomOcclusion.h"
 #include "ViewFrustum.h"
 
 #include <algorithm>
