@@ -331,18 +331,11 @@ enum class DemoDraw { View, VisibleOnly, FrustumOnly, CullOnly };
 
 // The culling of one frame alone, from a fresh start (so that it always tests), drawing nothing.
 std::vector<char> CullOnly(const MeshBuffer& mesh, const ViewState& camera,
-                           const std::array<double, 16>& projection) {
-    std::vector<ViewFrustum> frusta;
-    std::vector<std::array<double, 16>> clip;
-    for (const MeshOrigin& origin : mesh.Clusters()) {
-        const std::array<double, 16> modelView = CameraMatrix(camera, origin);
-        frusta.push_back(ViewFrustum::FromMatrices(projection, modelView));
-        clip.push_back(ClipMatrix(projection, modelView));
-    }
-    static LevelVisibility memory;
+                           const std::array<double, 16>& projection, LevelVisibility& memory) {
+    const ClusterViews views = ViewsOfClusters(mesh.Clusters(), camera, projection);
     ForgetVisibility(memory);
-    const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), frusta, clip,
-                           mesh.PartVertices(), mesh.Faces(),       kWidth, kHeight,
+    const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), views.Frusta, views.Clip,
+                           mesh.PartVertices(), mesh.Faces(),       kWidth,       kHeight,
                            camera.BothSides,    camera.Wireframe};
     return UnhiddenParts(parts, memory);
 }
@@ -365,6 +358,7 @@ void DemoLoop(benchmark::State& state, int rooms, std::size_t cameraIndex, DemoD
     }
     const std::vector<char>& visible = demo.visible[cameraIndex];
     int drawn = 0;
+    LevelVisibility cullMemory;
     auto paint = [&] {
         view3DRoombas::SetCamera(camera);
         switch (what) {
@@ -378,7 +372,7 @@ void DemoLoop(benchmark::State& state, int rooms, std::size_t cameraIndex, DemoD
             demo.DrawParts(camera, [&](int part) { return inFrustum[std::size_t(part)] != 0; });
             break;
         case DemoDraw::CullOnly:
-            benchmark::DoNotOptimize(CullOnly(mesh, camera, projection));
+            benchmark::DoNotOptimize(CullOnly(mesh, camera, projection, cullMemory));
             return;
         }
         glFinish();

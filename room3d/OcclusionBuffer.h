@@ -80,10 +80,10 @@ class OcclusionBuffer {
     // by something nearer than the box's nearest corner.
     bool MayShow(const std::array<ClipPoint, 8>& corners) const;
     // Whether the projected face, taken nearer by the margin, may show anywhere past what was added.
-    // Where depth is not enough, the face still counts as hidden at the
-    // pixels covered by faces whose planes it lies behind: it may touch such a plane (a floor beyond a
-    // wall meets the wall along a line) but not lie in it, unless only at pixels it reaches by rounding.
-    // Where it may show, seen is set to 1 / w of the face there.
+    // Where depth is not enough, the face still counts as hidden at the pixels covered by faces whose
+    // planes it lies behind: it may touch such a plane (a floor beyond a wall meets the wall along a line)
+    // but not lie in it, unless only at pixels it reaches by rounding. Where it may show, seen is set to
+    // 1 / w of the face there.
     bool MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen = nullptr) const;
 
   private:

@@ -70,17 +70,11 @@ int RenderLevel(ViewResources& resources, const LevelData& level, const ViewStat
     glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
-    std::vector<ViewFrustum> frusta;
-    std::vector<std::array<double, 16>> clip;
-    for (const MeshOrigin& origin : mesh.Clusters()) {
-        const std::array<double, 16> modelView = CameraMatrix(camera, origin);
-        frusta.push_back(ViewFrustum::FromMatrices(projection, modelView));
-        clip.push_back(ClipMatrix(projection, modelView));
-    }
+    const ClusterViews views = ViewsOfClusters(mesh.Clusters(), camera, projection);
     // Rooms out of sight or hidden behind nearer walls are left out; the rooms drawn keep the buffer's
     // order, so the frame is the one that drawing every room gives.
-    const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), frusta,      clip,
-                           mesh.PartVertices(), mesh.Faces(),       viewport[2], viewport[3],
+    const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), views.Frusta, views.Clip,
+                           mesh.PartVertices(), mesh.Faces(),       viewport[2],  viewport[3],
                            camera.BothSides,    camera.Wireframe};
     const int drawn = DrawUnhiddenParts(
         parts,

@@ -1,5 +1,7 @@
 #include "RoomOcclusion.h"
 
+#include "CameraOrigin.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -139,9 +141,19 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 } // namespace
 
+ClusterViews ViewsOfClusters(const std::vector<MeshOrigin>& clusters, const ViewState& camera,
+                             const std::array<double, 16>& projection) {
+    ClusterViews views;
+    for (const MeshOrigin& origin : clusters) {
+        const std::array<double, 16> modelView = CameraMatrix(camera, origin);
+        views.Frusta.push_back(ViewFrustum::FromMatrices(projection, modelView));
+        views.Clip.push_back(ClipMatrix(projection, modelView));
+    }
+    return views;
+}
+
 void ForgetVisibility(LevelVisibility& memory) {
     memory.SeenAt.clear();
-    memory.CullSeconds = 0;
     memory.Occluding = true;
     memory.FramesSinceLook = 0;
     memory.LookEvery = 0;
@@ -219,9 +231,7 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
     // Where the test left out too little, the next frames go without it, for longer each time it is found
     // not to pay.
     memory.FramesSinceLook = 0;
-    memory.CullSeconds = Seconds(started);
-    const bool pays =
-        CullingPays(frustumVertices, shownVertices, memory.CullSeconds, memory.SecondsPerVertex);
+    const bool pays = CullingPays(frustumVertices, shownVertices, Seconds(started), memory.SecondsPerVertex);
     memory.LookEvery =
         pays ? kLookEvery : std::min(memory.Occluding ? kLookEvery : 2 * memory.LookEvery, kLookAtMost);
     memory.Occluding = pays;

@@ -18,6 +18,7 @@
 // room in the frustum without it, and look again now and then.
 #include "OcclusionBuffer.h"
 #include "ViewFrustum.h"
+#include "ViewState.h"
 
 #include <functional>
 #include <vector>
@@ -39,7 +40,6 @@ struct LevelVisibility {
     // whose boxes reach nearer but which lie behind its walls. The order changes only what is left out,
     // never whether what shows is drawn.
     std::vector<double> SeenAt;
-    double CullSeconds = 0;      // what the last test took
     double SecondsPerVertex = 0; // what drawing took per vertex over the last frames (0: not yet known)
 };
 
@@ -48,6 +48,15 @@ struct LevelVisibility {
 // filling of their pixels, which happens later and is not timed (when the drawing's cost is not known
 // yet, the share alone decides).
 bool CullingPays(int frustumVertices, int shownVertices, double cullSeconds, double secondsPerVertex);
+
+// The camera as each cluster of a mesh sees it, by cluster: its frustum, and projection x camera
+// (column-major) for positions relative to the cluster's origin.
+struct ClusterViews {
+    std::vector<ViewFrustum> Frusta;
+    std::vector<std::array<double, 16>> Clip;
+};
+ClusterViews ViewsOfClusters(const std::vector<MeshOrigin>& clusters, const ViewState& camera,
+                             const std::array<double, 16>& projection);
 
 // The mesh's parts as the culling sees them, and how the picture shows them.
 struct LevelParts {

@@ -34,12 +34,17 @@ struct Corner {
     double x, y, w;
 };
 
-void AddFace(OcclusionBuffer& buffer, const std::vector<Corner>& corners, std::vector<bool> shared = {}) {
+// The face with these corners as the buffer's picture shows it: false when nothing of it does.
+bool Projected(const OcclusionBuffer& buffer, const std::vector<Corner>& corners, ScreenFace& face) {
     std::vector<ClipPoint> clip;
     for (const Corner& c : corners)
         clip.push_back(At(c.x, c.y, c.w));
+    return buffer.Project(clip.data(), int(clip.size()), face);
+}
+
+void AddFace(OcclusionBuffer& buffer, const std::vector<Corner>& corners, std::vector<bool> shared = {}) {
     ScreenFace face;
-    ASSERT_TRUE(buffer.Project(clip.data(), int(clip.size()), face));
+    ASSERT_TRUE(Projected(buffer, corners, face));
     shared.resize(corners.size(), false);
     std::array<bool, 4> flags{};
     for (std::size_t k = 0; k < shared.size(); ++k)
@@ -125,11 +130,8 @@ TEST(OcclusionBufferTest, ABoxBeforeTheNearPlaneAlwaysMayShow) {
 
 // Whether a face with these corners may show past what the buffer holds, taken at its own depth.
 bool FaceMayShow(const OcclusionBuffer& buffer, const std::vector<Corner>& corners) {
-    std::vector<ClipPoint> clip;
-    for (const Corner& c : corners)
-        clip.push_back(At(c.x, c.y, c.w));
     ScreenFace face;
-    return buffer.Project(clip.data(), int(clip.size()), face) && buffer.MayShow(face, DepthMargin{});
+    return Projected(buffer, corners, face) && buffer.MayShow(face, DepthMargin{});
 }
 
 // A room seen from inside: a wall over the upper part of the picture at distance 100, and its floor over
