@@ -330,8 +330,8 @@ DemoScene& Demo(int rooms) {
 enum class DemoDraw { View, VisibleOnly, FrustumOnly, CullOnly };
 
 // The culling of one frame alone, from a fresh start (so that it always tests), drawing nothing.
-std::vector<char> CullOnly(const MeshBuffer& mesh, const ViewState& camera,
-                           const std::array<double, 16>& projection, LevelVisibility& memory) {
+ShownParts CullOnly(const MeshBuffer& mesh, const ViewState& camera, const std::array<double, 16>& projection,
+                    LevelVisibility& memory) {
     const ClusterViews views = ViewsOfClusters(mesh.Clusters(), camera, projection);
     ForgetVisibility(memory);
     const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), views.Frusta, views.Clip,

@@ -15,6 +15,7 @@ using Point = std::array<GLfloat, 3>;
 
 struct Face {
     int Part, First, Count;
+    int Ordinal; // its place among the mesh's faces in the buffer's order
 };
 
 double AreaOf(const MeshData& mesh, const Face& face) {
@@ -39,10 +40,11 @@ std::vector<Face> FacesInOrder(const MeshData& mesh) {
         start[p] += start[p - 1];
     std::vector<std::pair<double, Face>> faces(std::size_t(start.back()));
     std::vector<int> next(start.begin(), start.end() - 1);
+    int ordinal = 0;
     for (const MeshRun& run : mesh.Runs) {
         const int size = run.Mode == GL_QUADS ? 4 : 3;
         for (int k = 0; k + size <= run.Count; k += size) {
-            const Face face{run.Part, run.First + k, size};
+            const Face face{run.Part, run.First + k, size, ordinal++};
             faces[std::size_t(next[std::size_t(run.Part)]++)] = {-AreaOf(mesh, face), face};
         }
     }
@@ -223,6 +225,7 @@ MeshFaces BuildMeshFaces(const MeshData& mesh) {
         std::size_t corner = 0;
         for (std::size_t f = first; f < next; ++f) {
             out.FaceStart.push_back(int(out.Corners.size()));
+            out.Ordinal.push_back(faces[f].Ordinal);
             for (int k = 0; k < faces[f].Count; ++k, ++corner)
                 out.Corners.push_back(pointOf[corner]);
         }

@@ -117,9 +117,11 @@ uint64_t BlockMask(const std::array<EdgeLine, ScreenFace::kMost>& edges, int cou
 }
 
 // Where a face lies against the plane of another: 1 when no corner lies nearer than the plane and one
-// lies beyond it, 2 when every corner lies in it, 0 when a corner lies nearer.
-int SideOf(const ScreenFace& face, const ScreenPlane& plane) {
-    bool beyond = false;
+// lies beyond it, 2 when every corner lies in it, 0 when a corner lies nearer; 3 instead of 1 where apart
+// is given and a corner, taken nearer by it, no longer lies beyond the plane (the face touches the plane
+// or comes close to it).
+int SideOf(const ScreenFace& face, const ScreenPlane& plane, const DepthMargin* apart) {
+    bool beyond = false, clear = true;
     for (int k = 0; k < face.Count; ++k) {
         const std::size_t i = std::size_t(k);
         const double there = plane.At(face.X[i], face.Y[i]);
@@ -127,8 +129,9 @@ int SideOf(const ScreenFace& face, const ScreenPlane& plane) {
         if (face.Near[i] > there + tolerance)
             return 0;
         beyond = beyond || face.Near[i] < there - tolerance;
+        clear = clear && (!apart || apart->Nearer(face.Near[i]) < there);
     }
-    return beyond ? 1 : 2;
+    return !beyond ? 2 : clear ? 1 : 3;
 }
 
 } // namespace
@@ -376,7 +379,8 @@ bool OcclusionBuffer::MayShow(const std::array<ClipPoint, 8>& corners) const {
     return MayShowArea(area.X0, area.X1, area.Y0, area.Y1, nearest);
 }
 
-bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen) const {
+bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen,
+                              bool touching) const {
     if (face.Count < 1)
         return false;
     const auto count = std::ptrdiff_t(face.Count);
@@ -409,7 +413,8 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin,
             const uint64_t reach = BlockMask(outer, outerCount, ox, oy) & ~outside_[index];
             if (reach == 0 || ((block.Mask & reach) == reach && block.MaskNear > near))
                 continue;
-            if (MayShowPastCovers(block, face, reach, BlockMask(core, coreCount, ox, oy) & reach)) {
+            if (MayShowPastCovers(block, face, reach, BlockMask(core, coreCount, ox, oy) & reach,
+                                  touching ? nullptr : &margin)) {
                 if (seen)
                     *seen = std::min(faceNearest, most);
                 return true;
@@ -419,13 +424,13 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin,
 }
 
 bool OcclusionBuffer::MayShowPastCovers(const Block& block, const ScreenFace& face, uint64_t outer,
-                                        uint64_t core) const {
+                                        uint64_t core, const DepthMargin* apart) const {
     uint64_t behind = 0, flush = 0;
     for (int i = 0; i < block.Covers; ++i) {
         const uint64_t mask = block.CoverMask[std::size_t(i)];
         if ((outer & mask) == 0)
             continue;
-        const int side = SideOf(face, planes_[std::size_t(block.CoverPlane[std::size_t(i)])]);
+        const int side = SideOf(face, planes_[std::size_t(block.CoverPlane[std::size_t(i)])], apart);
         if (side == 1)
             behind |= mask;
         else if (side == 2)

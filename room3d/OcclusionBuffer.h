@@ -84,7 +84,11 @@ class OcclusionBuffer {
     // planes it lies behind: it may touch such a plane (a floor beyond a wall meets the wall along a line)
     // but not lie in it, unless only at pixels it reaches by rounding. Where it may show, seen is set to
     // 1 / w of the face there.
-    bool MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen = nullptr) const;
+    // Without touching, a plane hides the face only where every corner, taken nearer by the margin,
+    // still lies beyond it: along the line where a face touches a nearer one, the rounding of depths may
+    // let either show.
+    bool MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen = nullptr,
+                 bool touching = true) const;
 
   private:
     static constexpr int kCovers = 4;
@@ -99,7 +103,9 @@ class OcclusionBuffer {
     void AddToBlock(Block& block, uint64_t mask, float near, int plane);
     // Whether the face may show in the block, at the pixels of outer (those it may reach) and core (those
     // whose centres it holds), judged by the planes of the faces that cover them.
-    bool MayShowPastCovers(const Block& block, const ScreenFace& face, uint64_t outer, uint64_t core) const;
+    // apart: as in MayShow without touching.
+    bool MayShowPastCovers(const Block& block, const ScreenFace& face, uint64_t outer, uint64_t core,
+                           const DepthMargin* apart) const;
     // Whether a pixel from x0 to x1, y0 to y1 (a pixel more on every side) may show something at nearest.
     bool MayShowArea(double x0, double x1, double y0, double y1, double nearest) const;
 

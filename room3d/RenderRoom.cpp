@@ -24,11 +24,18 @@ template <typename Build> const MeshBuffer& EnsureMesh(ViewResources& resources,
 }
 
 // Draws the parts of mesh that shown(part) keeps, each cluster with the camera relative to its origin.
-template <typename Shown>
-int DrawMesh(const ViewResources& resources, const MeshBuffer& mesh, const ViewState& camera, Shown shown) {
+template <typename Shown, typename FaceShown>
+int DrawMesh(const ViewResources& resources, const MeshBuffer& mesh, const ViewState& camera, Shown shown,
+             FaceShown faceShown) {
     mesh.SetLit(camera.Lighting);
     return mesh.Draw([&](uint16_t texture) { return FaceTexture(resources, texture); }, shown,
-                     [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); });
+                     [&](int cluster) { LoadCamera(camera, mesh.Clusters()[std::size_t(cluster)]); },
+                     faceShown);
+}
+
+int DrawMesh(const ViewResources& resources, const MeshBuffer& mesh, const ViewState& camera) {
+    return DrawMesh(
+        resources, mesh, camera, [](int) { return 1; }, [](int) { return true; });
 }
 
 } // namespace
@@ -56,8 +63,7 @@ void RenderRoom(ViewResources& resources, const LevelData& level, int16_t r, con
     ClearFrame();
     if (level.Rooms.contains(r)) {
         const Room& room = level.Rooms(r);
-        DrawMesh(resources, EnsureMesh(resources, r, [&] { return BuildRoomMesh(room); }), camera,
-                 [](int) { return true; });
+        DrawMesh(resources, EnsureMesh(resources, r, [&] { return BuildRoomMesh(room); }), camera);
     }
     glPopMatrix();
 }
@@ -78,8 +84,10 @@ int RenderLevel(ViewResources& resources, const LevelData& level, const ViewStat
                            camera.BothSides,    camera.Wireframe};
     const int drawn = DrawUnhiddenParts(
         parts,
-        [&](const std::vector<char>& shown) {
-            return DrawMesh(resources, mesh, camera, [&](int part) { return shown[std::size_t(part)] != 0; });
+        [&](const ShownParts& shown) {
+            return DrawMesh(
+                resources, mesh, camera, [&](int part) { return shown.Parts[std::size_t(part)]; },
+                [&](int ordinal) { return shown.FaceShown(ordinal); });
         },
         resources.Visibility);
     glPopMatrix();
@@ -90,7 +98,7 @@ int RenderLevelEveryRoom(ViewResources& resources, const LevelData& level, const
     glPushMatrix();
     ClearFrame();
     const MeshBuffer& mesh = EnsureMesh(resources, kLevelMesh, [&] { return BuildLevelMesh(level); });
-    const int drawn = DrawMesh(resources, mesh, camera, [](int) { return true; });
+    const int drawn = DrawMesh(resources, mesh, camera);
     glPopMatrix();
     return drawn;
 }

@@ -15,8 +15,13 @@ void MeshBuffer::Upload(const MeshData& mesh, bool culled) {
     partCluster_ = mesh.PartCluster;
     faces_ = culled ? BuildMeshFaces(mesh) : MeshFaces{};
     partVertices_.assign(bounds_.size(), 0);
-    for (const MeshRun& run : runs_)
+    runFace_.clear();
+    int faces = 0;
+    for (const MeshRun& run : runs_) {
         partVertices_[std::size_t(run.Part)] += run.Count;
+        runFace_.push_back(faces);
+        faces += run.Count / (run.Mode == GL_QUADS ? 4 : 3);
+    }
 }
 
 void MeshBuffer::Release() {
@@ -27,6 +32,7 @@ void MeshBuffer::Release() {
     partCluster_.clear();
     faces_ = MeshFaces{};
     partVertices_.clear();
+    runFace_.clear();
 }
 
 void MeshBuffer::BindArrays() const {

@@ -64,6 +64,7 @@ struct MeshFaces {
     std::vector<int> Corners;    // face after face: the index of its point among Points
     std::vector<int> FaceStart;  // face f has the corners FaceStart[f] .. FaceStart[f + 1] - 1
     std::vector<int> PartStart;  // part p has the faces PartStart[p] .. PartStart[p + 1] - 1
+    std::vector<int> Ordinal;    // by face: its place among the mesh's faces in the order the buffer has them
     // By corner: the face of the same part that has the edge from this corner to the next running the
     // other way (so that, both drawn alike, the two lie on either side of it on screen), or the first of
     // faces of one plane whose edges together run it the other way, or the face whose longer edge runs
@@ -97,6 +98,14 @@ class MeshBuffer {
     // camera can be set relative to its origin.
     template <typename TextureOf, typename Shown, typename Enter>
     int Draw(TextureOf textureOf, Shown shown, Enter enter) const {
+        return Draw(textureOf, shown, enter, [](int) { return true; });
+    }
+    // The same, where shown(part) may also be kSomeFaces: then only the faces for which
+    // faceShown(ordinal) is true are drawn, ordinal being the face's place among the mesh's faces in the
+    // buffer's order.
+    static constexpr int kSomeFaces = 2;
+    template <typename TextureOf, typename Shown, typename Enter, typename FaceShown>
+    int Draw(TextureOf textureOf, Shown shown, Enter enter, FaceShown faceShown) const {
         if (runs_.empty())
             return 0;
         BindArrays();
@@ -111,12 +120,17 @@ class MeshBuffer {
                    runs_[i].Cluster == group.Cluster;
                  ++i) {
                 const MeshRun& run = runs_[i];
-                if (!shown(run.Part))
+                const int how = int(shown(run.Part));
+                if (how == 0)
                     continue;
-                if (!ranges_.empty() && ranges_.back().first + ranges_.back().second == run.First)
-                    ranges_.back().second += run.Count;
-                else
-                    ranges_.push_back({run.First, run.Count});
+                if (how != kSomeFaces) {
+                    AddRange(run.First, run.Count);
+                    continue;
+                }
+                const int size = run.Mode == GL_QUADS ? 4 : 3;
+                for (int k = 0, ordinal = runFace_[i]; k + size <= run.Count; k += size, ++ordinal)
+                    if (faceShown(ordinal))
+                        AddRange(run.First + k, size);
             }
             if (ranges_.empty())
                 continue;
@@ -148,6 +162,14 @@ class MeshBuffer {
   private:
     void BindArrays() const;
     void UnbindArrays() const;
+    // Adds vertices first .. first + count - 1 to ranges_, joining them to the last range where they follow
+    // it.
+    void AddRange(GLint first, GLsizei count) const {
+        if (!ranges_.empty() && ranges_.back().first + ranges_.back().second == first)
+            ranges_.back().second += count;
+        else
+            ranges_.push_back({first, count});
+    }
     // Draws ranges_ with one call; the number of vertices.
     int DrawRanges(GLenum mode) const;
 
@@ -158,6 +180,7 @@ class MeshBuffer {
     std::vector<int> partCluster_;
     MeshFaces faces_;
     std::vector<int> partVertices_;
+    std::vector<int> runFace_; // by run: the place of its first face among the mesh's faces
     mutable bool lit_ = false;
     // Scratch space of Draw, kept to avoid allocating every frame.
     mutable std::vector<std::pair<GLint, GLsizei>> ranges_;

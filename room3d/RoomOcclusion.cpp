@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace dov {
 
@@ -56,13 +57,26 @@ std::array<ClipPoint, 8> BoxCorners(const std::array<double, 16>& m, const MeshB
     return corners;
 }
 
-// The faces of one part as the picture shows them: whether one may show past the buffer, and putting
-// them into it.
+// A face whose area on screen is within this many square pixels per pixel of its size of nothing (as
+// good as edge-on) may be turned either way once the graphics card has rounded its corners: it is drawn
+// whichever way it seems to face.
+constexpr double kEdgeOnPerPixel = 0.01;
+
+bool EdgeOn(const ScreenFace& face) {
+    const auto count = std::ptrdiff_t(face.Count);
+    const auto [minX, maxX] = std::minmax_element(face.X.begin(), face.X.begin() + count);
+    const auto [minY, maxY] = std::minmax_element(face.Y.begin(), face.Y.begin() + count);
+    return std::abs(face.Area) <= 1 + kEdgeOnPerPixel * (*maxX - *minX + *maxY - *minY);
+}
+
+// The faces of one part as the picture shows them: which may show past the buffer, and putting those
+// into it.
 class PartFaces {
   public:
     PartFaces(const LevelParts& parts, OcclusionBuffer& buffer) : parts_(parts), buffer_(buffer) {}
 
-    // Projects the faces of part; faces turning clockwise on screen count only when both sides are drawn.
+    // Projects the faces of part. Faces turning clockwise on screen are drawn only when both sides are;
+    // else they are left out, as the graphics card leaves them out, unless they are as good as edge-on.
     void Project(int part) {
         const MeshFaces& faces = parts_.Faces;
         first_ = faces.PartStart[std::size_t(part)];
@@ -76,6 +90,8 @@ class PartFaces {
         }
         screen_.resize(std::size_t(last - first_));
         sign_.assign(std::size_t(last - first_), 0);
+        drawn_.assign(std::size_t(last - first_), 0);
+        tested_.assign(std::size_t(last - first_), 0);
         for (int f = first_; f < last; ++f) {
             const int start = faces.FaceStart[std::size_t(f)],
                       count = faces.FaceStart[std::size_t(f) + 1] - start;
@@ -85,42 +101,67 @@ class PartFaces {
             ScreenFace& face = screen_[std::size_t(f - first_)];
             if (!buffer_.Project(corners.data(), count, face))
                 continue;
+            const std::size_t i = std::size_t(f - first_);
             if (face.Area > 0)
-                sign_[std::size_t(f - first_)] = 1;
+                sign_[i] = 1;
             else if (face.Area < 0 && parts_.BothSides)
-                sign_[std::size_t(f - first_)] = -1;
+                sign_[i] = -1;
+            drawn_[i] = sign_[i] != 0 || EdgeOn(face);
         }
     }
 
-    // Whether a face projected may show past the buffer; the distance at which the first such face
-    // shows (0: none). A face is taken a little nearer than it is, as
-    // the boxes are; where that hides it nowhere, the planes of the faces drawn over it decide, so that a
-    // floor or wall meeting a nearer room's wall along a line counts as hidden behind it, while a face
-    // lying in the plane of one already in the buffer shows.
-    double AnyShows() const {
+    // Tests every face the picture may draw against the buffer: a face is taken a little nearer than it
+    // is, as the boxes are; where that hides it nowhere, the planes of the faces drawn over it decide, so
+    // that a floor or wall meeting a nearer room's wall along a line counts as hidden behind it, while a
+    // face lying in the plane of one already in the buffer shows. Keeps which may show; returns the
+    // distance at which the nearest of them shows (0: none shows).
+    // Once one face shows, the part is drawn, and along the line where one of its faces touches a
+    // nearer face the rounding of depths may let that face win a pixel: such a face is drawn too.
+    double Test() {
+        const DepthMargin margin{kMarginUnits, kMarginPerDepth};
+        double nearest = 0;
         for (std::size_t i = 0; i < screen_.size(); ++i) {
-            if (sign_[i] == 0)
+            if (!drawn_[i])
                 continue;
             double seen = 0;
-            if (buffer_.MayShow(screen_[i], DepthMargin{kMarginUnits, kMarginPerDepth}, &seen))
-                return seen > 0 ? 1 / seen : 1;
+            tested_[i] = 1;
+            drawn_[i] = buffer_.MayShow(screen_[i], margin, &seen);
+            if (drawn_[i])
+                nearest = std::max(nearest, seen > 0 ? seen : 1.0);
         }
-        return 0;
+        if (nearest > 0)
+            for (std::size_t i = 0; i < screen_.size(); ++i)
+                if (tested_[i] && !drawn_[i])
+                    drawn_[i] = buffer_.MayShow(screen_[i], margin, nullptr, false);
+        return nearest > 0 ? 1 / nearest : 0;
     }
 
-    // Puts the faces projected that the picture shows into the buffer.
+    // Marks the faces that may show in shown.
+    void Mark(int part, ShownParts& shown) const {
+        const MeshFaces& faces = parts_.Faces;
+        bool every = true;
+        for (std::size_t i = 0; i < screen_.size(); ++i) {
+            const int f = first_ + int(i);
+            shown.Faces[std::size_t(faces.Ordinal[std::size_t(f)])] = drawn_[i];
+            every = every && drawn_[i];
+        }
+        shown.Parts[std::size_t(part)] = every ? 1 : MeshBuffer::kSomeFaces;
+    }
+
+    // Puts the faces that may show into the buffer.
     void Add() {
         const MeshFaces& faces = parts_.Faces;
         for (std::size_t i = 0; i < screen_.size(); ++i) {
             const signed char sign = sign_[i];
-            if (sign == 0)
+            if (sign == 0 || !drawn_[i])
                 continue;
             const int start = faces.FaceStart[std::size_t(first_) + i];
             const int count = faces.FaceStart[std::size_t(first_) + i + 1] - start;
             std::array<bool, 4> shared{};
             for (int k = 0; k < count; ++k) {
                 const int partner = faces.Partner[std::size_t(start + k)];
-                shared[std::size_t(k)] = partner >= 0 && sign_[std::size_t(partner - first_)] == sign;
+                shared[std::size_t(k)] = partner >= 0 && sign_[std::size_t(partner - first_)] == sign &&
+                                         drawn_[std::size_t(partner - first_)];
             }
             buffer_.Add(screen_[i], shared.data());
         }
@@ -132,7 +173,9 @@ class PartFaces {
     int first_ = 0;
     std::vector<ClipPoint> points_;
     std::vector<ScreenFace> screen_;
-    std::vector<signed char> sign_;
+    std::vector<signed char> sign_; // by face: 1 turning counter-clockwise, -1 clockwise and drawn, else 0
+    std::vector<char> drawn_;       // by face: drawn (after Test: and may show)
+    std::vector<char> tested_;      // by face: tested against the buffer
 };
 
 double Seconds(std::chrono::steady_clock::time_point since) {
@@ -167,10 +210,11 @@ bool CullingPays(int frustumVertices, int shownVertices, double cullSeconds, dou
            (secondsPerVertex <= 0 || cullSeconds < kDrawingCounted * secondsPerVertex * leftOut);
 }
 
-std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory) {
+ShownParts UnhiddenParts(const LevelParts& parts, LevelVisibility& memory) {
     const auto started = std::chrono::steady_clock::now();
     const std::size_t count = parts.Bounds.size();
-    std::vector<char> shown(count, 0);
+    ShownParts shown;
+    shown.Parts.assign(count, 0);
     memory.SeenAt.resize(count, 0);
     const bool look = !parts.Outlines && (memory.Occluding || ++memory.FramesSinceLook >= memory.LookEvery);
     std::vector<Candidate> candidates;
@@ -181,7 +225,7 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
             continue;
         frustumVertices += parts.PartVertices[part];
         if (!look) {
-            shown[part] = 1;
+            shown.Parts[part] = 1;
             continue;
         }
         const double depth = frustum.NearestDepth(parts.Bounds[part]);
@@ -196,6 +240,7 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
     if (!look)
         return shown;
 
+    shown.Faces.assign(parts.Faces.Ordinal.size(), 0);
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.Order < b.Order; });
     memory.Buffer.Reset(parts.Width, parts.Height);
@@ -216,12 +261,14 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
         if (!candidate.Near && !memory.Buffer.MayShow(BoxCorners(clipOf(candidate), candidate.Box)))
             continue;
         faces.Project(candidate.Part);
-        const double seenAt = faces.AnyShows();
+        const double seenAt = faces.Test();
         if (seenAt <= 0)
             continue;
         if (!candidate.Near)
             memory.SeenAt[part] = seenAt;
-        shown[part] = 1;
+        faces.Mark(candidate.Part, shown);
+        // Whole rooms count: the faces left out of a room that shows are mostly turned away, which the
+        // graphics card would not have filled either.
         shownVertices += parts.PartVertices[part];
         if (!later[i + 1].Empty()) {
             memory.Buffer.LimitTo(later[i + 1]);
@@ -239,12 +286,16 @@ std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory
 }
 
 int DrawUnhiddenParts(const LevelParts& parts, const DrawParts& draw, LevelVisibility& memory) {
-    const std::vector<char> shown = UnhiddenParts(parts, memory);
+    const ShownParts shown = UnhiddenParts(parts, memory);
     const auto started = std::chrono::steady_clock::now();
     const int drawn = draw(shown);
-    if (drawn > 0) {
+    // Per vertex of the rooms drawn, whole: the frames without the test draw whole rooms.
+    int roomVertices = 0;
+    for (std::size_t part = 0; part < shown.Parts.size(); ++part)
+        roomVertices += shown.Parts[part] != 0 ? parts.PartVertices[part] : 0;
+    if (drawn > 0 && roomVertices > 0) {
         // Smoothed over the frames: one frame's time is uneven.
-        const double perVertex = Seconds(started) / drawn;
+        const double perVertex = Seconds(started) / roomVertices;
         memory.SecondsPerVertex =
             memory.SecondsPerVertex > 0 ? 0.8 * memory.SecondsPerVertex + 0.2 * perVertex : perVertex;
     }

@@ -9,8 +9,9 @@
 // face lies inside its room's box, behind the box's front as seen from a camera outside it, so a hidden
 // box hides every face in it); a room whose box may show is tested face by face, each face also against
 // the planes of the faces drawn over it (a floor beyond a wall meets the wall's plane only along a line,
-// where depth alone can never tell it hidden); a room that may show is drawn and its faces go into the
-// buffer in turn.
+// where depth alone can never tell it hidden); a room a face of which may show is drawn, but only with
+// the faces that may show (those facing away or hidden are left out), and those go into the buffer in
+// turn.
 // All the rooms kept are then drawn in one pass, in the buffer's fixed order, so that where faces lie at
 // equal depth the same face shows whichever rooms were left out.
 //
@@ -25,9 +26,17 @@
 
 namespace dov {
 
-// Draws the parts (rooms) of a mesh whose flag in shown is not 0, keeping the buffer's order of the
-// faces; returns the number of vertices drawn.
-using DrawParts = std::function<int(const std::vector<char>& shown)>;
+// What a frame draws of a mesh, part (room) by part: nothing (0), every face (1), or
+// MeshBuffer::kSomeFaces: the faces whose flag in Faces is not 0, by their place in the buffer's order.
+struct ShownParts {
+    std::vector<char> Parts;
+    std::vector<char> Faces;
+    bool FaceShown(int ordinal) const { return Faces[std::size_t(ordinal)] != 0; }
+};
+
+// Draws what shown keeps of a mesh, keeping the buffer's order of the faces; returns the number of
+// vertices drawn.
+using DrawParts = std::function<int(const ShownParts& shown)>;
 
 // What one frame learned for the next, kept per view.
 struct LevelVisibility {
@@ -40,7 +49,8 @@ struct LevelVisibility {
     // whose boxes reach nearer but which lie behind its walls. The order changes only what is left out,
     // never whether what shows is drawn.
     std::vector<double> SeenAt;
-    double SecondsPerVertex = 0; // what drawing took per vertex over the last frames (0: not yet known)
+    double SecondsPerVertex = 0; // what drawing took per vertex of the rooms drawn, over the last frames
+                                 // (0: not yet known)
 };
 
 // Whether leaving out rooms paid in a frame: it left out at least a quarter of the frustum's vertices,
@@ -75,8 +85,8 @@ struct LevelParts {
 // of vertices drawn.
 int DrawUnhiddenParts(const LevelParts& parts, const DrawParts& draw, LevelVisibility& memory);
 
-// The parts of the frame that DrawUnhiddenParts would draw (1) and leave out (0), without drawing.
-std::vector<char> UnhiddenParts(const LevelParts& parts, LevelVisibility& memory);
+// What DrawUnhiddenParts would draw of the frame, without drawing.
+ShownParts UnhiddenParts(const LevelParts& parts, LevelVisibility& memory);
 
 // Forgets what the frames learned (a new mesh).
 void ForgetVisibility(LevelVisibility& memory);

@@ -149,29 +149,47 @@ struct FaceCase {
     double wallRight; // the wall runs from x = -10 to here
     std::vector<Corner> face;
     bool mayShow;
+    bool mayShowApart; // taken 5 units nearer, and counting a plane only where the face then still lies
+                       // wholly beyond it
 };
 
 const FaceCase kFaces[] = {
     {"a floor beyond the wall, in the plane of this floor, meeting the wall along its foot", 110,
-     FloorPart(20, 70, 32, 50), false},
-    {"... that floor where the wall stops short of it", 50, FloorPart(20, 70, 32, 50), true},
+     FloorPart(20, 70, 32, 50), false, true},
+    {"... that floor where the wall stops short of it", 50, FloorPart(20, 70, 32, 50), true, true},
     {"a face lying on this floor shows, as the same face must win whichever rooms are drawn", 110,
-     FloorPart(20, 70, 10, 30), true},
+     FloorPart(20, 70, 10, 30), true, true},
     {"... and so does one reaching from this floor over the foot of the wall", 110, FloorPart(20, 70, 20, 40),
+     true, true},
+    {"a face lying on the wall",
+     110,
+     {{20, 40, 100}, {70, 40, 100}, {70, 60, 100}, {20, 60, 100}},
+     true,
      true},
-    {"a face lying on the wall", 110, {{20, 40, 100}, {70, 40, 100}, {70, 60, 100}, {20, 60, 100}}, true},
     {"a face touching the wall with one edge and leaning away",
      110,
      {{20, 40, 100}, {70, 40, 100}, {70, 60, 300}, {20, 60, 300}},
-     false},
-    {"... leaning towards the camera", 110, {{20, 40, 100}, {70, 40, 100}, {70, 60, 90}, {20, 60, 90}}, true},
+     false,
+     true},
+    {"... leaning towards the camera",
+     110,
+     {{20, 40, 100}, {70, 40, 100}, {70, 60, 90}, {20, 60, 90}},
+     true,
+     true},
     {"a face wholly behind the wall",
      110,
      {{20, 40, 400}, {70, 40, 400}, {70, 60, 400}, {20, 60, 400}},
+     false,
+     false},
+    {"... and leaning, its nearest edge a little behind the wall",
+     110,
+     {{20, 40, 110}, {70, 40, 110}, {70, 60, 300}, {20, 60, 300}},
+     false,
      false},
 };
 
-// Faces of a farther room that touch the near room's faces are judged by those faces' planes.
+// Faces of a farther room that touch the near room's faces are judged by those faces' planes; without
+// touching, only by planes they lie wholly beyond, by more than the margin.
 TEST(OcclusionBufferTest, AFaceTouchingNearerFacesIsHiddenOnlyWhereTheirPlanesHideIt) {
     for (const FaceCase& c : kFaces) {
         SCOPED_TRACE(c.what);
@@ -183,6 +201,10 @@ TEST(OcclusionBufferTest, AFaceTouchingNearerFacesIsHiddenOnlyWhereTheirPlanesHi
                 {whole, false, false, false});
         AddFace(buffer, FloorPart(-10, 110, -10, 32), {false, false, whole, false});
         EXPECT_EQ(FaceMayShow(buffer, c.face), c.mayShow);
+        ScreenFace face;
+        ASSERT_TRUE(Projected(buffer, c.face, face));
+        EXPECT_EQ(buffer.MayShow(face, DepthMargin{5, 0}, nullptr, false), c.mayShowApart)
+            << "without touching";
     }
 }
 

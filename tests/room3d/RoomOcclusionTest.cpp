@@ -12,7 +12,9 @@
 #include "ViewFrustum.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace dov::test {
@@ -31,6 +33,27 @@ class RoomOcclusionTest : public OffscreenViewFixture {
     RoomOcclusionTest() : OffscreenViewFixture(RowOfRooms(false)) {}
 
     int VerticesOf(int16_t r) const { return int(BuildRoomMesh(level.Rooms(r)).Vertices.size()); }
+
+    // The rooms the culling of one frame keeps (by room, from 0), from a fresh start, and the number of
+    // vertices the frame draws.
+    std::pair<std::vector<char>, int> Kept(const ViewState& camera) {
+        std::vector<char> rooms;
+        int drawn = 0;
+        Frame(camera, [&] {
+            drawn = view3DRoombas::RenderLevel(resources, level, camera);
+            std::array<double, 16> projection{};
+            glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+            const MeshBuffer& mesh = resources.Meshes.at(kLevelMesh);
+            const ClusterViews views = ViewsOfClusters(mesh.Clusters(), camera, projection);
+            const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), views.Frusta, views.Clip,
+                                   mesh.PartVertices(), mesh.Faces(),       kWidth,       kHeight,
+                                   camera.BothSides,    camera.Wireframe};
+            LevelVisibility fresh;
+            for (char how : UnhiddenParts(parts, fresh).Parts)
+                rooms.push_back(how != 0);
+        });
+        return {rooms, drawn};
+    }
 
     // Whether the frustum of the camera leaves room r in the picture.
     bool InFrustum(const ViewState& camera, int16_t r) {
@@ -89,8 +112,17 @@ TEST_F(RoomOcclusionTest, HiddenRoomsAreLeftOutAndTheFrameIsTheFaceByFaceFrame) 
                 view3DRoombas::RenderLevelImmediate(resources, level, camera);
         });
         EXPECT_TRUE(culled == every);
-        EXPECT_EQ(drawn,
-                  VerticesOf(1) + (c.middleDrawn ? VerticesOf(2) : 0) + (c.farDrawn ? VerticesOf(3) : 0));
+        const auto [kept, keptDrawn] = Kept(camera);
+        EXPECT_EQ(kept, (std::vector<char>{1, c.middleDrawn, c.farDrawn}));
+        EXPECT_EQ(keptDrawn, drawn);
+        // Of the rooms kept, the faces behind the camera are left out, and with one side drawn those
+        // turned away too; in outline every face of them is drawn.
+        const int whole =
+            VerticesOf(1) + (c.middleDrawn ? VerticesOf(2) : 0) + (c.farDrawn ? VerticesOf(3) : 0);
+        if (c.wireframe)
+            EXPECT_EQ(drawn, whole);
+        else
+            EXPECT_LT(drawn, whole);
 
         // What the opening shows of the rooms behind is in the frame: it differs from room 1 alone.
         const QImage alone =
@@ -110,7 +142,11 @@ TEST_F(RoomOcclusionTest, FromOutsideTheNearestRoomIsDrawnFirstAndHidesTheOthers
         Frame(camera, [&] { view3DRoombas::RenderLevelImmediate(resources, level, camera); });
     EXPECT_GT(Covered(faces), 1000);
     EXPECT_TRUE(culled == faces);
-    EXPECT_EQ(drawn, VerticesOf(1));
+    EXPECT_EQ(Kept(camera).first, (std::vector<char>{1, 0, 0}));
+    // From outside, room 1's near walls turn their backs to the camera: only its far wall, floor and
+    // ceiling are drawn, yet the frame is whole.
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, VerticesOf(1));
 }
 
 // The depth of every pixel of the frame just drawn.
