@@ -88,7 +88,7 @@ int FaceEdges(const ScreenFace& face, double out, const bool* shared,
     for (int i = 0; i < n; ++i) {
         const std::size_t p = std::size_t(i), q = std::size_t((i + 1) % n);
         const double dx = face.X[q] - face.X[p], dy = face.Y[q] - face.Y[p];
-        const double length = std::hypot(dx, dy);
+        const double length = std::sqrt(dx * dx + dy * dy);
         if (length < 1e-9)
             continue;
         const int own = face.Edge[p];
@@ -117,11 +117,9 @@ uint64_t BlockMask(const std::array<EdgeLine, ScreenFace::kMost>& edges, int cou
 }
 
 // Where a face lies against the plane of another: 1 when no corner lies nearer than the plane and one
-// lies beyond it, 2 when every corner lies in it, 0 when a corner lies nearer; 3 instead of 1 where apart
-// is given and a corner, taken nearer by it, no longer lies beyond the plane (the face touches the plane
-// or comes close to it).
-int SideOf(const ScreenFace& face, const ScreenPlane& plane, const DepthMargin* apart) {
-    bool beyond = false, clear = true;
+// lies beyond it, 2 when every corner lies in it, 0 when a corner lies nearer.
+int SideOf(const ScreenFace& face, const ScreenPlane& plane) {
+    bool beyond = false;
     for (int k = 0; k < face.Count; ++k) {
         const std::size_t i = std::size_t(k);
         const double there = plane.At(face.X[i], face.Y[i]);
@@ -129,9 +127,8 @@ int SideOf(const ScreenFace& face, const ScreenPlane& plane, const DepthMargin* 
         if (face.Near[i] > there + tolerance)
             return 0;
         beyond = beyond || face.Near[i] < there - tolerance;
-        clear = clear && (!apart || apart->Nearer(face.Near[i]) < there);
     }
-    return !beyond ? 2 : clear ? 1 : 3;
+    return beyond ? 1 : 2;
 }
 
 } // namespace
@@ -233,6 +230,7 @@ bool OcclusionBuffer::Project(const ClipPoint* corners, int count, ScreenFace& f
             face.X[std::size_t(i)] * face.Y[std::size_t(j)] - face.X[std::size_t(j)] * face.Y[std::size_t(i)];
     }
     face.Area = twice / 2;
+    face.Flat = std::abs(face.Area) >= 0.01 && FitPlane(face, face.Plane);
     return true;
 }
 
@@ -275,9 +273,9 @@ void OcclusionBuffer::Add(const ScreenFace& face, const bool* shared) {
         if (s * (ax * by - ay * bx) < -1e-9 * (std::abs(ax * by) + std::abs(ay * bx)))
             return;
     }
-    ScreenPlane plane;
-    if (!FitPlane(face, plane))
+    if (!face.Flat)
         return;
+    const ScreenPlane& plane = face.Plane;
     const double a = plane.A, b = plane.B;
     std::array<EdgeLine, ScreenFace::kMost> edges{};
     const int edgeCount = FaceEdges(face, -EdgeMargin(nearest, std::max(width_, height_)), shared, edges);
@@ -380,7 +378,7 @@ bool OcclusionBuffer::MayShow(const std::array<ClipPoint, 8>& corners) const {
 }
 
 bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen,
-                              bool touching) const {
+                              bool planes) const {
     if (face.Count < 1)
         return false;
     const auto count = std::ptrdiff_t(face.Count);
@@ -393,9 +391,9 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin,
     // that cover the pixels it may reach.
     if (seen)
         *seen = faceNearest;
-    ScreenPlane plane;
-    if (face.Count < 3 || std::abs(face.Area) < 0.01 || !FitPlane(face, plane))
+    if (!face.Flat)
         return true;
+    const ScreenPlane& plane = face.Plane;
     std::array<EdgeLine, ScreenFace::kMost> outer{}, core{};
     const int outerCount = FaceEdges(face, 0, nullptr, outer, std::max(width_, height_));
     const int coreCount = FaceEdges(face, 0, nullptr, core);
@@ -413,8 +411,8 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin,
             const uint64_t reach = BlockMask(outer, outerCount, ox, oy) & ~outside_[index];
             if (reach == 0 || ((block.Mask & reach) == reach && block.MaskNear > near))
                 continue;
-            if (MayShowPastCovers(block, face, reach, BlockMask(core, coreCount, ox, oy) & reach,
-                                  touching ? nullptr : &margin)) {
+            if (!planes ||
+                MayShowPastCovers(block, face, reach, BlockMask(core, coreCount, ox, oy) & reach)) {
                 if (seen)
                     *seen = std::min(faceNearest, most);
                 return true;
@@ -424,13 +422,13 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin,
 }
 
 bool OcclusionBuffer::MayShowPastCovers(const Block& block, const ScreenFace& face, uint64_t outer,
-                                        uint64_t core, const DepthMargin* apart) const {
+                                        uint64_t core) const {
     uint64_t behind = 0, flush = 0;
     for (int i = 0; i < block.Covers; ++i) {
         const uint64_t mask = block.CoverMask[std::size_t(i)];
         if ((outer & mask) == 0)
             continue;
-        const int side = SideOf(face, planes_[std::size_t(block.CoverPlane[std::size_t(i)])], apart);
+        const int side = SideOf(face, planes_[std::size_t(block.CoverPlane[std::size_t(i)])]);
         if (side == 1)
             behind |= mask;
         else if (side == 2)

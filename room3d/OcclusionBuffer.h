@@ -20,6 +20,12 @@ struct ClipPoint {
     double x, y, z, w;
 };
 
+// 1 / w across a flat face on screen: A x + B y + C, over the whole plane the face lies in.
+struct ScreenPlane {
+    double A = 0, B = 0, C = 0;
+    double At(double x, double y) const { return A * x + B * y + C; }
+};
+
 // A face as it reaches the picture: its corners in pixels after the near plane has cut it, each with
 // 1 / w, and for each edge the face's own edge it lies on (or -1 where the near plane cut).
 struct ScreenFace {
@@ -27,13 +33,9 @@ struct ScreenFace {
     int Count = 0;
     std::array<double, kMost> X{}, Y{}, Near{};
     std::array<int, kMost> Edge{};
-    double Area = 0; // positive when the corners run counter-clockwise on screen (y up)
-};
-
-// 1 / w across a flat face on screen: A x + B y + C, over the whole plane the face lies in.
-struct ScreenPlane {
-    double A = 0, B = 0, C = 0;
-    double At(double x, double y) const { return A * x + B * y + C; }
+    double Area = 0;   // positive when the corners run counter-clockwise on screen (y up)
+    bool Flat = false; // it has an area and lies in Plane
+    ScreenPlane Plane;
 };
 
 // The plane of a projected face; false when the face has no area or is not flat.
@@ -84,11 +86,10 @@ class OcclusionBuffer {
     // planes it lies behind: it may touch such a plane (a floor beyond a wall meets the wall along a line)
     // but not lie in it, unless only at pixels it reaches by rounding. Where it may show, seen is set to
     // 1 / w of the face there.
-    // Without touching, a plane hides the face only where every corner, taken nearer by the margin,
-    // still lies beyond it: along the line where a face touches a nearer one, the rounding of depths may
-    // let either show.
+    // Without planes, only depth counts, block by block: along the line where a face touches a nearer
+    // one, the rounding of depths may let either show a pixel.
     bool MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen = nullptr,
-                 bool touching = true) const;
+                 bool planes = true) const;
 
   private:
     static constexpr int kCovers = 4;
@@ -103,9 +104,7 @@ class OcclusionBuffer {
     void AddToBlock(Block& block, uint64_t mask, float near, int plane);
     // Whether the face may show in the block, at the pixels of outer (those it may reach) and core (those
     // whose centres it holds), judged by the planes of the faces that cover them.
-    // apart: as in MayShow without touching.
-    bool MayShowPastCovers(const Block& block, const ScreenFace& face, uint64_t outer, uint64_t core,
-                           const DepthMargin* apart) const;
+    bool MayShowPastCovers(const Block& block, const ScreenFace& face, uint64_t outer, uint64_t core) const;
     // Whether a pixel from x0 to x1, y0 to y1 (a pixel more on every side) may show something at nearest.
     bool MayShowArea(double x0, double x1, double y0, double y1, double nearest) const;
 

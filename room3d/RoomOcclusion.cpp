@@ -91,7 +91,6 @@ class PartFaces {
         screen_.resize(std::size_t(last - first_));
         sign_.assign(std::size_t(last - first_), 0);
         drawn_.assign(std::size_t(last - first_), 0);
-        tested_.assign(std::size_t(last - first_), 0);
         for (int f = first_; f < last; ++f) {
             const int start = faces.FaceStart[std::size_t(f)],
                       count = faces.FaceStart[std::size_t(f) + 1] - start;
@@ -110,30 +109,27 @@ class PartFaces {
         }
     }
 
-    // Tests every face the picture may draw against the buffer: a face is taken a little nearer than it
-    // is, as the boxes are; where that hides it nowhere, the planes of the faces drawn over it decide, so
-    // that a floor or wall meeting a nearer room's wall along a line counts as hidden behind it, while a
-    // face lying in the plane of one already in the buffer shows. Keeps which may show; returns the
-    // distance at which the nearest of them shows (0: none shows).
+    // Tests the faces the picture may draw against the buffer, until one may show: a face is taken a
+    // little nearer than it is, as the boxes are; where that hides it nowhere, the planes of the faces
+    // drawn over it decide, so that a floor or wall meeting a nearer room's wall along a line counts as
+    // hidden behind it, while a face lying in the plane of one already in the buffer shows. Returns the
+    // distance at which that face shows (0: none shows).
     // Once one face shows, the part is drawn, and along the line where one of its faces touches a
-    // nearer face the rounding of depths may let that face win a pixel: such a face is drawn too.
+    // nearer face the rounding of depths may let that face win a pixel: of its other faces, only those
+    // that depth alone hides are left out.
     double Test() {
         const DepthMargin margin{kMarginUnits, kMarginPerDepth};
-        double nearest = 0;
-        for (std::size_t i = 0; i < screen_.size(); ++i) {
-            if (!drawn_[i])
-                continue;
-            double seen = 0;
-            tested_[i] = 1;
-            drawn_[i] = buffer_.MayShow(screen_[i], margin, &seen);
-            if (drawn_[i])
-                nearest = std::max(nearest, seen > 0 ? seen : 1.0);
-        }
-        if (nearest > 0)
-            for (std::size_t i = 0; i < screen_.size(); ++i)
-                if (tested_[i] && !drawn_[i])
-                    drawn_[i] = buffer_.MayShow(screen_[i], margin, nullptr, false);
-        return nearest > 0 ? 1 / nearest : 0;
+        std::size_t shows = screen_.size();
+        double seen = 0;
+        for (std::size_t i = 0; i < screen_.size() && shows == screen_.size(); ++i)
+            if (drawn_[i] && buffer_.MayShow(screen_[i], margin, &seen))
+                shows = i;
+        if (shows == screen_.size())
+            return 0;
+        for (std::size_t i = 0; i < screen_.size(); ++i)
+            if (i != shows && drawn_[i])
+                drawn_[i] = buffer_.MayShow(screen_[i], margin, nullptr, false);
+        return seen > 0 ? 1 / seen : 1;
     }
 
     // Marks the faces that may show in shown.
@@ -175,7 +171,6 @@ class PartFaces {
     std::vector<ScreenFace> screen_;
     std::vector<signed char> sign_; // by face: 1 turning counter-clockwise, -1 clockwise and drawn, else 0
     std::vector<char> drawn_;       // by face: drawn (after Test: and may show)
-    std::vector<char> tested_;      // by face: tested against the buffer
 };
 
 double Seconds(std::chrono::steady_clock::time_point since) {

@@ -149,8 +149,7 @@ struct FaceCase {
     double wallRight; // the wall runs from x = -10 to here
     std::vector<Corner> face;
     bool mayShow;
-    bool mayShowApart; // taken 5 units nearer, and counting a plane only where the face then still lies
-                       // wholly beyond it
+    bool mayShowByDepth; // judged by depth alone, taken 5 units nearer
 };
 
 const FaceCase kFaces[] = {
@@ -188,8 +187,8 @@ const FaceCase kFaces[] = {
      false},
 };
 
-// Faces of a farther room that touch the near room's faces are judged by those faces' planes; without
-// touching, only by planes they lie wholly beyond, by more than the margin.
+// Faces of a farther room that touch the near room's faces are judged by those faces' planes; by depth
+// alone, such a face shows.
 TEST(OcclusionBufferTest, AFaceTouchingNearerFacesIsHiddenOnlyWhereTheirPlanesHideIt) {
     for (const FaceCase& c : kFaces) {
         SCOPED_TRACE(c.what);
@@ -203,8 +202,8 @@ TEST(OcclusionBufferTest, AFaceTouchingNearerFacesIsHiddenOnlyWhereTheirPlanesHi
         EXPECT_EQ(FaceMayShow(buffer, c.face), c.mayShow);
         ScreenFace face;
         ASSERT_TRUE(Projected(buffer, c.face, face));
-        EXPECT_EQ(buffer.MayShow(face, DepthMargin{5, 0}, nullptr, false), c.mayShowApart)
-            << "without touching";
+        EXPECT_EQ(buffer.MayShow(face, DepthMargin{5, 0}, nullptr, false), c.mayShowByDepth)
+            << "by depth alone";
     }
 }
 
