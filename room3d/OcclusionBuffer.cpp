@@ -196,8 +196,13 @@ void OcclusionBuffer::Reset(int width, int height) {
     limit_ = {0, double(width_), 0, double(height_)};
 }
 
-bool OcclusionBuffer::Project(const ClipPoint* corners, int count, ScreenFace& face) const {
+void FitFacePlane(ScreenFace& face) {
+    face.Flat = std::abs(face.Area) >= 0.01 && FitPlane(face, face.Plane);
+}
+
+bool OcclusionBuffer::Project(const ClipPoint* corners, int count, ScreenFace& face, bool withPlane) const {
     face.Count = 0;
+    face.Flat = false;
     auto emit = [&](const ClipPoint& p, int edge) {
         if (face.Count >= ScreenFace::kMost || p.w <= 1e-9)
             return;
@@ -230,7 +235,8 @@ bool OcclusionBuffer::Project(const ClipPoint* corners, int count, ScreenFace& f
             face.X[std::size_t(i)] * face.Y[std::size_t(j)] - face.X[std::size_t(j)] * face.Y[std::size_t(i)];
     }
     face.Area = twice / 2;
-    face.Flat = std::abs(face.Area) >= 0.01 && FitPlane(face, face.Plane);
+    if (withPlane)
+        FitFacePlane(face);
     return true;
 }
 

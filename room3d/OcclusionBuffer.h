@@ -40,6 +40,8 @@ struct ScreenFace {
 
 // The plane of a projected face; false when the face has no area or is not flat.
 bool FitPlane(const ScreenFace& face, ScreenPlane& plane);
+// Sets face.Flat and face.Plane.
+void FitFacePlane(ScreenFace& face);
 
 // How much nearer than it is a face is taken: by Units plus PerDepth times its distance.
 struct DepthMargin {
@@ -62,8 +64,9 @@ class OcclusionBuffer {
     void Reset(int width, int height);
 
     // The face with corners (count at most 4) in clip coordinates as the picture shows it: false when
-    // nothing of it lies before the near plane.
-    bool Project(const ClipPoint* corners, int count, ScreenFace& face) const;
+    // nothing of it lies before the near plane. Without withPlane, the face's plane is left to
+    // FitFacePlane (until then the face counts as not flat: it hides nothing and is never proven hidden).
+    bool Project(const ClipPoint* corners, int count, ScreenFace& face, bool withPlane = true) const;
 
     // Adds a projected face as covering what lies behind it. shared[k] tells whether the face's edge from
     // corner k to the next is shared with a neighbouring face that is drawn too and lies beyond that edge

@@ -98,7 +98,7 @@ class PartFaces {
             for (int k = 0; k < count; ++k)
                 corners[std::size_t(k)] = points_[std::size_t(faces.Corners[std::size_t(start + k)] - base)];
             ScreenFace& face = screen_[std::size_t(f - first_)];
-            if (!buffer_.Project(corners.data(), count, face))
+            if (!buffer_.Project(corners.data(), count, face, false))
                 continue;
             const std::size_t i = std::size_t(f - first_);
             if (face.Area > 0)
@@ -106,6 +106,8 @@ class PartFaces {
             else if (face.Area < 0 && parts_.BothSides)
                 sign_[i] = -1;
             drawn_[i] = sign_[i] != 0 || EdgeOn(face);
+            if (drawn_[i])
+                FitFacePlane(face);
         }
     }
 
