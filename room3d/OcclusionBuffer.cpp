@@ -394,12 +394,12 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin,
     if (!MayShowArea(*minX, *maxX, *minY, *maxY, margin.Nearer(faceNearest)))
         return false;
     // A second look, block by block: the face's own depth over each block, then the planes of the faces
-    // that cover the pixels it may reach.
+    // that cover the pixels it may reach. A face with no plane of its own (as good as edge-on) is taken
+    // at its nearest corner throughout, and only depth counts.
     if (seen)
         *seen = faceNearest;
-    if (!face.Flat)
-        return true;
-    const ScreenPlane& plane = face.Plane;
+    const bool flat = face.Flat;
+    const ScreenPlane plane = flat ? face.Plane : ScreenPlane{0, 0, faceNearest};
     std::array<EdgeLine, ScreenFace::kMost> outer{}, core{};
     const int outerCount = FaceEdges(face, 0, nullptr, outer, std::max(width_, height_));
     const int coreCount = FaceEdges(face, 0, nullptr, core);
@@ -417,7 +417,7 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin,
             const uint64_t reach = BlockMask(outer, outerCount, ox, oy) & ~outside_[index];
             if (reach == 0 || ((block.Mask & reach) == reach && block.MaskNear > near))
                 continue;
-            if (!planes ||
+            if (!planes || !flat ||
                 MayShowPastCovers(block, face, reach, BlockMask(core, coreCount, ox, oy) & reach)) {
                 if (seen)
                     *seen = std::min(faceNearest, most);

@@ -115,7 +115,7 @@ class PartFaces {
     // little nearer than it is, as the boxes are; where that hides it nowhere, the planes of the faces
     // drawn over it decide, so that a floor or wall meeting a nearer room's wall along a line counts as
     // hidden behind it, while a face lying in the plane of one already in the buffer shows. Returns the
-    // distance at which that face shows (0: none shows).
+    // distance of the nearest corner among the faces that may show (0: none shows).
     // Once one face shows, the part is drawn, and along the line where one of its faces touches a
     // nearer face the rounding of depths may let that face win a pixel: of its other faces, only those
     // that depth alone hides are left out.
@@ -131,6 +131,12 @@ class PartFaces {
         for (std::size_t i = 0; i < screen_.size(); ++i)
             if (i != shows && drawn_[i])
                 drawn_[i] = buffer_.MayShow(screen_[i], margin, nullptr, false);
+        // The distance of the nearest corner of a face that may show.
+        for (std::size_t i = 0; i < screen_.size(); ++i)
+            if (drawn_[i]) {
+                const ScreenFace& face = screen_[i];
+                seen = std::max(seen, *std::max_element(face.Near.begin(), face.Near.begin() + face.Count));
+            }
         return seen > 0 ? 1 / seen : 1;
     }
 
