@@ -62,6 +62,17 @@ std::array<ClipPoint, 8> BoxCorners(const std::array<double, 16>& m, const MeshB
 // whichever way it seems to face.
 constexpr double kEdgeOnPerPixel = 0.01;
 
+// Whether a face that lies wholly behind the near plane comes so close to it that single precision may
+// put a corner before it.
+bool AtNearPlane(const std::array<ClipPoint, 4>& corners, int count) {
+    for (int k = 0; k < count; ++k) {
+        const ClipPoint& p = corners[std::size_t(k)];
+        if (p.z + p.w > -1e-5 * (std::abs(p.z) + std::abs(p.w)))
+            return true;
+    }
+    return false;
+}
+
 bool EdgeOn(const ScreenFace& face) {
     const auto count = std::ptrdiff_t(face.Count);
     const auto [minX, maxX] = std::minmax_element(face.X.begin(), face.X.begin() + count);
@@ -98,14 +109,16 @@ class PartFaces {
             for (int k = 0; k < count; ++k)
                 corners[std::size_t(k)] = points_[std::size_t(faces.Corners[std::size_t(start + k)] - base)];
             ScreenFace& face = screen_[std::size_t(f - first_)];
-            if (!buffer_.Project(corners.data(), count, face, false))
-                continue;
             const std::size_t i = std::size_t(f - first_);
+            if (!buffer_.Project(corners.data(), count, face, false)) {
+                drawn_[i] = AtNearPlane(corners, count) ? kUntested : 0;
+                continue;
+            }
             if (face.Area > 0)
                 sign_[i] = 1;
             else if (face.Area < 0 && parts_.BothSides)
                 sign_[i] = -1;
-            drawn_[i] = sign_[i] != 0 || EdgeOn(face);
+            drawn_[i] = sign_[i] != 0 || EdgeOn(face) ? kTested : 0;
             if (drawn_[i])
                 FitFacePlane(face);
         }
@@ -124,16 +137,16 @@ class PartFaces {
         std::size_t shows = screen_.size();
         double seen = 0;
         for (std::size_t i = 0; i < screen_.size() && shows == screen_.size(); ++i)
-            if (drawn_[i] && buffer_.MayShow(screen_[i], margin, &seen))
+            if (drawn_[i] == kTested && buffer_.MayShow(screen_[i], margin, &seen))
                 shows = i;
         if (shows == screen_.size())
             return 0;
         for (std::size_t i = 0; i < screen_.size(); ++i)
-            if (i != shows && drawn_[i])
+            if (i != shows && drawn_[i] == kTested)
                 drawn_[i] = buffer_.MayShow(screen_[i], margin, nullptr, false);
         // The distance of the nearest corner of a face that may show.
         for (std::size_t i = 0; i < screen_.size(); ++i)
-            if (drawn_[i]) {
+            if (drawn_[i] == kTested) {
                 const ScreenFace& face = screen_[i];
                 seen = std::max(seen, *std::max_element(face.Near.begin(), face.Near.begin() + face.Count));
             }
@@ -157,7 +170,7 @@ class PartFaces {
         const MeshFaces& faces = parts_.Faces;
         for (std::size_t i = 0; i < screen_.size(); ++i) {
             const signed char sign = sign_[i];
-            if (sign == 0 || !drawn_[i])
+            if (sign == 0 || drawn_[i] != kTested)
                 continue;
             const int start = faces.FaceStart[std::size_t(first_) + i];
             const int count = faces.FaceStart[std::size_t(first_) + i + 1] - start;
@@ -165,7 +178,7 @@ class PartFaces {
             for (int k = 0; k < count; ++k) {
                 const int partner = faces.Partner[std::size_t(start + k)];
                 shared[std::size_t(k)] = partner >= 0 && sign_[std::size_t(partner - first_)] == sign &&
-                                         drawn_[std::size_t(partner - first_)];
+                                         drawn_[std::size_t(partner - first_)] == kTested;
             }
             buffer_.Add(screen_[i], shared.data());
         }
@@ -178,7 +191,11 @@ class PartFaces {
     std::vector<ClipPoint> points_;
     std::vector<ScreenFace> screen_;
     std::vector<signed char> sign_; // by face: 1 turning counter-clockwise, -1 clockwise and drawn, else 0
-    std::vector<char> drawn_;       // by face: drawn (after Test: and may show)
+    // By face: 0 left out; kTested drawn if the buffer may not hide it (after Test: and it may show);
+    // kUntested drawn without a test (a face wholly behind the near plane but all but on it, which
+    // single precision may bring before it).
+    static constexpr char kTested = 1, kUntested = 2;
+    std::vector<char> drawn_;
 };
 
 double Seconds(std::chrono::steady_clock::time_point since) {
