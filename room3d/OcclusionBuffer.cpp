@@ -117,8 +117,9 @@ uint64_t BlockMask(const std::array<EdgeLine, ScreenFace::kMost>& edges, int cou
 }
 
 // Where a face lies against the plane of another: 1 when no corner lies nearer than the plane and one
-// lies beyond it, 2 when every corner lies in it, 0 when a corner lies nearer.
-int SideOf(const ScreenFace& face, const ScreenPlane& plane) {
+// lies beyond it by more than tie (in 1 / w), 2 when every corner lies in it or within tie beyond it, 0
+// when a corner lies nearer.
+int SideOf(const ScreenFace& face, const ScreenPlane& plane, double tie) {
     bool beyond = false;
     for (int k = 0; k < face.Count; ++k) {
         const std::size_t i = std::size_t(k);
@@ -126,7 +127,7 @@ int SideOf(const ScreenFace& face, const ScreenPlane& plane) {
         const double tolerance = 1e-9 * std::max(std::abs(there), std::abs(face.Near[i]));
         if (face.Near[i] > there + tolerance)
             return 0;
-        beyond = beyond || face.Near[i] < there - tolerance;
+        beyond = beyond || face.Near[i] < there - std::max(tolerance, tie);
     }
     return beyond ? 1 : 2;
 }
@@ -174,7 +175,8 @@ bool FitPlane(const ScreenFace& face, ScreenPlane& plane) {
     return true;
 }
 
-void OcclusionBuffer::Reset(int width, int height) {
+void OcclusionBuffer::Reset(int width, int height, double tie) {
+    tie_ = std::max(0.0, tie);
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     columns_ = (width_ + kSide - 1) / kSide;
@@ -434,7 +436,7 @@ bool OcclusionBuffer::MayShowPastCovers(const Block& block, const ScreenFace& fa
         const uint64_t mask = block.CoverMask[std::size_t(i)];
         if ((outer & mask) == 0)
             continue;
-        const int side = SideOf(face, planes_[std::size_t(block.CoverPlane[std::size_t(i)])]);
+        const int side = SideOf(face, planes_[std::size_t(block.CoverPlane[std::size_t(i)])], tie_);
         if (side == 1)
             behind |= mask;
         else if (side == 2)

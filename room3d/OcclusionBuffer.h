@@ -60,8 +60,10 @@ struct ScreenArea {
 
 class OcclusionBuffer {
   public:
-    // Empties the buffer for a picture of width x height pixels.
-    void Reset(int width, int height);
+    // Empties the buffer for a picture of width x height pixels. tie: the difference in 1 / w within
+    // which the graphics card's depths may round either way; a face that close to a plane counts as
+    // lying in it.
+    void Reset(int width, int height, double tie = 0);
 
     // The face with corners (count at most 4) in clip coordinates as the picture shows it: false when
     // nothing of it lies before the near plane. Without withPlane, the face's plane is left to
@@ -112,6 +114,7 @@ class OcclusionBuffer {
     bool MayShowArea(double x0, double x1, double y0, double y1, double nearest) const;
 
     int width_ = 0, height_ = 0;
+    double tie_ = 0;
     ScreenArea limit_{};
     int columns_ = 0, rows_ = 0;
     std::vector<Block> blocks_;

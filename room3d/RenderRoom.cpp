@@ -79,9 +79,19 @@ int RenderLevel(ViewResources& resources, const LevelData& level, const ViewStat
     const ClusterViews views = ViewsOfClusters(mesh.Clusters(), camera, projection);
     // Rooms out of sight or hidden behind nearer walls are left out; the rooms drawn keep the buffer's
     // order, so the frame is the one that drawing every room gives.
-    const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), views.Frusta, views.Clip,
-                           mesh.PartVertices(), mesh.Faces(),       viewport[2],  viewport[3],
-                           camera.BothSides,    camera.Wireframe};
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    const LevelParts parts{mesh.Bounds(),
+                           mesh.PartCluster(),
+                           views.Frusta,
+                           views.Clip,
+                           mesh.PartVertices(),
+                           mesh.Faces(),
+                           viewport[2],
+                           viewport[3],
+                           camera.BothSides,
+                           camera.Wireframe,
+                           DepthTie(projection, depthBits > 0 ? depthBits : 24)};
     const int drawn = DrawUnhiddenParts(
         parts,
         [&](const ShownParts& shown) {

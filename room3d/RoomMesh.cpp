@@ -1,5 +1,8 @@
 #include "RoomMesh.h"
 
+#include <cstdint>
+#include <numeric>
+
 namespace dov {
 
 void MeshBuffer::Upload(const MeshData& mesh, bool culled) {
@@ -9,6 +12,15 @@ void MeshBuffer::Upload(const MeshData& mesh, bool culled) {
     buffer_.bind();
     buffer_.allocate(mesh.Vertices.data(), int(mesh.Vertices.size() * sizeof(MeshVertex)));
     buffer_.release();
+    // Every vertex's own index, so that a range of vertices is drawn by its indices too.
+    std::vector<GLuint> identity(mesh.Vertices.size());
+    std::iota(identity.begin(), identity.end(), GLuint(0));
+    if (!indexBuffer_.isCreated())
+        indexBuffer_.create();
+    indexBuffer_.setUsagePattern(QOpenGLBuffer::StaticDraw);
+    indexBuffer_.bind();
+    indexBuffer_.allocate(identity.data(), int(identity.size() * sizeof(GLuint)));
+    indexBuffer_.release();
     runs_ = mesh.Runs;
     bounds_ = mesh.Bounds;
     clusters_ = mesh.Clusters;
@@ -26,6 +38,7 @@ void MeshBuffer::Upload(const MeshData& mesh, bool culled) {
 
 void MeshBuffer::Release() {
     buffer_.destroy();
+    indexBuffer_.destroy();
     runs_.clear();
     bounds_.clear();
     clusters_.clear();
@@ -56,9 +69,16 @@ void MeshBuffer::UnbindArrays() const {
 
 namespace dov {
 
+// Every draw goes by indices, one call per run of one texture and type: the graphics card may round a
+// face's depths differently when it is drawn from a range of vertices than from their indices, and
+// where two faces lie at equal depth that would change which one shows with the rooms left out.
 int MeshBuffer::DrawRanges(GLenum mode) const {
     if (ranges_.size() == 1) {
-        glDrawArrays(mode, ranges_[0].first, ranges_[0].second);
+        indexBuffer_.bind();
+        // With an index buffer bound the pointer is an offset into it.
+        glDrawElements(mode, ranges_[0].second, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::uintptr_t(ranges_[0].first) * sizeof(GLuint)));
+        indexBuffer_.release();
         return ranges_[0].second;
     }
     indices_.clear();

@@ -174,6 +174,7 @@ class MeshBuffer {
     int DrawRanges(GLenum mode) const;
 
     mutable QOpenGLBuffer buffer_{QOpenGLBuffer::VertexBuffer};
+    mutable QOpenGLBuffer indexBuffer_{QOpenGLBuffer::IndexBuffer}; // 0, 1, 2, ...: each vertex's index
     std::vector<MeshRun> runs_;
     std::vector<MeshBounds> bounds_;
     std::vector<MeshOrigin> clusters_;

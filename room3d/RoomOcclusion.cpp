@@ -215,6 +215,14 @@ ClusterViews ViewsOfClusters(const std::vector<MeshOrigin>& clusters, const View
     return views;
 }
 
+double DepthTie(const std::array<double, 16>& projection, int bits) {
+    // The depth written is (1 + z / w) / 2, and z / w = -P[10] + P[14] / w: one step of the buffer spans
+    // 2 / |P[14]| / 2^bits in 1 / w. Eight steps leave room for the rounding of the card's arithmetic.
+    constexpr double kSteps = 8;
+    const double scale = std::abs(projection[14]);
+    return scale > 0 ? kSteps * 2 / scale / std::ldexp(1.0, std::clamp(bits, 8, 32)) : 0;
+}
+
 void ForgetVisibility(LevelVisibility& memory) {
     memory.SeenAt.clear();
     memory.Occluding = true;
@@ -263,7 +271,7 @@ ShownParts UnhiddenParts(const LevelParts& parts, LevelVisibility& memory) {
     shown.Faces.assign(parts.Faces.Ordinal.size(), 0);
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.Order < b.Order; });
-    memory.Buffer.Reset(parts.Width, parts.Height);
+    memory.Buffer.Reset(parts.Width, parts.Height, parts.DepthTie);
     // Where each candidate may show, and where any of those after it may: a room's faces need to go
     // into the buffer only there.
     auto clipOf = [&](const Candidate& c) -> const std::array<double, 16>& {

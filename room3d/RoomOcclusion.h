@@ -79,7 +79,12 @@ struct LevelParts {
     int Width = 0, Height = 0; // the picture, in pixels
     bool BothSides = false;    // faces turning clockwise on screen are drawn too
     bool Outlines = false;     // faces are drawn as outlines, which hide nothing
+    double DepthTie = 0;       // in 1 / w: depths closer than this may round either way (DepthTie())
 };
+
+// The difference in 1 / w that a few steps of a depth buffer of bits bits span under projection
+// (column-major): two depths closer than that may be drawn in either order.
+double DepthTie(const std::array<double, 16>& projection, int bits);
 
 // Draws the parts whose boxes the frustum may show and that nearer parts do not hide. Returns the number
 // of vertices drawn.

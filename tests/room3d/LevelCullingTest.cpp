@@ -110,10 +110,10 @@ class LevelCullingTest : public OffscreenViewFixture {
                 int drawn = 0;
                 const QImage culled =
                     Frame(c.camera, [&] { drawn = view3DRoombas::RenderLevel(resources, level, c.camera); });
-                // Where faces of two rooms meet along an edge, the way the faces are grouped into draw
-                // calls may move single pixels (most from above, where many edges show); a room lost
-                // would change thousands.
-                EXPECT_LE(Differing(culled, every), kWidth * kHeight / 1000) << "frame " << pass + 1;
+                // Where a room's floor or wall meets a nearer room's wall along a line, the rounding of
+                // depths may give a pixel of that line to either, and leaving that room out may change
+                // it; a room lost, or two coinciding faces resolved the other way, changes hundreds.
+                EXPECT_LE(Differing(culled, every), kWidth * kHeight / 10000) << "frame " << pass + 1;
                 EXPECT_LE(drawn, everyDrawn);
                 leftOut += drawn < everyDrawn ? 1 : 0;
             }
@@ -128,6 +128,37 @@ TEST_F(LevelCullingTest, LeavingRoomsOutOfTheDemoBuildingChangesNoPixel) {
         Use(MakeDemoLevel(options));
         EXPECT_GT(CheckEveryCamera(Cameras(level)), 0) << "some frames leave rooms out";
     }
+}
+
+// Cameras anywhere in and around a larger building, turned and pitched at random, some with both sides
+// drawn: every culled frame is the frame of every room, pixel for pixel, also where faces of two rooms
+// coincide.
+TEST_F(LevelCullingTest, FromCamerasAnywhereTheCulledFrameIsTheFrameOfEveryRoom) {
+    Use(MakeDemoLevel({3, 150}));
+    RoomBox all;
+    for (const Room& room : level.Rooms) {
+        const RoomBox box = BoxOfRoom(room);
+        for (int axis = 0; axis < 3; ++axis) {
+            all.min[axis] = std::min(all.min[axis], box.min[axis]);
+            all.max[axis] = std::max(all.max[axis], box.max[axis]);
+        }
+    }
+    uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return double(seed >> 8) / double(1 << 24);
+    };
+    std::vector<NamedCamera> cameras;
+    for (int i = 0; i < 120; ++i) {
+        const double x = all.min[0] + next() * (all.max[0] - all.min[0]);
+        const double y = all.min[1] + next() * (all.max[1] - all.min[1]);
+        const double z = all.min[2] + next() * (all.max[2] - all.min[2]);
+        const auto angle = int16_t(next() * 360);
+        const double pitch = (next() - 0.5) * 120;
+        cameras.push_back(
+            {"random camera " + std::to_string(i), CameraAt(x, y, z, angle, pitch, next() < 0.3)});
+    }
+    EXPECT_GT(CheckEveryCamera(cameras), 0) << "some frames leave rooms out";
 }
 
 // The building moved so that its rooms lie around a point far out in the level's range: every camera,

@@ -4,6 +4,7 @@
 #include "OcclusionBuffer.h"
 
 #include "RoomMesh.h"
+#include "RoomOcclusion.h"
 
 #include <algorithm>
 #include <array>
@@ -214,6 +215,31 @@ TEST(OcclusionBufferTest, AFaceTouchingNearerFacesIsHiddenOnlyWhereTheirPlanesHi
         ASSERT_TRUE(Projected(buffer, c.face, face));
         EXPECT_EQ(buffer.MayShow(face, DepthMargin{5, 0}, nullptr, false), c.mayShowByDepth)
             << "by depth alone";
+    }
+}
+
+// A face behind a nearer one by less than a few steps of the depth buffer may win pixels from it once
+// the graphics card has rounded their depths: it counts as lying in that face's plane (and so shows),
+// while one farther behind is hidden.
+TEST(OcclusionBufferTest, AFaceCloserBehindANearerFaceThanDepthsTellApartShows) {
+    // The projection of At(): z = w - 2.
+    std::array<double, 16> projection{};
+    projection[14] = -2;
+    const double tie = DepthTie(projection, 24);
+    struct Case {
+        double w;     // of the face; the wall lies at 100
+        bool withTie; // the buffer knows how near depths may round either way
+        bool mayShow;
+    };
+    for (const Case& c :
+         {Case{100.004, true, true}, Case{100.004, false, false}, Case{100.05, true, false}}) {
+        SCOPED_TRACE("face at " + std::to_string(c.w) + (c.withTie ? " with" : " without") + " the tie");
+        OcclusionBuffer buffer;
+        buffer.Reset(kWidth, kHeight, c.withTie ? tie : 0);
+        AddFace(buffer, {{-10, -10, 100}, {110, -10, 100}, {110, 80, 100}, {-10, 80, 100}});
+        ScreenFace face;
+        ASSERT_TRUE(Projected(buffer, {{20, 20, c.w}, {70, 20, c.w}, {70, 50, c.w}, {20, 50, c.w}}, face));
+        EXPECT_EQ(buffer.MayShow(face, DepthMargin{5, 0}), c.mayShow);
     }
 }
 

@@ -45,9 +45,17 @@ class RoomOcclusionTest : public OffscreenViewFixture {
             glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
             const MeshBuffer& mesh = resources.Meshes.at(kLevelMesh);
             const ClusterViews views = ViewsOfClusters(mesh.Clusters(), camera, projection);
-            const LevelParts parts{mesh.Bounds(),       mesh.PartCluster(), views.Frusta, views.Clip,
-                                   mesh.PartVertices(), mesh.Faces(),       kWidth,       kHeight,
-                                   camera.BothSides,    camera.Wireframe};
+            const LevelParts parts{mesh.Bounds(),
+                                   mesh.PartCluster(),
+                                   views.Frusta,
+                                   views.Clip,
+                                   mesh.PartVertices(),
+                                   mesh.Faces(),
+                                   kWidth,
+                                   kHeight,
+                                   camera.BothSides,
+                                   camera.Wireframe,
+                                   DepthTie(projection, 24)};
             LevelVisibility fresh;
             for (char how : UnhiddenParts(parts, fresh).Parts)
                 rooms.push_back(how != 0);
@@ -164,14 +172,9 @@ GLfloat LargestDifference(const std::vector<GLfloat>& a, const std::vector<GLflo
     return largest;
 }
 
-// Two steps of the 24-bit depth buffer. Where faces of two rooms meet along an edge, the depth kept there
-// may differ by a step with the way the faces are grouped into draw calls, drawing every room included.
-constexpr GLfloat kDepthRounding = 2.0f / (1 << 24);
-
 // The demo level's rooms open into one another through doorways and corridors: from the middle of each
-// room, looking four ways, leaving out hidden rooms changes no pixel's depth beyond that rounding, so no
-// surface that shows is lost. Where faces of two rooms meet at equal depth, the order of the rooms
-// decides which colour shows, so there a few single pixels may differ.
+// room, looking four ways, leaving out hidden rooms changes no pixel's depth and no pixel's colour, so no
+// surface that shows is lost and where faces lie at equal depth the same one wins.
 TEST_F(RoomOcclusionTest, InTheDemoLevelLeavingOutHiddenRoomsChangesNoDepth) {
     Use(MakeDemoLevel());
     int leftOut = 0;
@@ -195,13 +198,13 @@ TEST_F(RoomOcclusionTest, InTheDemoLevelLeavingOutHiddenRoomsChangesNoDepth) {
                 everyDrawn = view3DRoombas::RenderLevelEveryRoom(resources, level, camera);
                 everyDepth = DepthFrame(kWidth, kHeight);
             });
-            EXPECT_LE(LargestDifference(culledDepth, everyDepth), kDepthRounding)
+            EXPECT_EQ(LargestDifference(culledDepth, everyDepth), 0.0f)
                 << "room " << r << ", angle " << angle;
             int differing = 0;
             for (int y = 0; y < kHeight; ++y)
                 for (int x = 0; x < kWidth; ++x)
                     differing += culled.pixel(x, y) != every.pixel(x, y);
-            EXPECT_LE(differing, kWidth * kHeight / 10000) << "room " << r << ", angle " << angle;
+            EXPECT_EQ(differing, 0) << "room " << r << ", angle " << angle;
             leftOut += drawn < everyDrawn ? 1 : 0;
         }
     }
