@@ -334,18 +334,7 @@ ShownParts CullOnly(const MeshBuffer& mesh, const ViewState& camera, const std::
                     LevelVisibility& memory) {
     const ClusterViews views = ViewsOfClusters(mesh.Clusters(), camera, projection);
     ForgetVisibility(memory);
-    const LevelParts parts{mesh.Bounds(),
-                           mesh.PartCluster(),
-                           views.Frusta,
-                           views.Clip,
-                           mesh.PartVertices(),
-                           mesh.Faces(),
-                           kWidth,
-                           kHeight,
-                           camera.BothSides,
-                           camera.Wireframe,
-                           DepthTie(projection, 24)};
-    return UnhiddenParts(parts, memory);
+    return UnhiddenParts(PartsOfMesh(mesh, views, kWidth, kHeight, camera, DepthTie(projection, 24)), memory);
 }
 
 void DemoLoop(benchmark::State& state, int rooms, std::size_t cameraIndex, DemoDraw what) {

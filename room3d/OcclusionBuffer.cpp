@@ -385,8 +385,7 @@ bool OcclusionBuffer::MayShow(const std::array<ClipPoint, 8>& corners) const {
     return MayShowArea(area.X0, area.X1, area.Y0, area.Y1, nearest);
 }
 
-bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen,
-                              bool planes) const {
+bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin, bool planes) const {
     if (face.Count < 1)
         return false;
     const auto count = std::ptrdiff_t(face.Count);
@@ -398,8 +397,6 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin,
     // A second look, block by block: the face's own depth over each block, then the planes of the faces
     // that cover the pixels it may reach. A face with no plane of its own (as good as edge-on) is taken
     // at its nearest corner throughout, and only depth counts.
-    if (seen)
-        *seen = faceNearest;
     const bool flat = face.Flat;
     const ScreenPlane plane = flat ? face.Plane : ScreenPlane{0, 0, faceNearest};
     std::array<EdgeLine, ScreenFace::kMost> outer{}, core{};
@@ -421,8 +418,6 @@ bool OcclusionBuffer::MayShow(const ScreenFace& face, const DepthMargin& margin,
                 continue;
             if (!planes || !flat ||
                 MayShowPastCovers(block, face, reach, BlockMask(core, coreCount, ox, oy) & reach)) {
-                if (seen)
-                    *seen = std::min(faceNearest, most);
                 return true;
             }
         }

@@ -89,12 +89,10 @@ class OcclusionBuffer {
     // Whether the projected face, taken nearer by the margin, may show anywhere past what was added.
     // Where depth is not enough, the face still counts as hidden at the pixels covered by faces whose
     // planes it lies behind: it may touch such a plane (a floor beyond a wall meets the wall along a line)
-    // but not lie in it, unless only at pixels it reaches by rounding. Where it may show, seen is set to
-    // 1 / w of the face there.
+    // but not lie in it, unless only at pixels it reaches by rounding.
     // Without planes, only depth counts, block by block: along the line where a face touches a nearer
     // one, the rounding of depths may let either show a pixel.
-    bool MayShow(const ScreenFace& face, const DepthMargin& margin, double* seen = nullptr,
-                 bool planes = true) const;
+    bool MayShow(const ScreenFace& face, const DepthMargin& margin, bool planes = true) const;
 
   private:
     static constexpr int kCovers = 4;

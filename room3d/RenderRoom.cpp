@@ -81,17 +81,8 @@ int RenderLevel(ViewResources& resources, const LevelData& level, const ViewStat
     // order, so the frame is the one that drawing every room gives.
     GLint depthBits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-    const LevelParts parts{mesh.Bounds(),
-                           mesh.PartCluster(),
-                           views.Frusta,
-                           views.Clip,
-                           mesh.PartVertices(),
-                           mesh.Faces(),
-                           viewport[2],
-                           viewport[3],
-                           camera.BothSides,
-                           camera.Wireframe,
-                           DepthTie(projection, depthBits > 0 ? depthBits : 24)};
+    const LevelParts parts = PartsOfMesh(mesh, views, viewport[2], viewport[3], camera,
+                                         DepthTie(projection, depthBits > 0 ? depthBits : 24));
     const int drawn = DrawUnhiddenParts(
         parts,
         [&](const ShownParts& shown) {

@@ -135,16 +135,16 @@ class PartFaces {
     double Test() {
         const DepthMargin margin{kMarginUnits, kMarginPerDepth};
         std::size_t shows = screen_.size();
-        double seen = 0;
         for (std::size_t i = 0; i < screen_.size() && shows == screen_.size(); ++i)
-            if (drawn_[i] == kTested && buffer_.MayShow(screen_[i], margin, &seen))
+            if (drawn_[i] == kTested && buffer_.MayShow(screen_[i], margin))
                 shows = i;
         if (shows == screen_.size())
             return 0;
         for (std::size_t i = 0; i < screen_.size(); ++i)
             if (i != shows && drawn_[i] == kTested)
-                drawn_[i] = buffer_.MayShow(screen_[i], margin, nullptr, false);
+                drawn_[i] = buffer_.MayShow(screen_[i], margin, false);
         // The distance of the nearest corner of a face that may show.
+        double seen = 0;
         for (std::size_t i = 0; i < screen_.size(); ++i)
             if (drawn_[i] == kTested) {
                 const ScreenFace& face = screen_[i];
@@ -213,6 +213,13 @@ ClusterViews ViewsOfClusters(const std::vector<MeshOrigin>& clusters, const View
         views.Clip.push_back(ClipMatrix(projection, modelView));
     }
     return views;
+}
+
+LevelParts PartsOfMesh(const MeshBuffer& mesh, const ClusterViews& views, int width, int height,
+                       const ViewState& camera, double depthTie) {
+    return {mesh.Bounds(),       mesh.PartCluster(), views.Frusta, views.Clip,
+            mesh.PartVertices(), mesh.Faces(),       width,        height,
+            camera.BothSides,    camera.Wireframe,   depthTie};
 }
 
 double DepthTie(const std::array<double, 16>& projection, int bits) {

@@ -82,6 +82,11 @@ struct LevelParts {
     double DepthTie = 0;       // in 1 / w: depths closer than this may round either way (DepthTie())
 };
 
+// The parts of a mesh (MeshBuffer) as the culling sees them from camera, with views made for its
+// clusters (both must outlive the result), for a picture of width x height pixels.
+LevelParts PartsOfMesh(const MeshBuffer& mesh, const ClusterViews& views, int width, int height,
+                       const ViewState& camera, double depthTie);
+
 // The difference in 1 / w that a few steps of a depth buffer of bits bits span under projection
 // (column-major): two depths closer than that may be drawn in either order.
 double DepthTie(const std::array<double, 16>& projection, int bits);

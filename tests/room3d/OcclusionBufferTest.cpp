@@ -213,8 +213,7 @@ TEST(OcclusionBufferTest, AFaceTouchingNearerFacesIsHiddenOnlyWhereTheirPlanesHi
         EXPECT_EQ(FaceMayShow(buffer, c.face), c.mayShow);
         ScreenFace face;
         ASSERT_TRUE(Projected(buffer, c.face, face));
-        EXPECT_EQ(buffer.MayShow(face, DepthMargin{5, 0}, nullptr, false), c.mayShowByDepth)
-            << "by depth alone";
+        EXPECT_EQ(buffer.MayShow(face, DepthMargin{5, 0}, false), c.mayShowByDepth) << "by depth alone";
     }
 }
 

@@ -45,17 +45,8 @@ class RoomOcclusionTest : public OffscreenViewFixture {
             glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
             const MeshBuffer& mesh = resources.Meshes.at(kLevelMesh);
             const ClusterViews views = ViewsOfClusters(mesh.Clusters(), camera, projection);
-            const LevelParts parts{mesh.Bounds(),
-                                   mesh.PartCluster(),
-                                   views.Frusta,
-                                   views.Clip,
-                                   mesh.PartVertices(),
-                                   mesh.Faces(),
-                                   kWidth,
-                                   kHeight,
-                                   camera.BothSides,
-                                   camera.Wireframe,
-                                   DepthTie(projection, 24)};
+            const LevelParts parts =
+                PartsOfMesh(mesh, views, kWidth, kHeight, camera, DepthTie(projection, 24));
             LevelVisibility fresh;
             for (char how : UnhiddenParts(parts, fresh).Parts)
                 rooms.push_back(how != 0);
